@@ -1,0 +1,73 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/render/quad.h"
+
+namespace engine {
+
+/// A picture whose alpha decides how much of what is drawn through it shows.
+struct Mask {
+  const SpriteFrame* frame = nullptr;
+  /// From fractions of the picture to the world.
+  Mat4 transform;
+  float alphaThreshold = 0;
+};
+
+/// One layer of a frame, as batches of quads and the commands between them. It holds no references:
+/// what it points to must live until the frame is over.
+class DrawList {
+ public:
+  /// As many as every GL ES 2.0 device has. A mask takes one of them.
+  static constexpr int kTextureUnits = 8;
+  /// What 16-bit indices reach.
+  static constexpr int kMostQuadsPerBatch = 16384;
+
+  struct Clip {
+    Rect bounds;
+    std::optional<Mask> mask;
+  };
+  struct BatchVertex {
+    Vertex vertex;
+    uint8_t textureUnit;
+    uint8_t greyscale;
+  };
+  /// Quads for one draw call, or a command.
+  struct Batch {
+    int clip = 0;
+    int firstQuad = 0;
+    int quadCount = 0;
+    std::array<Texture*, kTextureUnits> textures{};
+    int textureCount = 0;
+    int textureLimit = 0;
+    std::function<void()> command;
+  };
+
+  /// Empties the list, keeping its memory.
+  void reset(const Rect& view);
+  void addQuads(std::span<const Quad> quads, const Rect& bounds, bool greyscale);
+  void addCommand(std::function<void()> command, int drawCalls);
+  void pushClip(const Rect& bounds, const std::optional<Mask>& mask);
+  void popClip();
+
+  const std::vector<Batch>& batches() const { return batches_; }
+  const Clip& clipOf(const Batch& batch) const { return clips_[batch.clip]; }
+  std::span<const BatchVertex> vertices() const;
+  int drawCalls() const { return drawCalls_; }
+
+ private:
+  int unitFor(Texture* texture, bool alone);
+
+  std::vector<BatchVertex> vertices_;
+  int quadCount_ = 0;
+  std::vector<Batch> batches_;
+  std::vector<Clip> clips_;
+  std::vector<int> openClips_;
+  int drawCalls_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/render/draw_list.h"
+
+namespace engine {
+
+class Camera;
+
+/// Gathers what the nodes draw in one frame, and then rasterises it. Quads that follow each other
+/// share a draw call across several textures; a change of clipping or a command starts a new one.
+/// Gathering needs no GL context. UI thread only.
+class Renderer {
+ public:
+  /// Starts a frame that `camera` sees at `pixelScale` pixels per design unit.
+  void begin(const Camera& camera, float pixelScale);
+  const Camera& camera() const { return *camera_; }
+  float pixelScale() const { return pixelScale_; }
+
+  /// Quads in world space with premultiplied colours, all within `bounds` on the screen.
+  void addQuads(std::span<const Quad> quads, const Rect& bounds, bool greyscale = false);
+  /// A custom command: runs in its turn among the quads, only when the frame is rasterised, and
+  /// counts as `drawCalls`. It finds blending set for premultiplied alpha, the scissor set, no
+  /// vertex attribute enabled, and the depth and culling state that the last command left.
+  void addCommand(std::function<void()> command, int drawCalls = 1);
+  /// A command that carries logic and no GL: runs at the end of every frame, rasterised or not,
+  /// in order of `globalZOrder`.
+  void addFrameCallback(std::function<void()> callback, float globalZOrder = 0);
+
+  /// Until the matching `popClip`, draws only inside a world rectangle, and through a mask.
+  void pushClip(const Rect& bounds, const std::optional<Mask>& mask = std::nullopt);
+  void popClip();
+  /// What follows goes into that layer of the frame. Returns the layer that it went into before.
+  float setGlobalZOrder(float zOrder);
+
+  /// Clears the bound frame buffer and draws the frame into `viewport`, in pixels.
+  void rasterise(const Rect& viewport);
+  void runFrameCallbacks();
+  int drawCalls() const;
+
+ private:
+  struct FrameCallback {
+    float zOrder;
+    std::function<void()> run;
+  };
+
+  const Camera* camera_ = nullptr;
+  float pixelScale_ = 1;
+  std::map<float, DrawList> layers_;
+  float zOrder_ = 0;
+  DrawList* layer_ = nullptr;
+  std::vector<FrameCallback> callbacks_;
+};
+
+}  // namespace engine

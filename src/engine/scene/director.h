@@ -1,0 +1,101 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/scene/camera.h"
+#include "engine/scene/event_dispatcher.h"
+#include "engine/scene/scene.h"
+
+namespace engine {
+
+class Image;
+
+/// Whether a frame ends in pixels. One that does not needs no window and does all else the same.
+enum class Raster { Skip, Draw };
+
+/// Runs the frames and the stack of scenes. One per process; UI thread only.
+class Director {
+ public:
+  static Director& instance();
+
+  // Scenes. A change takes effect in the next frame, between its updates and its drawing. The old
+  // scene is the running one during its `onExit`, and the new one during its `onEnter`.
+
+  /// Null until the first scene has entered.
+  Scene* runningScene() const { return running_; }
+  /// Puts `scene` in the place of the topmost one, or starts with it. Null is ignored.
+  void replaceScene(Scene* scene);
+  /// Keeps the topmost scene, with its actions and timers waiting, until `scene` is popped.
+  void pushScene(Scene* scene);
+  /// Popping the only scene ends the director.
+  void popScene();
+  /// Visited after the scene in every frame, whichever scene runs.
+  void setNotificationNode(Node* node);
+
+  // The view.
+
+  /// 1136 x 640 until set.
+  Size designSize() const { return camera_.designSize(); }
+  void setDesignSize(Size size);
+  /// The window's size in pixels; the design size without a window.
+  Size frameSize() const;
+  void setFrameSize(Size pixels) { frameSize_ = pixels; }
+  /// Pixels per design unit, and the pixels of the frame (y up) that show the design area.
+  float viewScale() const;
+  Rect viewport() const;
+  const Camera& camera() const { return camera_; }
+
+  // Frames.
+
+  /// One frame in which `seconds` pass: timers, actions, the scene's simulation, calls queued for
+  /// the UI thread, any change of scene, drawing, frame callbacks and the release pool.
+  /// Does nothing while the animation is stopped and after the end.
+  void runFrame(float seconds, Raster raster = Raster::Skip);
+  /// The running scene as it is now, `frameSize()` large. Empty without a window.
+  Image screenshot();
+  uint64_t frameCount() const { return frameCount_; }
+  /// How many draw calls the last frame took, or would have taken had it been rasterised.
+  int drawCalls() const;
+
+  /// The least time between two frames of the window; 1/60 s until set.
+  float animationInterval() const { return animationInterval_; }
+  void setAnimationInterval(float seconds) { animationInterval_ = seconds; }
+  void stopAnimation() { animating_ = false; }
+  void startAnimation() { animating_ = true; }
+  bool isAnimating() const { return animating_; }
+  /// Makes the frame loop finish after this frame.
+  void end() { ended_ = true; }
+  bool hasEnded() const { return ended_; }
+  /// Lets every scene exit and die, drops all timers and is ready to start again. Not from inside
+  /// a frame or a handler.
+  void reset();
+
+  Scheduler& scheduler() { return scheduler_; }
+  EventDispatcher& events() { return events_; }
+
+ private:
+  Director();
+  ~Director();
+
+  void changeScene();
+  void drawFrame(Raster raster);
+
+  Camera camera_;
+  Size frameSize_;
+  std::vector<RefPtr<Scene>> stack_;
+  RefPtr<Scene> running_;
+  RefPtr<Node> notificationNode_;
+  Scheduler scheduler_;
+  EventDispatcher events_;
+  std::unique_ptr<Renderer> renderer_;
+  uint64_t frameCount_ = 0;
+  float animationInterval_ = 1.0f / 60;
+  bool animating_ = true;
+  bool ended_ = false;
+};
+
+inline Director& director() { return Director::instance(); }
+
+}  // namespace engine
