@@ -1,0 +1,15 @@
+#include "hall/game.h"
+
+namespace hall {
+
+std::vector<Level> StandardLevels(int64_t lowestBlind) {
+  constexpr int64_t kBlindsToEnter = 20;
+  constexpr int64_t kMostBlindsCarried = 200;
+  const auto level = [lowestBlind](const char* name, int64_t factor) {
+    const int64_t blind = lowestBlind * factor;
+    return Level{name, blind, blind * kBlindsToEnter, blind * kMostBlindsCarried};
+  };
+  return {level("新手场", 1), level("初级场", 5), level("中级场", 20), level("高级场", 100)};
+}
+
+}  // namespace hall

@@ -1,0 +1,36 @@
+#include "hall/player.h"
+
+#include <algorithm>
+
+#include "hall/link.h"
+
+namespace hall {
+
+Player::Player(int32_t id, Nature nature, const Profile& profile, int64_t gold)
+    : Element(id, ElementKind::Player), nature_(nature) {
+  SetText(Property::Name, profile.name);
+  Set(Property::Sex, profile.sex);
+  Set(Property::Icon, profile.icon);
+  Set(Property::Gold, gold);
+}
+
+void Player::AddGold(int64_t amount) { Change(Property::Gold, gold() + amount); }
+
+void Player::Carry(int64_t amount) {
+  leftBehind_ = wealth() - amount;
+  Change(Property::Gold, amount);
+}
+
+void Player::Send(Command command, const Bytes& body) const {
+  if (link_) link_->Send({static_cast<uint32_t>(command), body});
+}
+
+std::vector<const Player*> Player::Viewers() const {
+  std::vector<const Player*> viewers = Element::Viewers();
+  if (link_ && std::find(viewers.begin(), viewers.end(), this) == viewers.end()) {
+    viewers.push_back(this);
+  }
+  return viewers;
+}
+
+}  // namespace hall

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+
+#include "hall/element.h"
+
+namespace hall {
+
+class Link;
+
+/// How a player appears to the others. Icons 0 to 5 are women's, 6 to 11 men's.
+struct Profile {
+  std::string name;
+  int sex = 0;
+  int icon = 0;
+};
+
+/// A human's character, owned by its account, or a computer player, owned by its table.
+/// A human's client hears of every change of its own element, wherever the player is.
+class Player : public Element {
+ public:
+  enum class Nature { Human, Computer };
+
+  Player(int32_t id, Nature nature, const Profile& profile, int64_t gold);
+
+  bool computer() const { return nature_ == Nature::Computer; }
+  bool administrator() const { return Get(Property::Admin) > 0; }
+  std::string name() const { return GetText(Property::Name); }
+
+  /// What the player can stake. At a table it moves only through the table's operations.
+  int64_t gold() const { return Get(Property::Gold); }
+  void AddGold(int64_t amount);
+  /// The gold and what was left behind on carrying.
+  int64_t wealth() const { return gold() + leftBehind_; }
+  /// Makes this much of the wealth the gold, and leaves the rest behind.
+  void Carry(int64_t amount);
+
+  PlayerState state() const { return static_cast<PlayerState>(Get(Property::GameState)); }
+  void SetState(PlayerState state) { Set(Property::GameState, state); }
+  /// Waiting or acting: neither idle nor folded.
+  bool inHand() const { return state() > PlayerState::Folded; }
+
+  /// The connection of a human's client; null when there is none.
+  void SetLink(Link* link) { link_ = link; }
+  /// Does nothing without a connection.
+  void Send(Command command, const Bytes& body = {}) const;
+
+ protected:
+  std::vector<const Player*> Viewers() const override;
+
+ private:
+  Nature nature_;
+  int64_t leftBehind_ = 0;
+  Link* link_ = nullptr;
+};
+
+}  // namespace hall

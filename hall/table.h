@@ -1,0 +1,189 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "hall/dealer.h"
+#include "hall/deck.h"
+#include "hall/game.h"
+#include "hall/player.h"
+#include "hall/random.h"
+#include "hall/timers.h"
+
+namespace hall {
+
+struct Rig;
+
+/// What all tables of a hall share.
+struct Venue {
+  Rig& rig;
+  /// For what must happen even after the table has closed.
+  Timers& timers;
+  /// The last element id given out. None is used twice, since the client removes elements late.
+  int32_t& lastElementId;
+};
+
+/// What every game has in common: seats, ready, turns, computer players, chat, carry gold, payouts,
+/// leaving and coming back. It lives from its first human's arrival to its last human's leaving.
+/// Not thread-safe: the hall calls it under one lock.
+class Table {
+ public:
+  /// The game and its level must outlive the table.
+  Table(const Game& game, const Level& level, int32_t roomId, uint64_t seed, Venue venue);
+  Table(const Table&) = delete;
+  Table& operator=(const Table&) = delete;
+  ~Table();
+
+  Sign sign() const { return game_.sign; }
+  const TableRules& rules() const { return game_.rules; }
+  const Level& level() const { return level_; }
+  Dealer& dealer() { return *dealer_; }
+
+  // Seats.
+
+  /// Null for an empty seat or one out of range.
+  Player* At(int seat) const;
+  /// In the order of their seats.
+  std::vector<Player*> Players() const;
+  std::vector<Player*> PlayersInHand() const;
+  /// The first player in the hand after this seat, going round and ending with the seat itself.
+  Player* NextInHand(int seat) const;
+
+  // Elements.
+
+  /// Starts with its RoomId, Blind and a GameState of 0.
+  Element& room() { return room_; }
+  Element& scene() { return scene_; }
+  /// A hand, a fish or a pile. Nobody knows of it before `Announce`.
+  Element& Create(ElementKind kind, int seat = kNoSeat);
+  /// Sends the whole element to everybody, for the first time or again.
+  void Announce(Element& element);
+  /// Takes a created element away and destroys it.
+  void Remove(Element& element);
+  /// Sends a command of its own, such as the game result, to everybody.
+  void Broadcast(Command command, const Bytes& body) const;
+
+  // Hands and turns.
+
+  bool playing() const { return playing_; }
+  /// Ends all turns, puts the room's and the players' states to 0, gives what is left of the pot to
+  /// the house, and looks after those who have run out of gold. The next hand starts by itself.
+  void EndHand();
+  /// Waits for the player's move; several turns may be open at once. The dealer's `PlayFor` follows
+  /// soon for a computer or hosted player, and `OnTimeOut` at the limit for anybody else.
+  void BeginTurn(const Player& player, Duration limit);
+  void EndTurn(const Player& player);
+  void EndAllTurns();
+  bool HasTurn(const Player& player) const { return turns_.contains(player.seat()); }
+  bool AnyTurn() const { return !turns_.empty(); }
+  void SetHosted(Player& player, bool hosted);
+  /// A request as the player's client sends it; computer players move by it too. False if refused.
+  bool Use(Player& player, Skill skill, const Bytes& body = {});
+
+  // Gold. The players' gold, the pot and the house's gain always add up to the same. Each
+  // operation moves no more than its source holds, and returns what it moved.
+
+  int64_t Stake(Player& player, int64_t amount);
+  int64_t PayFromPot(Player& player, int64_t amount);
+  int64_t Transfer(Player& from, Player& to, int64_t amount);
+  int64_t PayToHouse(Player& player, int64_t amount);
+  /// The house never runs dry.
+  int64_t PayFromHouse(Player& player, int64_t amount);
+  int64_t pot() const { return pot_; }
+  int64_t houseGain() const { return houseGain_; }
+
+  // Time and chance.
+
+  /// The task runs unless it is cancelled or the table closes.
+  TimerId After(Duration delay, std::function<void()> task);
+  void Cancel(TimerId timer) { timers_.Cancel(timer); }
+  /// Since the table opened.
+  Duration now() const { return timers_.now(); }
+  /// These cards in a random order, or in the order that a test has rigged.
+  Deck Shuffle(Bytes cards);
+  /// From 0 to `count` - 1, for what a test may want to rig: dice, the first to play.
+  int Roll(int count);
+  /// For the whims of computer players.
+  Random& random() { return whims_; }
+
+  // For the hall.
+
+  bool full() const { return Players().size() == seats_.size(); }
+  bool deserted() const;
+  /// Seats a human at a table that is not full, and sends them the table.
+  void Admit(Player& human);
+  /// Sends the whole table to a seated human, who sees every change from then on.
+  void Show(Player& human);
+  /// The human's connection is gone. The seat is kept for a while.
+  void LoseSight(Player& human);
+  /// Frees the seat, in mid-hand too, and gives back the gold that was not carried.
+  void Dismiss(Player& player);
+  void Advance(Duration time) { timers_.Advance(time); }
+
+ private:
+  struct Seat {
+    Player* player = nullptr;
+    std::unique_ptr<Player> computer;
+    /// Asked for in mid-hand, and carried after it.
+    std::optional<int64_t> nextCarry;
+    /// Gives up the seat of a human who does not come back.
+    TimerId absence;
+  };
+
+  struct Turn {
+    Duration deadline;
+    TimerId timer;
+  };
+
+  // table_seats.cpp
+  int FreeSeat() const;
+  void Sit(Player& player, int seat);
+  std::unique_ptr<Player> NewComputer(int64_t gold);
+  void FillWithComputers();
+  void SeatStandIn(Player& leaver);
+  void Vacate(Player& player);
+  void Release(Player& human);
+  bool Watches(const Player& player) const;
+
+  // table_hands.cpp
+  bool SetReady(Player& player, bool ready);
+  void PromptComputer(int seat);
+  std::vector<Player*> PlayersForHand() const;
+  void ConsiderStart();
+  void StartHand();
+  void TimeTurn(int seat);
+
+  // table_gold.cpp
+  bool CanAfford(const Player& player) const;
+  bool Carry(Player& player, int64_t amount);
+  void SettleUp(Player& player);
+
+  bool Chat(const Player& player, const Bytes& body) const;
+
+  const Game& game_;
+  const Level& level_;
+  Venue venue_;
+  Timers timers_;
+  Random deals_;
+  Random whims_;
+
+  std::vector<Seat> seats_;
+  /// The connected humans, who are every element's audience.
+  std::vector<Player*> viewers_;
+  Element scene_;
+  Element room_;
+  std::map<int32_t, Element> elements_;
+
+  bool playing_ = false;
+  std::optional<TimerId> start_;
+  std::map<int, Turn> turns_;
+  int64_t pot_ = 0;
+  int64_t houseGain_ = 0;
+
+  std::unique_ptr<Dealer> dealer_;
+};
+
+}  // namespace hall
