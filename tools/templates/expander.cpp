@@ -58,6 +58,10 @@ class Expander {
     return root;
   }
 
+  void ListIncludes(std::vector<std::string>& files) const {
+    for (const auto& [name, root] : included_) files.push_back(root.place.file);
+  }
+
  private:
   void Unfold(const Elements& sources, Scope& scope, Elements& out) {
     std::optional<bool> chosen;  // What the <if> just before decided.
@@ -199,8 +203,14 @@ class Expander {
 }  // namespace
 
 Element ExpandFile(const std::string& file, const std::string& folder,
-                   const std::vector<std::string>& preludes) {
-  return Expander(folder).Expand(file, preludes);
+                   const std::vector<std::string>& preludes, std::vector<std::string>* filesRead) {
+  Expander expander(folder);
+  Element root = expander.Expand(file, preludes);
+  if (filesRead) {
+    filesRead->push_back(file);
+    expander.ListIncludes(*filesRead);
+  }
+  return root;
 }
 
 }  // namespace tools
