@@ -8,8 +8,9 @@
 
 int main(int argc, char** argv) {
   if (argc != 3 || !std::filesystem::is_directory(argv[1])) {
-    std::puts("Usage: tivra-resources ASSETS OUTPUT\n"
-              "Brings the folder OUTPUT up to date with the sources in the folder ASSETS.");
+    std::puts(
+        "Usage: tivra-resources ASSETS OUTPUT\n"
+        "Brings the folder OUTPUT up to date with the sources in the folder ASSETS.");
     return argc == 2 && std::string_view(argv[1]) == "--help" ? 0 : 2;
   }
   try {

@@ -20,9 +20,9 @@ std::string TakeMessage(GError* error) {
 Bytes Encode(const std::vector<uint8_t>& samples, int width, int height, const char* format,
              const char* option, const char* value) {
   const int stride = static_cast<int>(samples.size()) / height;
-  const Owned<GdkPixbuf, g_object_unref> picture(gdk_pixbuf_new_from_data(
-      samples.data(), GDK_COLORSPACE_RGB, stride == 4 * width, 8, width, height, stride, nullptr,
-      nullptr));
+  const Owned<GdkPixbuf, g_object_unref> picture(
+      gdk_pixbuf_new_from_data(samples.data(), GDK_COLORSPACE_RGB, stride == 4 * width, 8, width,
+                               height, stride, nullptr, nullptr));
   gchar* bytes = nullptr;
   gsize size = 0;
   GError* error = nullptr;

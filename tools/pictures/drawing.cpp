@@ -13,9 +13,10 @@ constexpr int kLongestSide = 4096;
 
 /// Besides the filter primitives, which all begin with "fe".
 constexpr auto kSvgElements = std::to_array<std::string_view>(
-    {"circle", "clipPath", "defs", "ellipse", "filter", "g", "line", "linearGradient", "marker",
-     "mask", "path", "pattern", "polygon", "polyline", "radialGradient", "rect", "stop", "style",
-     "svg", "symbol", "text", "tspan", "use"});
+    {"circle",  "clipPath",       "defs",           "ellipse", "filter", "g",
+     "line",    "linearGradient", "marker",         "mask",    "path",   "pattern",
+     "polygon", "polyline",       "radialGradient", "rect",    "stop",   "style",
+     "svg",     "symbol",         "text",           "tspan",   "use"});
 
 struct GradientForm {
   std::string opening;

@@ -38,7 +38,8 @@ void GatherPictures(const Element& parent, const Definitions& definitions,
     } else if (child.name == "sheet") {
       GatherPictures(child, definitions, Words(child.Get("name")), pictures);
     } else if (child.name != "defs") {
-      throw SourceError(child.place, "expected <picture>, <sheet> or <defs>, not <" + child.name + ">");
+      throw SourceError(child.place,
+                        "expected <picture>, <sheet> or <defs>, not <" + child.name + ">");
     }
   }
 }
@@ -75,7 +76,8 @@ Job FileJob(const Drawing& drawing) {
 
 Jobs PlanPictures(const Sources& sources) {
   std::vector<std::vector<Picture>> files(sources.files.size());
-  InParallel(files.size(), [&](size_t i) { files[i] = ReadPictures(sources.files[i], sources.folder); });
+  InParallel(files.size(),
+             [&](size_t i) { files[i] = ReadPictures(sources.files[i], sources.folder); });
 
   Jobs jobs;
   Claims frameNames;

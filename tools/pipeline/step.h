@@ -51,6 +51,7 @@ struct Step {
 };
 
 /// The planner of a step whose files have nothing to do with each other. They are read in parallel.
-Planner EachFile(const std::function<Jobs(const std::string& file, const std::string& folder)>& plan);
+Planner EachFile(
+    const std::function<Jobs(const std::string& file, const std::string& folder)>& plan);
 
 }  // namespace tools

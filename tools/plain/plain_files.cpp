@@ -51,7 +51,8 @@ std::string FindFont(const std::string& family, const Place& place) {
 
   // The best match may be any font at all, so look at what it is.
   FcChar8* found = nullptr;
-  for (int i = 0; best && FcPatternGetString(best.get(), FC_FAMILY, i, &found) == FcResultMatch; ++i) {
+  for (int i = 0; best && FcPatternGetString(best.get(), FC_FAMILY, i, &found) == FcResultMatch;
+       ++i) {
     if (FcStrCmp(found, name) != 0) continue;
     if (FcPatternGetString(best.get(), FC_FILE, 0, &found) == FcResultMatch) {
       return reinterpret_cast<const char*>(found);

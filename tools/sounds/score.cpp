@@ -50,7 +50,10 @@ std::optional<double> NamedPitch(std::string_view name) {
 class Layer {
  public:
   Layer(const std::vector<std::string>& words, double step, const Place& place)
-      : instrument_(FindInstrument(words.front())), place_(place), step_(step), random_(words.size()) {
+      : instrument_(FindInstrument(words.front())),
+        place_(place),
+        step_(step),
+        random_(words.size()) {
     if (!instrument_) throw SourceError(place, "there is no instrument \"" + words.front() + '"');
     for (auto word = words.begin() + 1; word != words.end(); ++word) {
       const std::vector<std::string> option = Split(*word, '=');

@@ -62,7 +62,8 @@ Audio Perform(const Score& score) {
 Jobs PlanSounds(const std::string& file, const std::string& /*folder*/) {
   Jobs jobs;
   for (const Score& score : ReadScores(file)) {
-    jobs.push_back(AudioJob(score.place, score.names, score.text, [score] { return Perform(score); }));
+    jobs.push_back(
+        AudioJob(score.place, score.names, score.text, [score] { return Perform(score); }));
   }
   return jobs;
 }
