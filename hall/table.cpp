@@ -59,10 +59,6 @@ void Table::Broadcast(Command command, const Bytes& body) const {
 bool Table::Use(Player& player, Skill skill, const Bytes& body) {
   Reader reader(body);
   switch (skill) {
-    case Skill::LeaveRoom:
-      if (player.computer()) return false;
-      Release(player);
-      return true;
     case Skill::Ready:
     case Skill::CancelReady:
       return SetReady(player, skill == Skill::Ready);

@@ -111,6 +111,7 @@ class Table {
 
   // For the hall.
 
+  int32_t roomId() const { return static_cast<int32_t>(room_.Get(Property::RoomId)); }
   bool full() const { return Players().size() == seats_.size(); }
   bool deserted() const;
   /// Seats a human at a table that is not full, and sends them the table.
@@ -145,7 +146,6 @@ class Table {
   void FillWithComputers();
   void SeatStandIn(Player& leaver);
   void Vacate(Player& player);
-  void Release(Player& human);
   bool Watches(const Player& player) const;
 
   // table_hands.cpp
@@ -185,5 +185,8 @@ class Table {
 
   std::unique_ptr<Dealer> dealer_;
 };
+
+/// Tells a human's client that the seat is given up, upon which it leaves the table's scene.
+void ConfirmLeaving(const Player& human);
 
 }  // namespace hall

@@ -80,7 +80,8 @@ void Table::SettleUp(Player& player) {
   } else if (rules().carry && player.wealth() >= level_.leastGold) {
     AskToCarry(player, level_, CarryMode::TopUp);
   } else {
-    Release(player);
+    Dismiss(player);
+    ConfirmLeaving(player);
     venue_.timers.After(kPovertyNoticeDelay, [&player] { player.Send(Command::TooLittleGold); });
   }
 }

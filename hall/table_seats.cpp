@@ -101,9 +101,7 @@ void Table::Dismiss(Player& player) {
   ConsiderStart();
 }
 
-/// Dismisses a human and tells the client, which then leaves the table's scene.
-void Table::Release(Player& human) {
-  Dismiss(human);
+void ConfirmLeaving(const Player& human) {
   human.EmitTo(human, Cast::LeftRoom, Writer().Int32(kLeftRoom));
 }
 
@@ -115,7 +113,7 @@ int Table::FreeSeat() const {
 
 void Table::Sit(Player& player, int seat) {
   seats_[seat].player = &player;
-  player.Set(Property::RoomId, room_.Get(Property::RoomId));
+  player.Set(Property::RoomId, roomId());
   player.Set(Property::Pos, seat);
   dealer_->OnSit(player);
   Announce(player);

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "hall/player.h"
+
+namespace hall {
+
+constexpr int64_t kStartingGold = 100'000;
+
+struct Account {
+  std::string name;
+  std::string passwordDigest;
+  /// Null until it is created.
+  std::unique_ptr<Player> character;
+};
+
+/// Everybody who has signed in or registered. Accounts and characters live as long as the hall.
+class Accounts {
+ public:
+  explicit Accounts(std::vector<std::string> administrators);
+
+  /// Null when there is none.
+  Account* Find(const std::string& name);
+  Player* FindCharacter(int32_t id);
+  /// In the order of their accounts' names.
+  std::vector<Player*> Characters();
+
+  /// The name must be new.
+  Account& Open(const std::string& name, const std::string& passwordDigest);
+  /// What to tell a player who may not have this profile; empty when they may.
+  std::string ObjectionTo(const Profile& profile);
+  Player& CreateCharacter(Account& account, const Profile& profile);
+
+  /// The SMS code that each phone was last sent and has not used yet.
+  std::map<std::string, std::string> smsCodes;
+
+ private:
+  std::vector<std::string> administrators_;
+  std::map<std::string, Account> accounts_;
+  int32_t lastCharacterId_ = 10'000;
+};
+
+}  // namespace hall

@@ -1,0 +1,165 @@
+#include "hall/services/lobby_requests.h"
+
+#include "hall/carry.h"
+#include "hall/hall.h"
+
+namespace hall {
+namespace {
+
+constexpr int32_t kOrdinaryMode = 0;
+constexpr int64_t kNoSignupGold = -1;
+constexpr int32_t kNoMatchTime = 0;
+
+Bytes GameRecord(const Rooms& rooms, const Listing& listing) {
+  const Level& level = listing.level;
+  const TableRules& rules = listing.game.rules;
+  int32_t players = 0;
+  for (const int32_t roomId : listing.roomIds)
+    players += rooms.OccupancyOf(listing, roomId).players;
+  const std::string_view timeText;
+  return Writer()
+      .Int32(static_cast<int32_t>(listing.game.sign))
+      .Int32(listing.signOrder)
+      .Int32(listing.levelIndex)  // The category's icon.
+      .LengthOf(level.name)
+      .Int32(listing.id)
+      .Int32(listing.levelIndex)  // The game's icon.
+      .Int32(kOrdinaryMode)
+      .Int32(static_cast<int32_t>(level.blind))
+      .Int64(level.leastGold)
+      .Int64(level.carryLimit)
+      .Int32(players)
+      .Int32(rules.leastPlayers)
+      .Int32(rules.seats * static_cast<int32_t>(listing.roomIds.size()))
+      .Int64(kNoSignupGold)
+      .Int32(kNoMatchTime)
+      .LengthOf(level.name)
+      .LengthOf(timeText)
+      .Text(level.name)
+      .Text(level.name)
+      .Text(timeText);
+}
+
+void SendRoomList(const Rooms& rooms, const Visit& visit) {
+  const Listing& listing = *visit.listing;
+  Writer list;
+  list.Int32(static_cast<int32_t>(listing.roomIds.size()));
+  for (const int32_t roomId : listing.roomIds) {
+    const Occupancy occupancy = rooms.OccupancyOf(listing, roomId);
+    list.Int32(roomId).Int32(occupancy.players).Int32(listing.game.rules.seats);
+    list.Int32(occupancy.playing);
+  }
+  visit.Send(Command::RoomList, list);
+}
+
+void Enter(Visit& visit, const Listing& listing) {
+  visit.listing = &listing;
+  visit.carry.reset();
+  visit.Send(Command::EnterGame,
+             Writer().Int32(listing.id).Int32(static_cast<int32_t>(listing.game.sign)));
+}
+
+bool ListGames(Rooms& rooms, Visit& visit, Reader&) {
+  for (const Listing& listing : rooms.listings()) {
+    visit.Send(Command::AddGame, GameRecord(rooms, listing));
+  }
+  visit.Send(Command::GamesListed);
+  return true;
+}
+
+/// Every change has been sent already, and the same amount again would show as a gain of 0.
+bool RefreshGold(Visit&, Reader&) { return true; }
+
+bool EnterGame(Rooms& rooms, Visit& visit, Reader& body) {
+  const Listing* listing = rooms.FindListing(body.Int32());
+  if (!body.finished() || !listing) {
+    visit.ShowMessage(BoxKind::Ok, "这个场次暂未开放");
+    return false;
+  }
+  Player& player = *visit.player;
+  if (Table* table = rooms.TableOf(player)) {
+    if (rooms.ListingOfRoom(table->roomId()) == listing) {
+      Enter(visit, *listing);
+      table->Show(player);
+      return true;
+    }
+    table->Dismiss(player);
+  }
+  if (player.gold() < listing->level.leastGold) {
+    visit.Send(Command::TooLittleGold);
+    return false;
+  }
+  Enter(visit, *listing);
+  // The question comes before the rooms: asking for a room raises an overlay that would cover it.
+  if (listing->game.rules.carry) {
+    AskToCarry(player, listing->level, CarryMode::Ask);
+  } else {
+    SendRoomList(rooms, visit);
+  }
+  return true;
+}
+
+bool Carry(Rooms& rooms, Visit& visit, Reader& body) {
+  Player& player = *visit.player;
+  if (Table* table = rooms.TableOf(player)) return table->Use(player, Skill::Carry, body.Rest());
+
+  const int64_t amount = body.Int64();
+  const Listing* listing = visit.listing;
+  if (!body.finished() || !listing || !listing->game.rules.carry ||
+      !MayCarry(player, listing->level, amount)) {
+    return false;
+  }
+  visit.carry = amount;
+  SendRoomList(rooms, visit);
+  return true;
+}
+
+bool EnterRoom(Rooms& rooms, Visit& visit, Reader& body) {
+  Player& player = *visit.player;
+  const auto refuse = [&player](std::string_view why) {
+    player.EmitTo(player, Cast::EnterFailed, Writer().Text(why));
+    return false;
+  };
+  const int32_t roomId = body.Int32();
+  const Listing* listing = rooms.ListingOfRoom(roomId);
+  if (!body.finished() || !listing || listing != visit.listing) return refuse("这个房间不存在");
+  if (rooms.TableOf(player)) return refuse("您已经在房间里了");
+  if (player.gold() < visit.carry.value_or(listing->level.leastGold)) return refuse("您的金币不足");
+  if (listing->game.rules.carry && !visit.carry) return refuse("请先选择携带的金币");
+
+  Table& table = rooms.Open(*listing, roomId);
+  if (table.full()) return refuse("这个房间已经坐满了");
+  if (visit.carry) player.Carry(*visit.carry);
+  table.Admit(player);
+  return true;
+}
+
+bool LeaveRoom(Rooms& rooms, Visit& visit, Reader&) {
+  Player& player = *visit.player;
+  if (Table* table = rooms.TableOf(player)) table->Dismiss(player);
+  ConfirmLeaving(player);
+  return true;
+}
+
+bool QuitGame(Rooms& rooms, Visit& visit, Reader&) {
+  if (Table* table = rooms.TableOf(*visit.player)) table->Dismiss(*visit.player);
+  visit.listing = nullptr;
+  visit.Send(Command::QuitGame);
+  return true;
+}
+
+}  // namespace
+
+void ServeLobby(Hall& hall) {
+  GameService& game = hall.game();
+  const auto rooms = std::ref(hall.rooms());
+  game.OnCommand(Command::ListGames, std::bind_front(ListGames, rooms));
+  game.OnCommand(Command::RefreshGold, RefreshGold);
+  game.OnCommand(Command::EnterGame, std::bind_front(EnterGame, rooms));
+  game.OnCommand(Command::QuitGame, std::bind_front(QuitGame, rooms));
+  game.OnSkill(Skill::Carry, std::bind_front(Carry, rooms));
+  game.OnSkill(Skill::EnterRoom, std::bind_front(EnterRoom, rooms));
+  game.OnSkill(Skill::LeaveRoom, std::bind_front(LeaveRoom, rooms));
+}
+
+}  // namespace hall

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "hall/table.h"
+
+namespace hall {
+
+/// One game of the catalogue: a level of a sign, and the only game of its category.
+struct Listing {
+  /// The sign with the level's index as a further digit.
+  int32_t id;
+  const Game& game;
+  const Level& level;
+  int32_t signOrder;
+  int32_t levelIndex;
+  std::vector<int32_t> roomIds;
+};
+
+struct Occupancy {
+  int32_t players = 0;
+  bool playing = false;
+};
+
+/// The catalogue and the rooms behind it. A room has a table only while a human sits there; the
+/// others count as holding the computer players that their table would open with.
+class Rooms {
+ public:
+  /// All that is passed by reference must outlive the rooms.
+  Rooms(const std::vector<Game>& games, uint64_t seed, Rig& rig, Timers& timers);
+
+  const std::vector<Listing>& listings() const { return listings_; }
+  /// Null when there is none.
+  const Listing* FindListing(int32_t gameId) const;
+  const Listing* ListingOfRoom(int32_t roomId) const;
+  Occupancy OccupancyOf(const Listing& listing, int32_t roomId) const;
+
+  /// Null for a player who is not seated.
+  Table* TableOf(const Player& player) const;
+  /// The room's table, opened if need be.
+  Table& Open(const Listing& listing, int32_t roomId);
+  std::vector<Table*> OpenTables() const;
+
+  void Advance(Duration time);
+  /// Must not be called from inside a table.
+  void CloseDeserted();
+
+ private:
+  std::vector<Listing> listings_;
+  Random tableSeeds_;
+  int32_t lastElementId_ = 1'000'000;
+  Venue venue_;
+  std::map<int32_t, std::unique_ptr<Table>> tables_;
+};
+
+}  // namespace hall
