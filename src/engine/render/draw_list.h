@@ -43,7 +43,6 @@ class DrawList {
     int quadCount = 0;
     std::array<Texture*, kTextureUnits> textures{};
     int textureCount = 0;
-    int textureLimit = 0;
     std::function<void()> command;
   };
 
@@ -60,7 +59,7 @@ class DrawList {
   int drawCalls() const { return drawCalls_; }
 
  private:
-  int unitFor(Texture* texture, bool alone);
+  int unitFor(Texture* texture);
 
   std::vector<BatchVertex> vertices_;
   int quadCount_ = 0;

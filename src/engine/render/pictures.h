@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -57,7 +58,7 @@ class Pictures {
   ByName<RefPtr<Texture>> textures_;
   ByName<RefPtr<SpriteFrame>> frames_;
   ByName<RefPtr<SpriteFrame>> files_;
-  ByName<ByName<RefPtr<SpriteFrame>>> sheets_;
+  std::set<std::string, std::less<>> sheets_;
 };
 
 inline Pictures& pictures() { return Pictures::instance(); }

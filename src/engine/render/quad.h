@@ -22,6 +22,8 @@ struct Quad {
   Texture* texture = nullptr;
   Vertex corners[4];
 
+  /// `area` between two texture coordinates.
+  static Quad textured(Texture& texture, const Rect& area, Vec2 lowerLeft, Vec2 upperRight);
   /// `area` showing the part of `frame` that `part` gives in fractions from its lower left.
   static Quad of(const SpriteFrame& frame, const Rect& area, const Rect& part = {0, 0, 1, 1});
   /// `area` in plain white.

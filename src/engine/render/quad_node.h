@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class Camera;
+
 /// Base of the nodes that are drawn as quads. It keeps them placed in the world and tinted from
 /// frame to frame, so a node that has not changed costs one copy.
 class QuadNode : public Node {
@@ -26,7 +28,7 @@ class QuadNode : public Node {
   void quadsChanged() { quadsStale_ = true; }
 
  private:
-  void place(const Mat4& transform, Color4B tint);
+  void place(const Mat4& transform, Color4B tint, const Camera& camera);
 
   std::vector<Quad> local_;
   std::vector<Quad> placed_;

@@ -41,6 +41,7 @@ class Renderer {
   /// Clears the bound frame buffer and draws the frame into `viewport`, in pixels.
   void rasterise(const Rect& viewport);
   void runFrameCallbacks();
+  /// Batches and commands. (See `gl::bindsOneTextureAtATime` for what a software renderer gets.)
   int drawCalls() const;
 
  private:

@@ -53,7 +53,7 @@ class Director {
   /// the UI thread, any change of scene, drawing, frame callbacks and the release pool.
   /// Does nothing while the animation is stopped and after the end.
   void runFrame(float seconds, Raster raster = Raster::Skip);
-  /// The running scene as it is now, `frameSize()` large. Empty without a window.
+  /// The running scene as it is now, as large as the viewport. Empty without a window.
   Image screenshot();
   uint64_t frameCount() const { return frameCount_; }
   /// How many draw calls the last frame took, or would have taken had it been rasterised.

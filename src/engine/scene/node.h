@@ -228,6 +228,7 @@ class Node : public Ref {
   std::shared_ptr<Listener> listener(ListenerId id) const;
   void adopt(Node& node, std::vector<Node*>& list);
   std::vector<Node*> dependants() const;
+  void leave();
   void transformChanged();
   void updateDisplayed();
 
@@ -236,7 +237,9 @@ class Node : public Ref {
   std::vector<Node*> decorations_;
   bool visible_ = true;
   bool running_ = false;
+  bool leaving_ = false;
   bool paused_ = false;
+  bool decorates_ = false;
   bool clipsToBounds_ = false;
   bool cascadeColor_ = true;
   bool cascadeOpacity_ = true;

@@ -1,0 +1,185 @@
+#include "engine/audio/audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <array>
+#include <map>
+
+#include "engine/io/console.h"
+#include "engine/io/files.h"
+
+namespace engine {
+namespace {
+
+constexpr int kSampleRate = 44100;
+constexpr int kBufferSamples = 1024;
+constexpr int kChannels = 32;
+constexpr int kAllChannels = -1;
+constexpr int kEndlessly = -1;
+
+int toMixerVolume(float volume) {
+  return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME);
+}
+
+/// Sounds of one kind by their paths, each decoded once.
+template <class Sound, Sound* (*Load)(const char*), void (*Free)(Sound*)>
+class SoundCache {
+ public:
+  /// Null when the file cannot be decoded.
+  Sound* get(const std::string& path) {
+    const auto [entry, isNew] = sounds_.try_emplace(path, nullptr, Free);
+    if (isNew) entry->second.reset(Load(path.c_str()));
+    if (isNew && !entry->second) log("cannot play %s: %s", path.c_str(), Mix_GetError());
+    return entry->second.get();
+  }
+
+  void clear() { sounds_.clear(); }
+
+ private:
+  std::map<std::string, std::unique_ptr<Sound, void (*)(Sound*)>> sounds_;
+};
+
+}  // namespace
+
+/// What exists only while the mixer is open.
+class Audio::Device {
+ public:
+  struct Playing {
+    EffectId id = 0;
+    bool loops = false;
+  };
+
+  /// A free channel, or else that of the oldest effect, sparing those that loop.
+  int channelForNext() const {
+    const int unused = Mix_GroupAvailable(kAllChannels);
+    if (unused >= 0) return unused;
+    const auto oldest = std::min_element(playing.begin(), playing.end(), [](Playing a, Playing b) {
+      return std::pair(a.loops, a.id) < std::pair(b.loops, b.id);
+    });
+    return static_cast<int>(oldest - playing.begin());
+  }
+
+  SoundCache<Mix_Chunk, Mix_LoadWAV, Mix_FreeChunk> effects;
+  SoundCache<Mix_Music, Mix_LoadMUS, Mix_FreeMusic> music;
+  std::array<Playing, kChannels> playing;
+};
+
+Audio::Audio() = default;
+
+Audio::~Audio() = default;
+
+Audio& Audio::instance() {
+  static auto* audio = new Audio;
+  return *audio;
+}
+
+bool Audio::open() {
+  if (device_) return true;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, MIX_DEFAULT_CHANNELS, kBufferSamples) != 0) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  }
+  Mix_AllocateChannels(kChannels);
+  device_ = std::make_unique<Device>();
+  setEffectsVolume(effectsVolume_);
+  setMusicVolume(musicVolume_);
+  return true;
+}
+
+void Audio::close() {
+  stopMusic();
+  if (!device_) return;
+  stopAllEffects();
+  device_.reset();
+  Mix_CloseAudio();
+  Mix_Quit();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Audio::EffectId Audio::playEffect(std::string_view file, bool loop) {
+  const std::string path = files::fullPath(file);
+  if (path.empty()) return 0;
+  const EffectId id = ++lastEffect_;
+  if (Mix_Chunk* effect = device_ ? device_->effects.get(path) : nullptr) {
+    const int channel = device_->channelForNext();
+    Mix_PlayChannel(channel, effect, loop ? kEndlessly : 0);
+    device_->playing[channel] = {id, loop};
+  }
+  if (observer_) observer_(Kind::Effect, file, loop);
+  return id;
+}
+
+void Audio::preloadEffect(std::string_view file) {
+  const std::string path = files::fullPath(file);
+  if (device_ && !path.empty()) device_->effects.get(path);
+}
+
+void Audio::stopEffect(EffectId id) {
+  for (int channel = 0; device_ && channel < kChannels; ++channel) {
+    if (device_->playing[channel].id == id) Mix_HaltChannel(channel);
+  }
+}
+
+void Audio::stopAllEffects() {
+  if (device_) Mix_HaltChannel(kAllChannels);
+}
+
+void Audio::pauseAllEffects() {
+  if (device_) Mix_Pause(kAllChannels);
+}
+
+void Audio::resumeAllEffects() {
+  if (device_) Mix_Resume(kAllChannels);
+}
+
+void Audio::setEffectsVolume(float volume) {
+  effectsVolume_ = volume;
+  if (device_) Mix_Volume(kAllChannels, toMixerVolume(volume));
+}
+
+void Audio::playMusic(std::string_view file, bool loop) {
+  const std::string path = files::fullPath(file);
+  if (path.empty()) return;
+  stopMusic();
+  music_ = MusicState::Playing;
+  if (Mix_Music* music = device_ ? device_->music.get(path) : nullptr) {
+    Mix_PlayMusic(music, loop ? kEndlessly : 1);
+  }
+  if (observer_) observer_(Kind::Music, file, loop);
+}
+
+void Audio::preloadMusic(std::string_view file) {
+  const std::string path = files::fullPath(file);
+  if (device_ && !path.empty()) device_->music.get(path);
+}
+
+void Audio::stopMusic(bool releaseData) {
+  music_ = MusicState::Stopped;
+  if (!device_) return;
+  Mix_HaltMusic();
+  if (releaseData) device_->music.clear();
+}
+
+void Audio::pauseMusic() {
+  if (music_ == MusicState::Playing) music_ = MusicState::Paused;
+  if (device_) Mix_PauseMusic();
+}
+
+void Audio::resumeMusic() {
+  if (music_ == MusicState::Paused) music_ = MusicState::Playing;
+  if (device_) Mix_ResumeMusic();
+}
+
+bool Audio::isMusicPlaying() const {
+  return music_ == MusicState::Playing && (!device_ || Mix_PlayingMusic());
+}
+
+void Audio::setMusicVolume(float volume) {
+  musicVolume_ = volume;
+  if (device_) Mix_VolumeMusic(toMixerVolume(volume));
+}
+
+}  // namespace engine

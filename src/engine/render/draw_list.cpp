@@ -1,0 +1,72 @@
+#include "engine/render/draw_list.h"
+
+namespace engine {
+namespace {
+
+constexpr size_t kCorners = 4;
+
+}  // namespace
+
+void DrawList::reset(const Rect& view) {
+  quadCount_ = 0;
+  drawCalls_ = 0;
+  batches_.clear();
+  clips_.assign(1, {view, std::nullopt});
+  openClips_.assign(1, 0);
+}
+
+void DrawList::addQuads(std::span<const Quad> quads, const Rect& bounds, bool greyscale) {
+  if (!bounds.intersects(clips_[openClips_.back()].bounds)) return;
+  const size_t needed = (quadCount_ + quads.size()) * kCorners;
+  if (vertices_.size() < needed) vertices_.resize(needed * 2);
+
+  BatchVertex* next = vertices_.data() + quadCount_ * kCorners;
+  for (const Quad& quad : quads) {
+    const auto unit = static_cast<uint8_t>(unitFor(quad.texture));
+    for (const Vertex& corner : quad.corners) *next++ = {corner, unit, greyscale};
+    ++batches_.back().quadCount;
+    ++quadCount_;
+  }
+}
+
+/// The texture's unit in the last batch, which is a new one when the quad cannot join the old.
+int DrawList::unitFor(Texture* texture) {
+  const int clip = openClips_.back();
+  if (!batches_.empty()) {
+    Batch& batch = batches_.back();
+    if (batch.clip == clip && !batch.command && batch.quadCount < kMostQuadsPerBatch) {
+      Texture** textures = batch.textures.data();
+      for (int unit = 0; unit < batch.textureCount; ++unit) {
+        if (textures[unit] == texture) return unit;
+      }
+      if (batch.textureCount < kTextureUnits - (clips_[clip].mask ? 1 : 0)) {
+        textures[batch.textureCount] = texture;
+        return batch.textureCount++;
+      }
+    }
+  }
+  batches_.push_back(
+      {.clip = clip, .firstQuad = quadCount_, .textures = {texture}, .textureCount = 1});
+  ++drawCalls_;
+  return 0;
+}
+
+void DrawList::addCommand(std::function<void()> command, int drawCalls) {
+  if (!command) return;
+  batches_.push_back({.clip = openClips_.back(), .command = std::move(command)});
+  drawCalls_ += drawCalls;
+}
+
+void DrawList::pushClip(const Rect& bounds, const std::optional<Mask>& mask) {
+  const Clip outer = clips_[openClips_.back()];
+  openClips_.push_back(static_cast<int>(clips_.size()));
+  clips_.push_back({bounds.intersection(outer.bounds), mask ? mask : outer.mask});
+}
+
+void DrawList::popClip() { openClips_.pop_back(); }
+
+std::span<const DrawList::BatchVertex> DrawList::vertices() const {
+  return {vertices_.data(), quadCount_ * kCorners};
+}
+
+}  // namespace engine

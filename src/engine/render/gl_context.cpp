@@ -1,0 +1,76 @@
+#include "engine/render/gl_context.h"
+
+#include <GLES2/gl2.h>
+
+#include <cstring>
+
+#include "engine/io/console.h"
+
+namespace engine::gl {
+namespace {
+
+constexpr int kLogLength = 1024;
+
+int opened = 0;
+bool isOpen = false;
+bool mipmaps = false;
+bool oneTextureAtATime = false;
+
+bool mentions(GLenum property, const char* word) {
+  const auto* text = reinterpret_cast<const char*>(glGetString(property));
+  return text && std::strstr(text, word);
+}
+
+void attachShader(GLuint program, GLenum kind, const std::string& source) {
+  const GLuint shader = glCreateShader(kind);
+  const char* text = source.c_str();
+  glShaderSource(shader, 1, &text, nullptr);
+  glCompileShader(shader);
+  GLint compiled = GL_FALSE;
+  glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+  if (!compiled) {
+    char message[kLogLength] = "";
+    glGetShaderInfoLog(shader, kLogLength, nullptr, message);
+    log("a shader does not compile: %s", message);
+  }
+  glAttachShader(program, shader);
+  glDeleteShader(shader);
+}
+
+}  // namespace
+
+int context() { return isOpen ? opened : 0; }
+
+void contextOpened() {
+  ++opened;
+  isOpen = true;
+  mipmaps = mentions(GL_VERSION, "OpenGL ES 3");
+  oneTextureAtATime = mentions(GL_RENDERER, "llvmpipe") || mentions(GL_RENDERER, "softpipe");
+}
+
+void contextClosed() { isOpen = false; }
+
+bool hasMipmaps() { return mipmaps; }
+
+bool bindsOneTextureAtATime() { return oneTextureAtATime; }
+
+void setBindsOneTextureAtATime(bool oneAtATime) { oneTextureAtATime = oneAtATime; }
+
+unsigned buildProgram(const std::string& vertexSource, const std::string& fragmentSource,
+                      const char* const* attributes) {
+  const GLuint program = glCreateProgram();
+  attachShader(program, GL_VERTEX_SHADER, vertexSource);
+  attachShader(program, GL_FRAGMENT_SHADER, fragmentSource);
+  for (GLuint i = 0; attributes[i]; ++i) glBindAttribLocation(program, i, attributes[i]);
+  glLinkProgram(program);
+  GLint linked = GL_FALSE;
+  glGetProgramiv(program, GL_LINK_STATUS, &linked);
+  if (linked) return program;
+  char message[kLogLength] = "";
+  glGetProgramInfoLog(program, kLogLength, nullptr, message);
+  log("a shader program does not link: %s", message);
+  glDeleteProgram(program);
+  return 0;
+}
+
+}  // namespace engine::gl

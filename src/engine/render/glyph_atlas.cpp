@@ -1,0 +1,92 @@
+#include "engine/render/glyph_atlas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/font.h"
+
+namespace engine {
+namespace {
+
+constexpr int kPageSize = 1024;
+constexpr size_t kMostPages = 12;
+constexpr float kThickestOutline = 16;
+/// Clear pixels on each side of a glyph, for its edge to be filtered against.
+constexpr int kMargin = 1;
+
+/// The glyph drawn with a round pen of that radius.
+GlyphImage thickened(const GlyphImage& glyph, float radius) {
+  const int reach = static_cast<int>(std::ceil(radius));
+  const int width = glyph.pixels.width();
+  const int height = glyph.pixels.height();
+  Image thick(width + 2 * reach, height + 2 * reach, {kWhite, 0});
+  for (int dy = -reach; dy <= reach; ++dy) {
+    for (int dx = -reach; dx <= reach; ++dx) {
+      const float strength = std::min(1.0f, radius + 1 - Vec2(dx, dy).length());
+      for (int y = 0; strength > 0 && y < height; ++y) {
+        const Color4B* from = &glyph.pixels.at(0, y);
+        Color4B* to = &thick.at(reach + dx, reach + dy + y);
+        for (int x = 0; x < width; ++x) {
+          const auto alpha = static_cast<uint8_t>(from[x].a * strength);
+          if (alpha > to[x].a) to[x].a = alpha;
+        }
+      }
+    }
+  }
+  return {std::move(thick), glyph.left - reach, glyph.top + reach};
+}
+
+}  // namespace
+
+GlyphAtlas& GlyphAtlas::instance() {
+  static auto* atlas = new GlyphAtlas;
+  return *atlas;
+}
+
+GlyphAtlas::Glyph GlyphAtlas::glyph(Font& font, char32_t character, int size, float outline) {
+  outline = std::min(std::round(outline * 4) / 4, kThickestOutline);
+  const std::tuple<const Font*, char32_t, int, float> key{&font, character, size, outline};
+  if (const auto known = glyphs_.find(key); known != glyphs_.end()) return known->second;
+
+  const GlyphImage image = font.rasterise(character, size);
+  Glyph glyph;
+  if (!image.pixels.empty()) glyph = store(outline > 0 ? thickened(image, outline) : image);
+  glyphs_.emplace(key, glyph);
+  return glyph;
+}
+
+GlyphAtlas::Glyph GlyphAtlas::store(const GlyphImage& image) {
+  const int width = image.pixels.width() + 2 * kMargin;
+  const int height = image.pixels.height() + 2 * kMargin;
+  if (width > kPageSize || height > kPageSize) return {};
+  if (x_ + width > kPageSize) {
+    x_ = 0;
+    rowTop_ = rowBottom_;
+  }
+  if (pages_.empty() || rowTop_ + height > kPageSize) addPage();
+
+  pages_.back()->paste(image.pixels, x_ + kMargin, rowTop_ + kMargin);
+  const Glyph glyph{.texture = pages_.back(),
+                    .area = Rect(image.left - kMargin, image.top + kMargin - height, width, height),
+                    .lowerLeft = Vec2(x_, rowTop_ + height) / kPageSize,
+                    .upperRight = Vec2(x_ + width, rowTop_) / kPageSize};
+  x_ += width;
+  rowBottom_ = std::max(rowBottom_, rowTop_ + height);
+  return glyph;
+}
+
+void GlyphAtlas::addPage() {
+  if (pages_.size() == kMostPages) {
+    for (Texture* page : pages_) {
+      page->retain();
+      page->autorelease();
+    }
+    pages_.clear();
+    glyphs_.clear();
+    ++generation_;
+  }
+  pages_.emplace_back(create<Texture>(Image(kPageSize, kPageSize)));
+  x_ = rowTop_ = rowBottom_ = 0;
+}
+
+}  // namespace engine

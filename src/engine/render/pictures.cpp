@@ -1,0 +1,86 @@
+#include "engine/render/pictures.h"
+
+#include "engine/io/files.h"
+#include "engine/io/misses.h"
+#include "engine/io/property_list.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+namespace {
+
+bool mayChange(std::string_view file) { return file.starts_with('/'); }
+
+template <class Map>
+auto* lookUp(const Map& map, std::string_view name) {
+  const auto found = map.find(name);
+  return found == map.end() ? nullptr : found->second.get();
+}
+
+}  // namespace
+
+SpriteFrame::SpriteFrame(Texture* texture, const Rect& pixels, Size size)
+    : texture_(texture), pixels_(pixels), size_(size) {}
+
+Vec2 SpriteFrame::textureCoordinates(Vec2 fraction) const {
+  return {(pixels_.origin.x + fraction.x * pixels_.size.width) / texture_->width(),
+          (pixels_.origin.y + (1 - fraction.y) * pixels_.size.height) / texture_->height()};
+}
+
+Pictures& Pictures::instance() {
+  static auto* pictures = new Pictures;
+  return *pictures;
+}
+
+bool Pictures::loadSheet(std::string_view file) {
+  if (sheets_.contains(file)) return true;
+  const Value sheet = loadPropertyList(file);
+  if (sheet["texture"].isNull()) return false;
+  const std::string folder(file.substr(0, file.rfind('/') + 1));
+  Texture* whole = texture(folder + sheet["texture"].asString());
+  if (!whole) return false;
+
+  for (const auto& [name, place] : sheet["frames"].asMap()) {
+    const Rect pixels{place["x"].asFloat(), place["y"].asFloat(), place["width"].asFloat(),
+                      place["height"].asFloat()};
+    frames_[name] = create<SpriteFrame>(whole, pixels, pixels.size);
+  }
+  sheets_.emplace(file);
+  return true;
+}
+
+SpriteFrame* Pictures::findFrame(std::string_view name) const { return lookUp(frames_, name); }
+
+SpriteFrame* Pictures::frame(std::string_view name) {
+  SpriteFrame* found = findFrame(name);
+  if (!found) reportMiss(Miss::Frame, name);
+  return found;
+}
+
+SpriteFrame* Pictures::picture(std::string_view name) {
+  if (SpriteFrame* framed = findFrame(name)) return framed;
+  if (SpriteFrame* known = lookUp(files_, name)) return known;
+  Texture* whole = texture(name);
+  if (!whole) return nullptr;
+  const Size size(whole->width(), whole->height());
+  auto* picture = create<SpriteFrame>(whole, Rect{{}, size}, size);
+  if (!mayChange(name)) files_.emplace(name, picture);
+  return picture;
+}
+
+Texture* Pictures::texture(std::string_view file) {
+  if (Texture* known = lookUp(textures_, file)) return known;
+  const std::string path = files::fullPath(file);
+  if (path.empty()) return nullptr;
+  Image pixels = Image::load(path);
+  if (pixels.empty()) {
+    reportMiss(Miss::File, file);
+    return nullptr;
+  }
+  auto* texture = create<Texture>(std::move(pixels), path);
+  if (!mayChange(file)) textures_.emplace(file, texture);
+  return texture;
+}
+
+void Pictures::clear() { *this = {}; }
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <map>
+#include <utility>
+
+#include "engine/render/draw_list.h"
+
+namespace engine {
+
+class Camera;
+
+/// Turns draw lists into GL calls. There is one for each GL context, and its GL objects go with
+/// that context. UI thread only.
+class Rasteriser {
+ public:
+  /// Null while there is no context.
+  static Rasteriser* current();
+
+  /// Clears the bound frame buffer, and aims what follows at `viewport`.
+  void begin(const Camera& camera, const Rect& viewport);
+  void draw(const DrawList& list);
+
+ private:
+  struct Program {
+    unsigned name = 0;
+    int viewProjection = -1;
+    int toMask = -1;
+    int maskArea = -1;
+    int maskThreshold = -1;
+  };
+
+  Rasteriser();
+
+  const Program& program(int textures, bool masked);
+  void setScissor(const Rect& bounds) const;
+  void drawBatch(const DrawList& list, const DrawList::Batch& batch);
+  void useProgram(int textures, const std::optional<Mask>& mask);
+
+  int context_;
+  unsigned vertexBuffer_ = 0;
+  unsigned indexBuffer_ = 0;
+  std::map<std::pair<int, bool>, Program> programs_;
+  const Camera* camera_ = nullptr;
+  Rect viewport_;
+};
+
+}  // namespace engine

@@ -1,0 +1,65 @@
+#include "engine/render/renderer.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/render/rasteriser.h"
+#include "engine/scene/camera.h"
+
+namespace engine {
+
+void Renderer::begin(const Camera& camera, float pixelScale) {
+  camera_ = &camera;
+  pixelScale_ = pixelScale;
+  callbacks_.clear();
+  std::erase_if(layers_, [](const auto& layer) { return layer.second.batches().empty(); });
+  for (auto& [zOrder, layer] : layers_) layer.reset({{}, camera.designSize()});
+  setGlobalZOrder(0);
+}
+
+void Renderer::addQuads(std::span<const Quad> quads, const Rect& bounds, bool greyscale) {
+  layer_->addQuads(quads, bounds, greyscale);
+}
+
+void Renderer::addCommand(std::function<void()> command, int drawCalls) {
+  layer_->addCommand(std::move(command), drawCalls);
+}
+
+void Renderer::addFrameCallback(std::function<void()> callback, float globalZOrder) {
+  callbacks_.push_back({globalZOrder, std::move(callback)});
+}
+
+void Renderer::pushClip(const Rect& bounds, const std::optional<Mask>& mask) {
+  layer_->pushClip(bounds, mask);
+}
+
+void Renderer::popClip() { layer_->popClip(); }
+
+float Renderer::setGlobalZOrder(float zOrder) {
+  const auto [entry, isNew] = layers_.try_emplace(zOrder);
+  layer_ = &entry->second;
+  if (isNew) layer_->reset({{}, camera_->designSize()});
+  return std::exchange(zOrder_, zOrder);
+}
+
+void Renderer::rasterise(const Rect& viewport) {
+  Rasteriser* rasteriser = Rasteriser::current();
+  if (!rasteriser) return;
+  rasteriser->begin(*camera_, viewport);
+  for (const auto& [zOrder, layer] : layers_) rasteriser->draw(layer);
+}
+
+void Renderer::runFrameCallbacks() {
+  std::vector<FrameCallback> callbacks = std::exchange(callbacks_, {});
+  std::stable_sort(callbacks.begin(), callbacks.end(),
+                   [](const auto& a, const auto& b) { return a.zOrder < b.zOrder; });
+  for (const FrameCallback& callback : callbacks) callback.run();
+}
+
+int Renderer::drawCalls() const {
+  int total = 0;
+  for (const auto& [zOrder, layer] : layers_) total += layer.drawCalls();
+  return total;
+}
+
+}  // namespace engine

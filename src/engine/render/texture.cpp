@@ -1,0 +1,92 @@
+#include "engine/render/texture.h"
+
+#include <GLES3/gl3.h>
+#include <SDL_surface.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "engine/render/gl_context.h"
+
+namespace engine {
+namespace {
+
+/// In smaller mipmaps the frames of a sheet would run into each other.
+constexpr int kSmallestMipmap = 2;
+
+/// Sends the rows from `top` up to `bottom` to the bound texture, premultiplied.
+void sendRows(const Image& pixels, int top, int bottom) {
+  const int rows = bottom - top;
+  const int pitch = pixels.width() * static_cast<int>(sizeof(Color4B));
+  const std::unique_ptr<uint8_t[]> premultiplied(new uint8_t[static_cast<size_t>(pitch) * rows]);
+  // Red and blue are treated alike, so the format need only be right about where alpha is.
+  SDL_PremultiplyAlpha(pixels.width(), rows, SDL_PIXELFORMAT_ARGB8888, &pixels.at(0, top), pitch,
+                       SDL_PIXELFORMAT_ARGB8888, premultiplied.get(), pitch);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, pixels.width(), rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                  premultiplied.get());
+}
+
+}  // namespace
+
+Texture::Texture(Image pixels, std::string path)
+    : pixels_(std::move(pixels)),
+      path_(std::move(path)),
+      width_(pixels_.width()),
+      height_(pixels_.height()) {}
+
+Texture::~Texture() {
+  if (name_ != 0 && context_ == gl::context()) glDeleteTextures(1, &name_);
+}
+
+Texture& Texture::white() {
+  static auto* texture = new Texture(Image(1, 1, kWhite));
+  return *texture;
+}
+
+void Texture::setRepeating(bool repeating) {
+  if (std::exchange(repeating_, repeating) != repeating) wrapStale_ = true;
+}
+
+void Texture::paste(const Image& patch, int x, int y) {
+  for (int row = 0; row < patch.height(); ++row) {
+    std::copy_n(&patch.at(0, row), patch.width(), &pixels_.at(x, y + row));
+  }
+  staleTop_ = staleBottom_ > 0 ? std::min(staleTop_, y) : y;
+  staleBottom_ = std::max(staleBottom_, y + patch.height());
+}
+
+void Texture::bind() {
+  if (context_ != gl::context()) upload();
+  glBindTexture(GL_TEXTURE_2D, name_);
+  if (staleBottom_ > 0) sendRows(pixels_, staleTop_, std::exchange(staleBottom_, 0));
+  if (std::exchange(wrapStale_, false)) {
+    const GLint wrap = repeating_ ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+  }
+}
+
+void Texture::upload() {
+  context_ = gl::context();
+  wrapStale_ = true;
+  staleBottom_ = 0;
+  if (pixels_.empty()) pixels_ = Image::load(path_);
+  if (pixels_.empty()) pixels_ = Image(1, 1);
+
+  glGenTextures(1, &name_);
+  glBindTexture(GL_TEXTURE_2D, name_);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixels_.width(), pixels_.height(), 0, GL_RGBA,
+               GL_UNSIGNED_BYTE, nullptr);
+  sendRows(pixels_, 0, pixels_.height());
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  if (path_.empty()) return;
+
+  pixels_ = {};
+  if (!gl::hasMipmaps()) return;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kSmallestMipmap);
+  glGenerateMipmap(GL_TEXTURE_2D);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+}
+
+}  // namespace engine

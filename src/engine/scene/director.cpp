@@ -1,0 +1,128 @@
+#include "engine/scene/director.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/io/ui_thread.h"
+#include "engine/render/render_texture.h"
+#include "engine/render/renderer.h"
+
+namespace engine {
+namespace {
+
+constexpr Size kDefaultDesignSize{1136, 640};
+
+}  // namespace
+
+Director::Director() : camera_(kDefaultDesignSize), renderer_(std::make_unique<Renderer>()) {}
+
+Director::~Director() = default;
+
+Director& Director::instance() {
+  static auto* director = new Director;
+  return *director;
+}
+
+void Director::replaceScene(Scene* scene) {
+  if (!scene) return;
+  if (stack_.empty()) stack_.emplace_back();
+  stack_.back() = scene;
+}
+
+void Director::pushScene(Scene* scene) {
+  if (scene) stack_.emplace_back(scene);
+}
+
+void Director::popScene() {
+  if (stack_.size() > 1) {
+    stack_.pop_back();
+  } else {
+    end();
+  }
+}
+
+void Director::changeScene() {
+  const auto topmost = [this] { return stack_.empty() ? nullptr : stack_.back().get(); };
+  if (running_ == topmost()) return;
+  if (running_) {
+    running_->onExit();
+    if (std::find(stack_.begin(), stack_.end(), running_) == stack_.end()) running_->cleanup();
+  }
+  // The old scene dies first, so that the new one finds the nodes that outlive it without a parent.
+  running_ = topmost();
+  drainReleasePool();
+  if (running_) running_->onEnter();
+}
+
+void Director::setNotificationNode(Node* node) {
+  if (notificationNode_) {
+    notificationNode_->onExit();
+    notificationNode_->cleanup();
+  }
+  notificationNode_ = node;
+  if (node) node->onEnter();
+}
+
+void Director::setDesignSize(Size size) { camera_ = Camera(size); }
+
+Size Director::frameSize() const { return frameSize_ == Size{} ? designSize() : frameSize_; }
+
+float Director::viewScale() const {
+  return std::min(frameSize().width / designSize().width, frameSize().height / designSize().height);
+}
+
+Rect Director::viewport() const {
+  const Size frame = frameSize();
+  const Size exact = designSize() * viewScale();
+  // A window that has the design's shape to the nearest pixel gets no bars.
+  const auto side = [](float wanted, float room) {
+    return room - wanted < 2 ? room : std::round(wanted);
+  };
+  const Size size{side(exact.width, frame.width), side(exact.height, frame.height)};
+  const Vec2 origin = frame.centre() - size.centre();
+  return {{std::floor(origin.x), std::floor(origin.y)}, size};
+}
+
+void Director::runFrame(float seconds, Raster raster) {
+  if (!animating_ || ended_) return;
+  ++frameCount_;
+  scheduler_.update(seconds);
+  Node::advanceAll(seconds);
+  if (running_) running_->simulate(seconds);
+  runQueuedUiCalls();
+  changeScene();
+  drawFrame(raster);
+  drainReleasePool();
+}
+
+void Director::drawFrame(Raster raster) {
+  const Camera::Scope camera(camera_);
+  renderer_->begin(camera_, viewScale());
+  if (running_) running_->visit(*renderer_, {}, false);
+  if (notificationNode_) notificationNode_->visit(*renderer_, {}, false);
+  if (raster == Raster::Draw) renderer_->rasterise(viewport());
+  renderer_->runFrameCallbacks();
+}
+
+Image Director::screenshot() {
+  RenderTexture target(viewport().size);
+  if (running_) target.render(*running_);
+  return target.image();
+}
+
+int Director::drawCalls() const { return renderer_->drawCalls(); }
+
+void Director::reset() {
+  events_.reset();
+  setNotificationNode(nullptr);
+  while (running_ || !stack_.empty()) {
+    for (const RefPtr<Scene>& waiting : std::exchange(stack_, {})) waiting->cleanup();
+    changeScene();
+  }
+  scheduler_.unscheduleAll();
+  drainReleasePool();
+  animating_ = true;
+  ended_ = false;
+}
+
+}  // namespace engine

@@ -1,0 +1,308 @@
+#include "engine/scene/window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+#include <thread>
+
+#include "engine/audio/audio.h"
+#include "engine/io/clock.h"
+#include "engine/render/gl_context.h"
+#include "engine/scene/director.h"
+
+namespace engine {
+namespace {
+
+/// A window that is being dragged to a new size is left alone until it has rested this long.
+constexpr Uint64 kReshapeRestMilliseconds = 400;
+constexpr int kIdleWaitMilliseconds = 100;
+constexpr int kSmallestShare = 2;
+
+bool isSet(const char* variable) {
+  const char* value = std::getenv(variable);
+  return value && *value;
+}
+
+/// False when SDL has had to settle for a driver that shows nothing.
+bool reachesScreen() {
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  return driver != "offscreen" && driver != "dummy";
+}
+
+bool startVideo(bool offscreen) {
+  const bool chosen = offscreen || isSet("SDL_VIDEODRIVER");
+  if (!chosen && !isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY")) return false;
+  if (offscreen) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  } else if (!chosen && !isSet("WAYLAND_DISPLAY")) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+  }
+  // An interrupt ends the program at once; it is no close request.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+  return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && (chosen || reachesScreen());
+}
+
+void requestContext(const GlAttributes& gl) {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, gl.red);
+  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, gl.green);
+  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, gl.blue);
+  SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, gl.alpha);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, gl.depth);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, gl.stencil);
+}
+
+std::optional<EditKey> editKeyOf(SDL_Keycode key) {
+  switch (key) {
+    case SDLK_BACKSPACE:
+      return EditKey::Backspace;
+    case SDLK_DELETE:
+      return EditKey::Delete;
+    case SDLK_LEFT:
+      return EditKey::Left;
+    case SDLK_RIGHT:
+      return EditKey::Right;
+    case SDLK_HOME:
+      return EditKey::Home;
+    case SDLK_END:
+      return EditKey::End;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+      return EditKey::Enter;
+    case SDLK_TAB:
+      return EditKey::Tab;
+    default:
+      return std::nullopt;
+  }
+}
+
+void pressKey(const SDL_Keysym& key, TextInputTarget& target) {
+  const bool pastes = (key.sym == SDLK_v && (key.mod & KMOD_CTRL)) ||
+                      (key.sym == SDLK_INSERT && (key.mod & KMOD_SHIFT));
+  if (pastes) {
+    const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
+    if (text) target.insertText(text.get());
+  } else if (const std::optional<EditKey> edit = editKeyOf(key.sym)) {
+    target.pressKey(*edit);
+  }
+}
+
+void requestClose(Application& application) {
+  if (!application.onCloseRequest()) director().end();
+}
+
+}  // namespace
+
+std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& error) {
+  if (!startVideo(options.offscreen)) {
+    error = "no display is available (set DISPLAY or WAYLAND_DISPLAY)";
+    SDL_Quit();
+    return nullptr;
+  }
+  requestContext(options.gl);
+  SDL_Window* window = SDL_CreateWindow(
+      options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+      options.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
+  if (!context) {
+    error = std::string("cannot open an OpenGL ES 2.0 window: ") + SDL_GetError();
+    SDL_Quit();
+    return nullptr;
+  }
+  SDL_SetWindowMinimumSize(window, options.width / kSmallestShare, options.height / kSmallestShare);
+  // Waiting for the next refresh after a late frame would halve the frame rate.
+  constexpr int kSynchroniseUnlessLate = -1;
+  if (SDL_GL_SetSwapInterval(kSynchroniseUnlessLate) != 0) SDL_GL_SetSwapInterval(0);
+  return std::unique_ptr<Window>(new Window(window, context));
+}
+
+Window::Window(SDL_Window* window, void* context) : window_(window), context_(context) {
+  SDL_StopTextInput();
+  measure();
+  gl::contextOpened();
+  if (gl::context() > 1) director().events().emit(kRendererRecreatedEvent);
+}
+
+Window::~Window() {
+  director().reset();
+  director().setFrameSize({});
+  audio().close();
+  gl::contextClosed();
+  SDL_GL_DeleteContext(context_);
+  SDL_DestroyWindow(window_);
+  SDL_Quit();
+}
+
+bool Window::run(Application& application) {
+  using Pace = std::chrono::steady_clock;
+  audio().open();
+  if (!application.onLaunch()) return false;
+
+  double lastFrame = Clock::seconds();
+  Pace::time_point due = Pace::now();
+  while (!director().hasEnded()) {
+    pumpEvents(application);
+    if (!director().isAnimating()) {
+      SDL_WaitEventTimeout(nullptr, kIdleWaitMilliseconds);
+      lastFrame = Clock::seconds();
+      continue;
+    }
+    const double now = Clock::seconds();
+    director().runFrame(static_cast<float>(now - std::exchange(lastFrame, now)), Raster::Draw);
+    SDL_GL_SwapWindow(window_);
+
+    const std::chrono::duration<float> interval(director().animationInterval());
+    due = std::max(due + std::chrono::duration_cast<Pace::duration>(interval), Pace::now());
+    std::this_thread::sleep_until(due);
+  }
+  return true;
+}
+
+void Window::pumpEvents(Application& application) {
+  followTextFocus();
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    handle(event, application);
+    followTextFocus();
+  }
+  if (reshapeAt_ != 0 && SDL_GetTicks64() >= reshapeAt_) keepShape();
+}
+
+void Window::handle(const SDL_Event& event, Application& application) {
+  EventDispatcher& events = director().events();
+  TextInputTarget* typist = events.textFocus();
+  switch (event.type) {
+    case SDL_QUIT:
+      // The application may have a question to ask, which nobody sees in a minimised window.
+      if (inBackground_) SDL_RestoreWindow(window_);
+      requestClose(application);
+      break;
+    case SDL_WINDOWEVENT:
+      handleWindowEvent(event, application);
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      handleMouseButton(event);
+      break;
+    case SDL_MOUSEMOTION:
+      pointer_ = toDesign(event.motion.x, event.motion.y);
+      events.touchMoved(pointer_);
+      break;
+    case SDL_MOUSEWHEEL:
+      events.mouse({.kind = MouseEvent::Kind::Wheel,
+                    .location = pointer_,
+                    .wheel = {event.wheel.preciseX, event.wheel.preciseY}});
+      break;
+    case SDL_KEYDOWN:
+      if (event.key.keysym.sym == SDLK_ESCAPE) {
+        if (!event.key.repeat) requestClose(application);
+      } else if (typist) {
+        pressKey(event.key.keysym, *typist);
+      }
+      break;
+    case SDL_TEXTINPUT:
+      if (typist) typist->insertText(event.text.text);
+      break;
+    case SDL_TEXTEDITING:
+      if (typist) typist->setComposition(event.edit.text);
+      break;
+    default:
+      break;
+  }
+}
+
+void Window::handleWindowEvent(const SDL_Event& event, Application& application) {
+  switch (event.window.event) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      measure();
+      break;
+    case SDL_WINDOWEVENT_RESIZED:
+      reshapeAt_ = SDL_GetTicks64() + kReshapeRestMilliseconds;
+      break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+      director().events().touchCancelled();
+      if (!std::exchange(inBackground_, true)) application.onEnterBackground();
+      break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+      if (std::exchange(inBackground_, false)) application.onEnterForeground();
+      break;
+    default:
+      break;
+  }
+}
+
+void Window::handleMouseButton(const SDL_Event& event) {
+  if (event.button.button > SDL_BUTTON_RIGHT) return;
+  constexpr MouseButton kButtons[] = {MouseButton::Left, MouseButton::Middle, MouseButton::Right};
+  const MouseButton button = kButtons[event.button.button - SDL_BUTTON_LEFT];
+  const bool down = event.type == SDL_MOUSEBUTTONDOWN;
+  pointer_ = toDesign(event.button.x, event.button.y);
+
+  EventDispatcher& events = director().events();
+  if (button == MouseButton::Left && down) events.touchBegan(pointer_);
+  if (button == MouseButton::Left && !down) events.touchEnded(pointer_);
+  events.mouse({.kind = down ? MouseEvent::Kind::Down : MouseEvent::Kind::Up,
+                .location = pointer_,
+                .button = button});
+}
+
+void Window::measure() {
+  int width = 0;
+  int height = 0;
+  SDL_GL_GetDrawableSize(window_, &width, &height);
+  director().setFrameSize(Size(width, height));
+}
+
+/// Gives the window the design's shape at the area that it has. One that cannot change shows bars.
+void Window::keepShape() {
+  reshapeAt_ = 0;
+  if (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN)) return;
+  const Size frame = director().frameSize();
+  if (director().viewport().size == frame) return;
+  const Size design = director().designSize();
+  const float scale = std::sqrt(frame.width * frame.height / (design.width * design.height));
+  const Size size = design * (scale / pixelsPerPoint());
+  SDL_SetWindowSize(window_, std::lround(size.width), std::lround(size.height));
+}
+
+/// The input method is on only while something takes text, so that it never swallows other keys.
+void Window::followTextFocus() {
+  const TextInputTarget* typist = director().events().textFocus();
+  if (!typist) {
+    if (SDL_IsTextInputActive()) SDL_StopTextInput();
+    return;
+  }
+  if (!SDL_IsTextInputActive()) SDL_StartTextInput();
+  const Rect area = typist->textInputArea();
+  if (std::exchange(textArea_, area) == area) return;
+  const float scale = director().viewScale() / pixelsPerPoint();
+  const Vec2 topLeft = Vec2{area.left(), director().designSize().height - area.top()} * scale +
+                       director().viewport().origin / pixelsPerPoint();
+  const SDL_Rect onWindow{static_cast<int>(topLeft.x), static_cast<int>(topLeft.y),
+                          static_cast<int>(area.size.width * scale),
+                          static_cast<int>(area.size.height * scale)};
+  SDL_SetTextInputRect(&onWindow);
+}
+
+float Window::pixelsPerPoint() const {
+  int width = 0;
+  SDL_GetWindowSize(window_, &width, nullptr);
+  return director().frameSize().width / std::max(width, 1);
+}
+
+Vec2 Window::toDesign(int x, int y) const {
+  const Vec2 pixel{x * pixelsPerPoint(), director().frameSize().height - y * pixelsPerPoint()};
+  return (pixel - director().viewport().origin) / director().viewScale();
+}
+
+}  // namespace engine
