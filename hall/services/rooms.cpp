@@ -17,7 +17,7 @@ Rooms::Rooms(const std::vector<Game>& games, uint64_t seed, Rig& rig, Timers& ti
     for (int32_t index = 0; index < std::ssize(game.levels); ++index) {
       std::vector<int32_t> roomIds(kRoomsPerListing);
       std::iota(roomIds.begin(), roomIds.end(), 100 * (std::ssize(listings_) + 1) + 1);
-      const int32_t id = static_cast<int32_t>(game.sign) * 10 + index;
+      const int32_t id = GameId(game.sign, index);
       listings_.push_back({id, game, game.levels[index], order, index, roomIds});
     }
   }

@@ -8,9 +8,11 @@
 
 namespace hall {
 
+/// The sign with the level's index as a further digit.
+constexpr int32_t GameId(Sign sign, int level) { return static_cast<int32_t>(sign) * 10 + level; }
+
 /// One game of the catalogue: a level of a sign, and the only game of its category.
 struct Listing {
-  /// The sign with the level's index as a further digit.
   int32_t id;
   const Game& game;
   const Level& level;
