@@ -1,0 +1,92 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "hall/server/server.h"
+#include "tests/support/screen.h"
+#include "wiring/client.h"
+
+/// The whole client in front of a practice hall, in one process and over real sockets. Everything
+/// of `Screen` applies; there is one journey in a process, since the client's services last.
+///
+/// Before each frame the hall's clock catches up with the client's and the network settles: all
+/// that either side has sent is handled, and every web request is answered. So nothing sleeps
+/// through game time, a journey repeats exactly, and between frames nothing moves.
+///
+/// The steps that walk somewhere tap as a player would, and throw when they do not get there, which
+/// ends a test. It needs no test around it, so benchmarks and fuzzers can use it too.
+class Journey : public Screen {
+ public:
+  static constexpr char kAccount[] = "tester";
+  static constexpr char kPassword[] = "secret";
+  static constexpr char kNickname[] = "小试牛刀";
+
+  /// Every game, a fixed seed, free ports, a journal and no banners.
+  static hall::Options DefaultHall();
+
+  explicit Journey(hall::Options options = DefaultHall());
+  ~Journey() override;
+
+  // Walking.
+
+  /// Starts the client and runs its first frames, in which it downloads what the hall offers.
+  void Launch(wiring::ClientOptions options = {});
+  /// Closes the notice, fills in the login form and sends it. Launches first if need be.
+  void SubmitLogin(const std::string& account = kAccount, const std::string& password = kPassword);
+  /// The same, then on through the creation of a character, if asked, to the filled lobby.
+  void SignIn(const std::string& account = kAccount, const std::string& password = kPassword);
+  /// From the lobby, taps the sign's tile and then a category. Signs in first if need be.
+  void ChooseRoom(hall::Sign sign, int level = 0);
+  /// The same, then on through the carry-gold dialog, if asked, to the table's scene.
+  void EnterTable(hall::Sign sign, int level = 0);
+  /// Runs frames until the message server is chosen and the world chat joined.
+  void AwaitMessageServer();
+  /// Runs frames until the condition holds, and throws, naming `what`, when it does not in time.
+  void Await(const std::string& what, const std::function<bool()>& condition, float seconds = 30);
+
+  // The hall.
+
+  /// Let go of it before the next frame: the web API needs the lock.
+  hall::LockedHall Hall() { return server_->Lock(); }
+  /// To be set before the table opens or the hand starts.
+  hall::Rig& Rig() { return Hall()->rig(); }
+  /// The hall's side of the signed-in player, and their table. Both throw when there is none.
+  hall::Player& Self();
+  hall::Table& Table();
+  template <class D>
+  D& Dealer() {
+    return dynamic_cast<D&>(Table().dealer());
+  }
+
+  /// What the hall has received, oldest first.
+  std::vector<hall::Request> Received(hall::Command command);
+  std::vector<hall::Request> Received(hall::Skill skill);
+  std::vector<hall::WebRequest> Received(const std::string& webPath);
+
+  // Mishaps.
+
+  /// Ends the game connection and refuses new ones.
+  void CutConnection();
+  /// Keeps the game connection open but lets nothing through.
+  void StallConnection();
+  /// The client finds out by itself, at its next heartbeat.
+  void RestoreConnection();
+  /// Cuts and restores, and runs frames until the client is back in a new scene.
+  void Reconnect();
+  void EnterBackground();
+  void EnterForeground();
+
+  /// Lets the network settle now, without a frame.
+  void Settle();
+
+ private:
+  void BeforeFrame() override;
+  void SetNetwork(hall::Network network);
+
+  std::unique_ptr<hall::Server> server_;
+  std::unique_ptr<wiring::Client> client_;
+  /// The client's time that the hall has reached, in microseconds.
+  int64_t hallTime_ = 0;
+};
