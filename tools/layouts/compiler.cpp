@@ -93,8 +93,6 @@ class OutputCompiler {
       if (!IsAnimation(child)) continue;
       if (child.name != "action") {
         timelines_.push_back(&child);
-      } else if (node->kind == format::Kind::Custom) {
-        attributes.Fail("is no widget, so it cannot own an action");
       } else {
         Add(child, *node, node->actions);
       }

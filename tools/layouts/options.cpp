@@ -53,7 +53,12 @@ void ReadAlignment(Attributes& attributes, const std::string& name, Alignment& f
   });
 }
 
-void SetDefaults(format::NodeOptionsT& options, Extent extent) {
+void SetDefaults(format::NodeT& node, Extent extent) {
+  Ensure(node.pictures);
+  Ensure(node.lettering);
+  Ensure(node.panel);
+  Ensure(node.control);
+  format::NodeOptionsT& options = Ensure(node.options);
   Ensure(options.position);
   Ensure(options.scale) = {1, 1};
   Ensure(options.anchor) = extent == Extent::Content ? format::Pair(0.5F, 0.5F) : format::Pair();
@@ -62,8 +67,7 @@ void SetDefaults(format::NodeOptionsT& options, Extent extent) {
   if (extent == Extent::Point) Ensure(options.size);
 }
 
-void ReadCommon(Attributes& attributes, Extent extent, format::NodeOptionsT& options) {
-  SetDefaults(options, extent);
+void ReadCommon(Attributes& attributes, format::NodeOptionsT& options) {
   attributes.Read("name", options.name);
   attributes.Read("tag", options.tag, ParseInteger);
   ReadStruct(attributes, "anchor", options.anchor, ParseAnchor);
@@ -83,7 +87,7 @@ void ReadCommon(Attributes& attributes, Extent extent, format::NodeOptionsT& opt
 }
 
 format::PicturesT& ReadPicture(Attributes& attributes, format::NodeT& node) {
-  format::PicturesT& pictures = Ensure(node.pictures);
+  format::PicturesT& pictures = *node.pictures;
   attributes.Read("src", pictures.normal);
   ReadStruct(attributes, "slice", pictures.slice, ParseEdges);
   attributes.Read("additive", pictures.additive, ParseFlag);
@@ -91,7 +95,7 @@ format::PicturesT& ReadPicture(Attributes& attributes, format::NodeT& node) {
 }
 
 format::LetteringT& ReadLettering(Attributes& attributes, format::NodeT& node) {
-  format::LetteringT& lettering = Ensure(node.lettering);
+  format::LetteringT& lettering = *node.lettering;
   attributes.Read("text", lettering.text, ParseText);
   attributes.Read("font", lettering.font);
   attributes.Read("font-size", lettering.size, ParseNumber);
@@ -112,9 +116,14 @@ void ReadText(Attributes& attributes, format::NodeT& node) {
 }
 
 void ReadDigits(Attributes& attributes, format::NodeT& node) {
-  Ensure(node.pictures).normal = attributes.Require("src");
-  Ensure(node.control).characters = attributes.Take("chars").value_or(kDigitStrip);
-  attributes.Read("text", Ensure(node.lettering).text);
+  node.pictures->normal = attributes.Require("src");
+  const std::string characters = attributes.Take("chars").value_or(kDigitStrip);
+  const auto leavesAGap = [](char one, char next) { return next != one + 1; };
+  if (std::adjacent_find(characters.begin(), characters.end(), leavesAGap) != characters.end()) {
+    attributes.Fail("needs \"chars\" that follow each other in ASCII");
+  }
+  node.control->characters = characters;
+  attributes.Read("text", node.lettering->text);
 }
 
 void ReadButton(Attributes& attributes, format::NodeT& node) {
@@ -126,7 +135,7 @@ void ReadButton(Attributes& attributes, format::NodeT& node) {
 
 void ReadCheckBox(Attributes& attributes, format::NodeT& node) {
   attributes.Read("mark", ReadPicture(attributes, node).mark);
-  attributes.Read("selected", Ensure(node.control).selected, ParseFlag);
+  attributes.Read("selected", node.control->selected, ParseFlag);
   format::LetteringT& lettering = ReadLettering(attributes, node);
   ReadStruct(attributes, "text-offset", lettering.offset, ParsePair);
   lettering.selected_color =
@@ -137,14 +146,14 @@ void ReadBar(Attributes& attributes, format::NodeT& node) {
   format::PicturesT& pictures = ReadPicture(attributes, node);
   attributes.Read("mark", pictures.mark);
   if (node.kind == Kind::Slider) attributes.Read("knob", pictures.knob);
-  attributes.Read("percent", Ensure(node.control).percent, ParseNumber);
+  attributes.Read("percent", node.control->percent, ParseNumber);
 }
 
 void ReadField(Attributes& attributes, format::NodeT& node) {
   ReadPicture(attributes, node);
   ReadAlignment(attributes, "align", ReadLettering(attributes, node).horizontal,
                 {"left", "center", "right"});
-  format::ControlOptionsT& control = Ensure(node.control);
+  format::ControlOptionsT& control = *node.control;
   attributes.Read("placeholder", control.placeholder);
   attributes.Read("password", control.password, ParseFlag);
   attributes.Read("max-length", control.max_length, ParseInteger);
@@ -152,7 +161,7 @@ void ReadField(Attributes& attributes, format::NodeT& node) {
 
 void ReadPanel(Attributes& attributes, format::NodeT& node) {
   ReadPicture(attributes, node);
-  format::PanelOptionsT& panel = Ensure(node.panel);
+  format::PanelOptionsT& panel = *node.panel;
   if (const std::optional<Gradient> fill = attributes.Take("fill", ParseGradient)) {
     panel.color = fill->top;
     panel.bottom_color = fill->bottom;
@@ -173,6 +182,7 @@ void ReadPanel(Attributes& attributes, format::NodeT& node) {
 /// Hands the element to the clipping-node reader, in the form that it reads.
 void ReadClippingNode(Attributes& attributes, format::NodeT& node,
                       std::vector<std::string>& sheets) {
+  if (node.options->size) attributes.Fail("takes its size from its stencil; it can be scaled");
   const std::string sheet = attributes.Take("sheet").value_or("");
   tinyxml2::XMLDocument document;
   tinyxml2::XMLElement& element = *document.NewElement("ClippingNode");
@@ -200,7 +210,8 @@ void ReadOptions(const std::string& element, Attributes& attributes, format::Nod
                                          [&](const auto& each) { return each.name == element; });
   if (found == std::end(kElements)) attributes.Fail("is neither an element nor a template");
   node.kind = found->kind;
-  ReadCommon(attributes, found->extent, Ensure(node.options));
+  SetDefaults(node, found->extent);
+  ReadCommon(attributes, *node.options);
 
   switch (node.kind) {
     case Kind::Image:
@@ -232,11 +243,10 @@ void ReadOptions(const std::string& element, Attributes& attributes, format::Nod
 std::unique_ptr<format::NodeT> MakeScriptLabel(const std::string& name, const std::string& script) {
   auto label = std::make_unique<format::NodeT>();
   label->kind = Kind::Text;
-  format::NodeOptionsT& options = Ensure(label->options);
-  SetDefaults(options, Extent::Point);
-  options.name = name;
-  options.visible = false;
-  Ensure(label->lettering).text = script;
+  SetDefaults(*label, Extent::Point);
+  label->options->name = name;
+  label->options->visible = false;
+  label->lettering->text = script;
   return label;
 }
 
