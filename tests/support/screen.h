@@ -62,7 +62,8 @@ class Screen {
     if (!node) Lack(path);
     return *node;
   }
-  /// Whether it is there, visible with all its ancestors, not faded out and at least partly in view.
+  /// Whether it is there, visible with all its ancestors, not faded out and at least partly in
+  /// view.
   bool IsShown(std::string_view path) const;
   /// Whether `Tap` would succeed.
   bool CanTap(std::string_view path) const;
@@ -80,8 +81,9 @@ class Screen {
   /// Writes screens/<label>-<name>.png in the build folder.
   void Save(std::string_view name);
 
-  // Acting, through the real dispatch; a few frames pass afterwards. Acting on a node happens at its
-  // centre, and fails the test, giving false, when it is hidden, disabled, out of view or covered.
+  // Acting, through the real dispatch; a few frames pass afterwards. Acting on a node happens at
+  // its centre, and fails the test, giving false, when it is hidden, disabled, out of view or
+  // covered.
 
   bool Tap(std::string_view path);
   bool Tap(engine::Node& node);

@@ -6,7 +6,9 @@
 
 namespace engine {
 
-Widget* loadWidgetLayout(std::string_view file) { return dynamic_cast<Widget*>(loadNodeFile(file)); }
+Widget* loadWidgetLayout(std::string_view file) {
+  return dynamic_cast<Widget*>(loadNodeFile(file));
+}
 
 Node* loadNodeFile(std::string_view file) { return buildLayout(LayoutDocument::load(file)); }
 

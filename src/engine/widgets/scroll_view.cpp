@@ -24,7 +24,8 @@ constexpr char kGlideTimer[] = "glide";
 
 }  // namespace
 
-ScrollView::ScrollView() : inner_(create<Widget>()), scrollBar_(create<ColorRect>(kScrollBarColor)) {
+ScrollView::ScrollView()
+    : inner_(create<Widget>()), scrollBar_(create<ColorRect>(kScrollBarColor)) {
   inner_->setAnchor({0, 0});
   Panel::addChild(inner_);
   addDecoration(scrollBar_, 1);

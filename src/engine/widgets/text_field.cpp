@@ -164,8 +164,9 @@ void TextField::onTouch(TouchEventType type, Vec2 location) {
   // The touch that brings the keyboard puts the caret at the end; later ones place it.
   const float x = isFocused() ? label_->toLocal(location).x : HUGE_VALF;
   caretIndex_ = characters_.size();
-  while (caretIndex_ > 0 && label_->measure(appearance(caretIndex_ - 1)) +
-                                    label_->measure(appearance(caretIndex_)) > 2 * x) {
+  while (caretIndex_ > 0 &&
+         label_->measure(appearance(caretIndex_ - 1)) + label_->measure(appearance(caretIndex_)) >
+             2 * x) {
     --caretIndex_;
   }
   setFocused(true);
