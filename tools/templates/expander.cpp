@@ -12,6 +12,8 @@
 namespace tools {
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr int kDeepestCall = 64;
 
 using Elements = std::vector<Element>;
@@ -125,10 +127,13 @@ class Expander {
   void Define(const Element& definition) { templates_[definition.Get("name")] = &definition; }
 
   void Include(const std::string& name, const Place& place, Elements& out) {
-    if (included_.contains(name)) return;
-    const std::string file = folder_ + "/" + name;
-    if (!std::filesystem::exists(file)) throw SourceError(place, "there is no file " + file);
-    Unfold((included_[name] = ReadXml(file)).children, globals_, out);
+    fs::path file = fs::path(folder_) / name;
+    if (!fs::exists(file)) file = fs::path(place.file).parent_path() / name;
+    if (!fs::exists(file)) throw SourceError(place, "there is no file \"" + name + '"');
+    const auto [entry, isNew] = included_.try_emplace(file.lexically_normal());
+    if (!isNew) return;
+    entry->second = ReadXml(entry->first);
+    Unfold(entry->second.children, globals_, out);
   }
 
   void Repeat(const Element& loop, const Scope& outer, Elements& out) {
