@@ -21,16 +21,11 @@ Jobs PlanLayouts(const std::string& file, const std::string& folder) {
 
 std::vector<Step> AllSteps() {
   return {
-      {"sounds", ".sounds", EachFile(PlanSounds)},
-      {"pictures", ".xml", PlanPictures},
-      {"layouts", ".xml", EachFile(PlanLayouts)},
-      {"sounds", ".voices", EachFile(PlanVoices)},
-      {"language", ".texts", PlanLanguage},
-      {"language", ".phrases", EachFile(PlanPhrases)},
-      {"fonts", ".fonts", EachFile(PlanFonts)},
-      {"rules", "", EachFile(PlanCopy)},
-      {"shaders", "", EachFile(PlanCopy)},
-      {"particles", "", EachFile(PlanCopy)},
+      {"sounds", ".sounds", EachFile(PlanSounds)}, {"pictures", ".xml", PlanPictures},
+      {"layouts", ".xml", EachFile(PlanLayouts)},  {"sounds", ".voices", EachFile(PlanVoices)},
+      {"language", ".texts", PlanLanguage},        {"language", ".phrases", EachFile(PlanPhrases)},
+      {"fonts", ".fonts", EachFile(PlanFonts)},    {"rules", "", EachFile(PlanCopy)},
+      {"shaders", "", EachFile(PlanCopy)},         {"particles", "", EachFile(PlanCopy)},
   };
 }
 

@@ -25,15 +25,17 @@ struct Scope {
   /// In a template's own scope: the element that called it, and the scope of that element.
   const Element* call = nullptr;
   const Scope* caller = nullptr;
+  /// Among the children of a call: the scope of the <slot>, which lends the names they lack.
+  const Scope* lender = nullptr;
+
+  const std::string* Find(std::string_view name) const {
+    if (const auto found = values.find(name); found != values.end()) return &found->second;
+    const std::string* value = outer ? outer->Find(name) : nullptr;
+    return value || !lender ? value : lender->Find(name);
+  }
 
   Lookup Names() const {
-    return [this](std::string_view name) -> const std::string* {
-      for (const Scope* scope = this; scope; scope = scope->outer) {
-        const auto found = scope->values.find(name);
-        if (found != scope->values.end()) return &found->second;
-      }
-      return nullptr;
-    };
+    return [this](std::string_view name) { return Find(name); };
   }
 
   std::string Fill(std::string_view text, const Element& where) const {
@@ -195,7 +197,8 @@ class Expander {
     const Scope* owner = &scope;
     while (owner && !owner->call) owner = owner->outer;
     if (!owner) throw SourceError(slot.place, "<slot> stands outside a template");
-    UnfoldWithin(*owner->call, *owner->caller, out);
+    Scope inner{.outer = owner->caller, .lender = &scope};
+    Unfold(owner->call->children, inner, out);
   }
 
   std::string folder_;
