@@ -1,0 +1,40 @@
+#include "core/wire.h"
+
+#include <algorithm>
+
+namespace {
+
+template <typename Container>
+std::optional<Container> ReadInto(IMemoryStream& stream, int64_t count) {
+  if (!Holds(stream, count)) return std::nullopt;
+  Container bytes(count, 0);
+  stream.Read(bytes.data(), bytes.size());
+  return bytes;
+}
+
+}  // namespace
+
+bool Holds(const IMemoryStream& stream, int64_t count, size_t itemSize) {
+  return count >= 0 && static_cast<uint64_t>(count) <= stream.GetCount() / itemSize;
+}
+
+std::optional<ByteList> ReadBytes(IMemoryStream& stream, int64_t count) {
+  return ReadInto<ByteList>(stream, count);
+}
+
+std::optional<std::string> ReadText(IMemoryStream& stream, int64_t count) {
+  return ReadInto<std::string>(stream, count);
+}
+
+std::optional<std::string> ReadSizedText(IMemoryStream& stream, size_t maxLength) {
+  const std::optional<uint32_t> length = Read<uint32_t>(stream);
+  if (!length || *length > maxLength) return std::nullopt;
+  return ReadText(stream, *length);
+}
+
+std::string ReadRestAsText(IMemoryStream& stream) {
+  const std::span<const uint8_t> rest = Unread(stream);
+  std::string text(rest.begin(), std::find(rest.begin(), rest.end(), 0));
+  stream.SetEmpty();
+  return text;
+}

@@ -1,0 +1,120 @@
+#include "elements/element_kinds.h"
+
+#include "core/config.h"
+#include "core/language.h"
+#include "core/main_event_post.h"
+#include "engine/io/clock.h"
+#include "net/game_connect.h"
+#include "net/upcalls.h"
+
+namespace {
+
+void PostChange(MainEvent event, int32_t elementId, const PropertyRecord& record,
+                const CValue& previous) {
+  constexpr size_t kMaxPreviousText = 128;
+  const _UPDATE_BUFFER change{elementId, record.address.BufferID, record.address.ObjectID,
+                              record.value, previous};
+  const std::string_view text = previous.text;
+  PostMainEvent(event, change, text.size() <= kMaxPreviousText ? text : std::string_view());
+}
+
+}  // namespace
+
+bool CElementBufferEvent::ServerSerialization(const PropertyRecord& record, IMemoryStream& stream,
+                                              _SERIALIZATION_TYPE type) {
+  return type >= _SERIALIZATION_TYPE::Everything && WritePropertyRecord(stream, record);
+}
+
+void CElementBufferEvent::BufferUpdate(const PropertyRecord& record, const CValue& previous) {
+  PostChange(MainEvent::PropertyChanged, GetID(), record, previous);
+}
+
+void CRoomObject::OnFreeMem() {
+  CElement::OnFreeMem();
+  SetGameID(0);
+}
+
+void CTipChangeGold::ResetChangeGold() {
+  baseLine_ = GetCurrentGold();
+  lastChange_ = 0;
+}
+
+int64_t CTipChangeGold::GetChanageGold(int64_t previous) {
+  const int64_t now = engine::Clock::wallSeconds();
+  if (now - lastChange_ > 1) baseLine_ = previous;
+  lastChange_ = now;
+  // Both amounts are the server's, so the difference wraps rather than overflows.
+  return static_cast<int64_t>(static_cast<uint64_t>(GetCurrentGold()) - baseLine_);
+}
+
+Ref<CPlayerElement> CPlayerElement::CreateInstance() {
+  return CMemoryPool<CPlayerElement>::Alloc();
+}
+
+int64_t CPlayerElement::GetCurrentGold() const {
+  const Ref<CSceneElement> scene = CConfig::GetSceneElement();
+  return scene && scene->IsMatch() ? GetMatchScore() : GetGold();
+}
+
+void CPlayerElement::OnFreeMem() {
+  CRoomObject::OnFreeMem();
+  ForgetGoldChanges();
+}
+
+Ref<CMyPlayerElement> CMyPlayerElement::CreateInstance() {
+  return CMemoryPool<CMyPlayerElement>::Alloc();
+}
+
+void CMyPlayerElement::Create() {
+  CPlayerElement::Create();
+  PostMainEvent(MainEvent::SelfCreated, GetID());
+}
+
+void CMyPlayerElement::BufferUpdate(const PropertyRecord& record, const CValue& previous) {
+  CPlayerElement::BufferUpdate(record, previous);
+  PostChange(MainEvent::SelfPropertyChanged, GetID(), record, previous);
+}
+
+void CMyPlayerElement::OnUseSkill(Skill id, IMemoryStream* body) {
+  if (id == Skill::EnterRoom) {
+    g_upcalls.showWait(LanguageText("enter_room"), "enter_room", kRequestWaitSeconds);
+  }
+  CGameConnect::CreateInstance()->Send(Command::UseSkill, id,
+                                       body ? Unread(*body) : std::span<const uint8_t>());
+}
+
+Ref<CItemsElement> CItemsElement::CreateInstance() { return CMemoryPool<CItemsElement>::Alloc(); }
+
+void CItemsElement::OnFreeMem() {
+  CRoomObject::OnFreeMem();
+  ResetItemFields();
+}
+
+Ref<CChipsElement> CChipsElement::CreateInstance() { return CMemoryPool<CChipsElement>::Alloc(); }
+
+Ref<CRoomElement> CRoomElement::CreateInstance() { return CMemoryPool<CRoomElement>::Alloc(); }
+
+void CRoomElement::OnFreeMem() {
+  CRoomObject::OnFreeMem();
+  ResetItemFields();
+  ResetPosScores();
+}
+
+Ref<CSceneElement> CSceneElement::CreateInstance() { return CMemoryPool<CSceneElement>::Alloc(); }
+
+Ref<CElement> CreateElement(ElementType type) {
+  switch (type) {
+    case ElementType::Player:
+      return CPlayerElement::CreateInstance();
+    case ElementType::Items:
+      return CItemsElement::CreateInstance();
+    case ElementType::Chips:
+      return CChipsElement::CreateInstance();
+    case ElementType::Room:
+      return CRoomElement::CreateInstance();
+    case ElementType::Scene:
+      return CSceneElement::CreateInstance();
+    default:
+      return CElement::CreateInstance();
+  }
+}

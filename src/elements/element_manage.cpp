@@ -1,0 +1,64 @@
+#include "elements/element_manage.h"
+
+#include "core/wire.h"
+
+void CElementManage::CreateAllElement() {
+  const Ref<CElementManage> registry = CreateInstance();
+  const ScopedLock lock(registry->lock_);
+  for (const auto& [id, element] : registry->elements_) element->Create();
+}
+
+Ref<CElement> CElementManage::Get(int32_t id) const {
+  const ScopedLock lock(lock_);
+  const auto entry = elements_.find(id);
+  return entry == elements_.end() ? nullptr : entry->second;
+}
+
+Ref<CElement> CElementManage::GetFirst() const {
+  const ScopedLock lock(lock_);
+  return elements_.empty() ? nullptr : elements_.begin()->second;
+}
+
+Ref<CElement> CElementManage::Find(const Predicate& test) const {
+  const ScopedLock lock(lock_);
+  for (const auto& [id, element] : elements_) {
+    if (test(*element)) return element;
+  }
+  return nullptr;
+}
+
+size_t CElementManage::Size() const {
+  const ScopedLock lock(lock_);
+  return elements_.size();
+}
+
+void CElementManage::PushElement(const Ref<CElement>& element) {
+  if (!element) return;
+  const ScopedLock lock(lock_);
+  elements_.emplace(element->GetID(), element);
+}
+
+Ref<CElement> CElementManage::PushElement(IMemoryStream& stream, Factory factory) {
+  const std::optional<ElementHead> head = Read<ElementHead>(stream);
+  if (!head) return nullptr;
+
+  // Held throughout, so that the UI thread never finds a new element half filled.
+  const ScopedLock lock(lock_);
+  Ref<CElement> element = Get(head->id);
+  if (!element) element = factory(head->type);
+  if (!element) return nullptr;
+  element->SetID(head->id);
+  element->PushInfo(head->counts, stream);
+  elements_.emplace(head->id, element);
+  return element;
+}
+
+bool CElementManage::Remove(int32_t id) {
+  const ScopedLock lock(lock_);
+  return elements_.erase(id) > 0;
+}
+
+void CElementManage::Clear() {
+  const ScopedLock lock(lock_);
+  elements_.clear();
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+#include <map>
+
+#include "elements/element.h"
+
+/// The registry of every mirrored element, in the order of their ids. Any thread may call it; an
+/// element that is removed stays valid for whoever still holds it. Lookups give null for none.
+/// elements/lookups.h has the typed lookups.
+class CElementManage final : public CUnknownEx {
+ public:
+  /// Runs under the registry's lock.
+  using Predicate = std::function<bool(CElement&)>;
+  using Factory = Ref<CElement> (*)(ElementType);
+
+  static Ref<CElementManage> CreateInstance() { return Singleton<CElementManage>(); }
+
+  static Ref<CElement> GetElement(int32_t id) { return CreateInstance()->Get(id); }
+  static Ref<CElement> FindElement(const Predicate& test) { return CreateInstance()->Find(test); }
+  static bool RemoveElement(int32_t id) { return CreateInstance()->Remove(id); }
+  /// Announces every element again, so that a new screen can draw the current state.
+  static void CreateAllElement();
+
+  Ref<CElement> Get(int32_t id) const;
+  Ref<CElement> GetFirst() const;
+  Ref<CElement> Find(const Predicate& test) const;
+  size_t Size() const;
+
+  /// Files the element under its id, unless that id is taken.
+  void PushElement(const Ref<CElement>& element);
+  /// Reads a push into the element with its id, which `factory` makes when there is none.
+  Ref<CElement> PushElement(IMemoryStream& stream, Factory factory);
+
+  /// Neither is announced.
+  bool Remove(int32_t id);
+  void Clear();
+
+ private:
+  mutable CLock lock_;
+  std::map<int32_t, Ref<CElement>> elements_;
+};
+
+inline bool _find_scene(CElement& element) { return element.GetType() == ElementType::Scene; }
+inline bool _find_room(CElement& element) { return element.GetType() == ElementType::Room; }

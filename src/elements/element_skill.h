@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+#include <unordered_map>
+
+#include "core/lock.h"
+#include "elements/skill_id.h"
+
+class IMemoryStream;
+
+/// A skill that an element holds, as it travels.
+struct CSkill {
+  int32_t ID = 0;
+  Skill SkillID{};
+  /// The skill can be used while this is above 0.
+  int32_t Level = 0;
+};
+
+/// The skills of an element. Any thread may call it.
+class CElementSkill {
+ public:
+  /// Adds the skill, or replaces the one with the same `SkillID`.
+  void AddSkill(const CSkill& skill);
+  std::optional<CSkill> GetSkill(Skill id) const;
+  void RemoveSkill(Skill id);
+  void RemoveAllSkill();
+
+  /// Sends a request with the body's unread bytes. Nothing happens unless this is the local
+  /// player and it holds the skill at a level above 0.
+  void UseSkill(Skill id, IMemoryStream* body = nullptr);
+
+  /// Turns a skill that the server casts into main events. Runs on the transport's worker thread.
+  virtual void OnCastSkill(Skill /*id*/, IMemoryStream& /*body*/) {}
+
+ protected:
+  virtual ~CElementSkill() = default;
+
+  virtual void OnUseSkill(Skill /*id*/, IMemoryStream* /*body*/) {}
+
+  /// Writes one record per skill and gives their number.
+  int32_t WriteSkills(IMemoryStream& stream) const;
+
+ private:
+  mutable CLock skillLock_;
+  std::unordered_map<Skill, CSkill> skills_;
+};

@@ -1,0 +1,47 @@
+#include "net/catalogue_records.h"
+
+#include "core/wire.h"
+
+namespace {
+
+constexpr uint32_t kMaxNameLength = 59;
+constexpr uint32_t kMaxTimeTextLength = 127;
+
+struct GameHead {
+  GameSign sign;
+  int32_t signSort;
+  int32_t categoryIcon;
+  uint32_t categoryNameLength;
+  int32_t gameId;
+  int32_t gameIcon;
+  GameTerms terms;
+  uint32_t gameNameLength;
+  uint32_t timeTextLength;
+};
+
+static_assert(kWireSize<GameHead> == 80);
+
+bool IsNameLength(uint32_t length) { return length >= 1 && length <= kMaxNameLength; }
+
+}  // namespace
+
+std::optional<GameListRecord> ReadGameListRecord(IMemoryStream& stream) {
+  const std::optional<GameHead> head = Read<GameHead>(stream);
+  if (!head || !IsNameLength(head->categoryNameLength) || !IsNameLength(head->gameNameLength) ||
+      head->timeTextLength > kMaxTimeTextLength) {
+    return std::nullopt;
+  }
+  const std::optional<std::string> categoryName = ReadText(stream, head->categoryNameLength);
+  const std::optional<std::string> gameName = ReadText(stream, head->gameNameLength);
+  const std::optional<std::string> timeText = ReadText(stream, head->timeTextLength);
+  if (!categoryName || !gameName || !timeText) return std::nullopt;
+  return GameListRecord{.sign = head->sign,
+                        .signSort = head->signSort,
+                        .categoryName = *categoryName,
+                        .categoryIcon = head->categoryIcon,
+                        .gameId = head->gameId,
+                        .gameName = *gameName,
+                        .gameIcon = head->gameIcon,
+                        .timeText = *timeText,
+                        .terms = head->terms};
+}

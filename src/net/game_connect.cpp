@@ -1,0 +1,121 @@
+// The game connection's requests, and its life from the connect to the loaded character.
+
+#include "net/game_connect.h"
+
+#include "core/config.h"
+#include "core/language.h"
+#include "core/main_event_post.h"
+#include "core/md5.h"
+#include "elements/element_kinds.h"
+#include "elements/element_manage.h"
+#include "engine/io/clock.h"
+#include "engine/io/user_defaults.h"
+#include "net/message_service.h"
+#include "net/upcalls.h"
+
+namespace {
+
+constexpr int64_t kTempConnectMicroseconds = 30 * engine::Clock::kMicrosecondsPerSecond;
+
+std::string ConfigText(std::string_view key) { return CConfig::GetValue(key).asString(); }
+
+uint32_t LengthOf(std::string_view text) { return static_cast<uint32_t>(text.size()); }
+
+void RememberLogin() {
+  const bool savePassword = CConfig::GetValue("save_password").asBool();
+  engine::user_defaults::set("account", ConfigText("account"));
+  engine::user_defaults::set("save_password", savePassword);
+  engine::user_defaults::setSecret("password", savePassword ? ConfigText("password") : "");
+}
+
+/// Leaves the registry with nothing but the character that was pushed, as the local player.
+Ref<CElement> MakeLocalPlayer() {
+  const Ref<CElementManage> registry = CElementManage::CreateInstance();
+  const Ref<CElement> character = registry->GetFirst();
+  registry->Clear();
+  const Ref<IMemoryStream> push = CreateMemoryStream();
+  if (!character || !push) return nullptr;
+  character->Serialization(*push, _SERIALIZATION_TYPE::Everything);
+  return registry->PushElement(
+      *push, [](ElementType) -> Ref<CElement> { return CMyPlayerElement::CreateInstance(); });
+}
+
+void StartPushMessages(int32_t characterId) {
+  const Ref<CMessageService> service = CMessageService::CreateInstance();
+  service->SetMessageNotify(Query<IMessageNotify>(GetMainEventHub()));
+  service->Register(std::to_string(characterId), ConfigText("message_ip"),
+                    static_cast<uint16_t>(CConfig::GetValue("message_port").asInt()));
+  service->JoinChannel(kWorldChatChannel);
+}
+
+}  // namespace
+
+void CGameConnect::Login(std::string_view platform, std::string_view account,
+                         std::string_view password) {
+  const std::string digest = PasswordDigest(password);
+  Send(Command::Login, LengthOf(platform), LengthOf(account), LengthOf(digest), platform, account,
+       digest);
+}
+
+void CGameConnect::CreateCharacter(std::string_view name, int32_t sex, int32_t icon) {
+  Send(Command::CreateCharacter, LengthOf(name), sex, icon, name);
+}
+
+void CGameConnect::EnterGame(int32_t gameId) {
+  g_upcalls.showWait(LanguageText("get_data"), "enter_game", kRequestWaitSeconds);
+  Send(Command::EnterGame, gameId);
+}
+
+void CGameConnect::SetTempConnect(bool keep) {
+  keepUntil_ = keep ? engine::Clock::wallMicroseconds() + kTempConnectMicroseconds : 0;
+}
+
+bool CGameConnect::GetTempConnect() const {
+  return engine::Clock::wallMicroseconds() <= keepUntil_;
+}
+
+void CGameConnect::OnConnect(IChannelItem* item) {
+  CTcpClient::OnConnect(item);
+  Login(ConfigText("platform"), ConfigText("account"), ConfigText("password"));
+}
+
+// Posted last, so that whoever reacts to the event finds the connection idle.
+void CGameConnect::OnClose(IChannelItem* item) {
+  const bool attemptFailed = GetSocketState() == SocketState::Connecting;
+  CTcpClient::OnClose(item);
+  PostMainEvent(attemptFailed ? MainEvent::ConnectFailed : MainEvent::Disconnect);
+}
+
+void CGameConnect::OnPushCharacterFinish() {
+  RememberLogin();
+  if (CElementManage::CreateInstance()->Size() == 0) {
+    PostMainEvent(MainEvent::CreateCharacter);
+  } else {
+    SelectCharacter();
+  }
+}
+
+void CGameConnect::SelectCharacter() {
+  const Ref<CElement> self = MakeLocalPlayer();
+  if (!self) return;
+  CConfig::SetValue("character_id", self->GetID());
+  StartPushMessages(self->GetID());
+  Send(Command::SelectCharacter, self->GetID());
+}
+
+void CGameConnect::OnLoadCharacterFinish(IMemoryStream& body) {
+  struct Loaded {
+    int32_t gameId;
+    int32_t unused;
+  };
+  const std::optional<Loaded> loaded = Read<Loaded>(body);
+  if (!loaded) return;
+  SetReconnect(true);
+  CConfig::SetValue("game_id", loaded->gameId);
+  if (loaded->gameId < 1) {
+    PostMainEvent(MainEvent::EnterLobby);
+    return;
+  }
+  RefreshGameList();
+  PostMainEvent(MainEvent::EnterGame, loaded->gameId);
+}

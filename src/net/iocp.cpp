@@ -1,0 +1,67 @@
+#include "net/iocp.h"
+
+#include <sys/epoll.h>
+
+#include <cerrno>
+
+#include "core/logger.h"
+
+bool CIocp::Initailize(unsigned workers) {
+  if (workers == 0) {
+    GetLogger().log(LogLevel::Error, "CIocp::Initailize WorkerNum=0.");
+    return false;
+  }
+  const ScopedLock lock(lock_);
+  if (!IsEmptyThread()) return true;
+  if (epoll_ < 0) epoll_ = epoll_create1(EPOLL_CLOEXEC);
+  const int wanted = static_cast<int>(workers);
+  if (epoll_ < 0 || CreateThread(wanted) != wanted) {
+    GetLogger().log(LogLevel::Error, "CIocp::Initailize CreateThread failed(%d).", errno);
+    return false;
+  }
+  return true;
+}
+
+bool CIocp::Associate(CIocpTcpClient* item) {
+  const int handle = item->GetSocket().GetHandle();
+  const ScopedLock lock(lock_);
+  if (!Arm(handle, EPOLL_CTL_ADD)) return false;
+  items_.emplace(handle, item);
+  return true;
+}
+
+std::vector<ConnectionTraffic> CIocp::GetTraffic() const {
+  const ScopedLock lock(lock_);
+  std::vector<ConnectionTraffic> traffic;
+  traffic.reserve(items_.size());
+  for (const auto& [handle, item] : items_) traffic.push_back(item->GetTraffic());
+  return traffic;
+}
+
+void CIocp::DoWorkThread() {
+  std::array<epoll_event, 20> events{};
+  for (;;) {
+    const int ready = epoll_wait(epoll_, events.data(), events.size(), -1);
+    for (int i = 0; i < ready; ++i) Serve(events[i].data.fd);
+  }
+}
+
+// An error or a hang-up is served like input: the read then finds the end of the connection.
+void CIocp::Serve(int handle) {
+  Ref<CIocpTcpClient> item;
+  {
+    const ScopedLock lock(lock_);
+    item = items_.at(handle);
+  }
+  if (item->ReceiveEvent() && Arm(handle, EPOLL_CTL_MOD)) return;
+
+  epoll_ctl(epoll_, EPOLL_CTL_DEL, handle, nullptr);
+  item->CloseEvent();
+  const ScopedLock lock(lock_);
+  items_.erase(handle);
+}
+
+bool CIocp::Arm(int handle, int operation) const {
+  epoll_event event{.events = EPOLLIN | EPOLLET | EPOLLONESHOT, .data = {.fd = handle}};
+  return epoll_ctl(epoll_, operation, handle, &event) == 0;
+}

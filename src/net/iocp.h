@@ -1,0 +1,31 @@
+#pragma once
+
+#include <unordered_map>
+#include <vector>
+
+#include "core/lock.h"
+#include "core/thread_manage.h"
+#include "net/iocp_item.h"
+
+/// The transport's worker: waits on epoll for every connection and reads whichever is ready.
+/// A connection is armed for one event at a time, so its reads never overlap.
+class CIocp final : public CThreadManage {
+ public:
+  static Ref<CIocp> CreateInstance() { return Singleton<CIocp>(); }
+
+  bool Initailize(unsigned workers);
+
+  /// Serves the connection, and holds a reference to it, until it ends.
+  bool Associate(CIocpTcpClient* item);
+
+  std::vector<ConnectionTraffic> GetTraffic() const;
+
+ private:
+  void DoWorkThread() override;
+  void Serve(int handle);
+  bool Arm(int handle, int operation) const;
+
+  mutable CLock lock_;
+  int epoll_ = -1;
+  std::unordered_map<int, Ref<CIocpTcpClient>> items_;
+};

@@ -1,0 +1,106 @@
+#include "net/socket.h"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+
+#include "core/logger.h"
+
+namespace {
+
+constexpr int kConnectTimeoutMs = 5000;
+constexpr int kBufferSize = 65536;
+
+template <typename T>
+void SetOption(int handle, int level, int name, const T& value) {
+  setsockopt(handle, level, name, &value, sizeof value);
+}
+
+sockaddr* Generic(sockaddr_in& address) { return reinterpret_cast<sockaddr*>(&address); }
+
+/// Waits for the outcome of a connect that is under way.
+bool AwaitConnect(int handle) {
+  pollfd watch{.fd = handle, .events = POLLOUT};
+  if (TEMP_FAILURE_RETRY(poll(&watch, 1, kConnectTimeoutMs)) != 1) return false;
+  return (watch.revents & (POLLERR | POLLHUP)) == 0;
+}
+
+}  // namespace
+
+bool CSocketEx::Create() {
+  CloseSocket();
+  handle_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+  if (handle_ < 0) {
+    GetLogger().log(LogLevel::Error, "WSASocket failed(%d)\n", errno);
+    return false;
+  }
+  SetOption(handle_, SOL_SOCKET, SO_LINGER, linger{.l_onoff = 1, .l_linger = 0});
+  SetOption(handle_, SOL_SOCKET, SO_RCVBUF, kBufferSize);
+  SetOption(handle_, SOL_SOCKET, SO_SNDBUF, kBufferSize);
+  // Each write is a whole packet, and closing discards what is held back.
+  SetOption(handle_, IPPROTO_TCP, TCP_NODELAY, 1);
+  return true;
+}
+
+void CSocketEx::CloseSocket() {
+  if (handle_ >= 0) close(handle_);
+  handle_ = -1;
+}
+
+bool CSocketEx::Connect(const Endpoint& remote) const {
+  sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(remote.port)};
+  if (inet_pton(AF_INET, remote.ip.c_str(), &address.sin_addr) != 1) return false;
+  const bool connected = connect(handle_, Generic(address), sizeof address) == 0 ||
+                         (errno == EINPROGRESS && AwaitConnect(handle_));
+  return connected && fcntl(handle_, F_SETFL, 0) == 0;
+}
+
+void CSocketEx::Shutdown() const { shutdown(handle_, SHUT_RDWR); }
+
+bool CSocketEx::Send(std::span<const uint8_t> bytes) const {
+  while (!bytes.empty()) {
+    const ssize_t sent =
+        TEMP_FAILURE_RETRY(send(handle_, bytes.data(), bytes.size(), MSG_NOSIGNAL));
+    if (sent < 0) return false;
+    bytes = bytes.subspan(sent);
+  }
+  return true;
+}
+
+int CSocketEx::Recv(std::span<uint8_t> buffer) const { return Receive(buffer, 0); }
+
+int CSocketEx::CheckConnectState() const {
+  std::array<uint8_t, 1> next{};
+  return Receive(next, MSG_PEEK) < 0 ? -1 : 0;
+}
+
+int CSocketEx::Receive(std::span<uint8_t> buffer, int flags) const {
+  const ssize_t count = recv(handle_, buffer.data(), buffer.size(), flags | MSG_DONTWAIT);
+  if (count > 0) return static_cast<int>(count);
+  return count < 0 && (errno == EAGAIN || errno == EINTR) ? 0 : -1;
+}
+
+Endpoint CSocketEx::GetRemote() const {
+  sockaddr_in address{};
+  socklen_t size = sizeof address;
+  if (getpeername(handle_, Generic(address), &size) != 0) {
+    GetLogger().log(LogLevel::Error, "CSocketEx::GetIP failed(%d)\n", errno);
+    return {"127.0.0.1", 0};
+  }
+  std::array<char, INET_ADDRSTRLEN> text{};
+  inet_ntop(AF_INET, &address.sin_addr, text.data(), text.size());
+  return {text.data(), ntohs(address.sin_port)};
+}
+
+uint16_t CSocketEx::GetLocalPort() const {
+  sockaddr_in address{};
+  socklen_t size = sizeof address;
+  return getsockname(handle_, Generic(address), &size) == 0 ? ntohs(address.sin_port) : 0;
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <atomic>
+#include <string>
+
+#include "core/event_server.h"
+#include "core/guarded.h"
+#include "core/wire.h"
+#include "net/channel.h"
+
+enum class SocketState { Idle, Closing, Connecting, Connected };
+
+/// One connection that speaks in packets. It cuts them out of the byte stream on the transport's
+/// worker thread; a wrong magic or an impossible length closes the connection. Connecting, writing
+/// and closing block the calling thread, which may be any.
+class CTcpClient : public Implements<CTcpClient, CUnknownEx, IChannelEvent, IEventEx> {
+ public:
+  virtual bool Connect(const std::string& ip, uint16_t port);
+  /// Connects to the stored address again.
+  bool Connect();
+  void Close();
+
+  /// The number of bytes written; less than 1 when they were lost.
+  int Write(std::span<const uint8_t> bytes) { return channel_->Write(bytes); }
+
+  /// Writes one packet whose payload is the values (see `Append`).
+  template <typename CommandId, typename... Values>
+  int Send(CommandId command, const Values&... values) {
+    const Ref<IMemoryStream> payload = MakeBody(values...);
+    return payload ? SendPacket(static_cast<uint32_t>(command), *payload) : -1;
+  }
+
+  SocketState GetSocketState() const { return state_; }
+  int CheckConnectState() { return channel_->CheckConnectState(); }
+  std::string GetRemoteIP() const { return remote_.Get().ip; }
+  uint16_t GetRemotePort() const { return remote_.Get().port; }
+
+  void OnConnect(IChannelItem* item) override;
+  /// While there is no connection, bytes that come with a null item count as received.
+  void OnRead(IChannelItem* item, std::span<const uint8_t> bytes) override;
+  /// Subclasses that look at the state first find it `Connecting` when the attempt failed.
+  void OnClose(IChannelItem* item) override;
+
+ protected:
+  /// One whole packet: its command, then its payload.
+  virtual void OnRecvPacket(IMemoryStream& packet) = 0;
+
+  /// Settles a `Close` that found no connection to end.
+  void FinishClosing();
+
+ private:
+  void OnEvent(uint32_t id, IMemoryStream* data) override;
+  int SendPacket(uint32_t command, IMemoryStream& payload);
+  Ref<IMemoryStream> TakePacket(IChannelItem* item);
+
+  const Ref<IChannel> channel_ = CreateChannel();
+  Guarded<Endpoint> remote_;
+  std::atomic<SocketState> state_ = SocketState::Idle;
+
+  CLock lock_;
+  /// The connection that `received_` belongs to; only ever compared.
+  const IChannelItem* current_ = nullptr;
+  const Ref<IMemoryStream> received_ = CreateMemoryStream();
+};
