@@ -1,0 +1,65 @@
+#include "engine/audio/audio.h"
+
+#include <SDL_mixer.h>
+
+#include <cstdlib>
+
+#include "tests/engine/stage.h"
+
+namespace engine {
+namespace {
+
+constexpr char kClick[] = "sound/button_click.mp3";
+constexpr char kChips[] = "sound/add_chips.wav";
+
+class AudioTest : public Stage {
+ protected:
+  ~AudioTest() override {
+    audio().close();
+    audio().setObserver(nullptr);
+  }
+
+  static bool open(const char* driver) {
+    setenv("SDL_AUDIODRIVER", driver, 1);
+    return audio().open();
+  }
+};
+
+TEST_F(AudioTest, BehavesAlikeWithAndWithoutADevice) {
+  audio().setObserver(
+      [this](Audio::Kind, std::string_view file, bool) { note(std::string(file))(); });
+  for (const std::string driver : {"none", "dummy"}) {
+    ASSERT_EQ(open(driver.c_str()), driver == "dummy");
+    EXPECT_NE(audio().playEffect(kChips), 0u);
+    EXPECT_EQ(audio().playEffect("sound/absent.wav"), 0u);
+    audio().playMusic(kClick, true);
+    audio().pauseMusic();
+    EXPECT_FALSE(audio().isMusicPlaying());
+    audio().resumeMusic();
+    EXPECT_TRUE(audio().isMusicPlaying());
+    audio().stopMusic(true);
+    audio().resumeMusic();
+    EXPECT_FALSE(audio().isMusicPlaying());
+    EXPECT_EQ(takeLog(), std::string(kChips) + " " + kClick);
+    EXPECT_THAT(std::exchange(misses_, {}), testing::ElementsAre("sound/absent.wav"));
+  }
+}
+
+TEST_F(AudioTest, AFloodOfEffectsSparesTheLoopAndAnOldIdStopsNothingNew) {
+  ASSERT_TRUE(open("dummy"));
+  const Audio::EffectId old = audio().playEffect(kClick, true);
+  audio().stopEffect(old);
+  const Audio::EffectId loop = audio().playEffect(kClick, true);
+  audio().stopEffect(old);
+  EXPECT_EQ(Mix_Playing(-1), 1);
+
+  std::vector<Audio::EffectId> flood(100);
+  for (Audio::EffectId& id : flood) id = audio().playEffect(kChips);
+  for (const Audio::EffectId id : flood) audio().stopEffect(id);
+  EXPECT_EQ(Mix_Playing(-1), 1);
+  audio().stopEffect(loop);
+  EXPECT_EQ(Mix_Playing(-1), 0);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,264 @@
+#include <GLES2/gl2.h>
+
+#include "engine/actions/actions.h"
+#include "engine/io/property_list.h"
+#include "engine/render/clipping_node.h"
+#include "engine/render/gl_context.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/radial_progress.h"
+#include "engine/render/render_texture.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sprite.h"
+#include "tests/engine/render/canvas.h"
+#include "tests/support/temporary_folder.h"
+
+namespace engine {
+namespace {
+
+class DrawingTest : public Canvas {
+ protected:
+  /// Its lower left corner at the parent's origin.
+  template <class Picture>
+  static Sprite* sprite(Node& parent, const Picture& picture) {
+    Sprite* node = add<Sprite>(parent, picture);
+    node->setAnchor({});
+    return node;
+  }
+};
+
+/// Paints all that the scissor lets it, with GL of its own.
+struct Flood : Node {
+  void draw(Renderer& renderer, const Mat4&, bool) override {
+    renderer.addCommand([] {
+      glClearColor(0, 0, 1, 1);
+      glClear(GL_COLOR_BUFFER_BIT);
+      glDisable(GL_BLEND);
+      glUseProgram(0);
+      glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+    });
+  }
+};
+
+TEST_F(DrawingTest, OrderIsLayerThenZThenArrival) {
+  patch(scene(), kYellow, {0, 0, 10, 10})->setGlobalZOrder(1);
+  patch(scene(), kRed, {0, 0, 20, 10})->setZOrder(1);
+  patch(scene(), kBlue, {0, 0, 30, 10});
+  ColorRect* green = patch(scene(), kGreen, {0, 0, 40, 10});
+  patch(*green, kWhite, {0, 0, 50, 10})->setZOrder(-1);
+  shoot();
+  EXPECT_EQ(pixel(5, 5), kYellow);
+  EXPECT_EQ(pixel(15, 5), kRed);
+  EXPECT_EQ(pixel(25, 5), kGreen);
+  EXPECT_EQ(pixel(45, 5), kWhite);
+  EXPECT_EQ(pixel(50, 5), kBlack);
+}
+
+TEST_F(DrawingTest, TintOpacityLightAndGrey) {
+  patch(scene(), {0, 0, 200, 255}, {0, 0, 100, 100});
+  Node* parent = add(scene());
+  Sprite* node = sprite(*parent, picture({"W."}));
+  const auto shown = [this] {
+    shoot();
+    return pixel(5, 5);
+  };
+  EXPECT_EQ(shown(), kWhite);
+  parent->setColor({200, 100, 0});
+  EXPECT_THAT(shown(), IsColor(200, 100, 0));
+  parent->setOpacity(128);
+  EXPECT_THAT(shown(), IsColor(100, 50, 100));
+  node->setAdditive(true);
+  EXPECT_THAT(shown(), IsColor(100, 50, 200));
+  node->setGreyscale(true);
+  EXPECT_THAT(shown(), IsColor(59, 59, 255));
+}
+
+TEST_F(DrawingTest, TheColourOfClearPixelsNeverBleedsIn) {
+  sprite(scene(), picture({"R."}))->setScale(10);
+  shoot();
+  EXPECT_THAT(pixel(100, 50), IsColor(115, 0, 0));
+}
+
+TEST_F(DrawingTest, ANodeThatWasHiddenWhileItsParentMovedShowsInTheNewPlace) {
+  Node* parent = add(scene());
+  ColorRect* hidden = patch(*parent, kRed, {0, 0, 10, 10});
+  ColorRect* clear = patch(*parent, kGreen, {0, 10, 10, 10});
+  frame();
+  hidden->setVisible(false);
+  clear->setOpacity(0);
+  parent->setPosition(100, 0);
+  frame();
+  hidden->setVisible(true);
+  clear->setOpacity(255);
+  director().runFrame(0, Raster::Draw);
+  Color4B onWindow[20];
+  glReadPixels(105, 0, 1, 20, GL_RGBA, GL_UNSIGNED_BYTE, onWindow);
+  EXPECT_EQ(onWindow[5].rgb(), kRed);
+  EXPECT_EQ(onWindow[15].rgb(), kGreen);
+}
+
+TEST_F(DrawingTest, SlicesKeepTheirCornersAlsoFlippedAndCropped) {
+  Sprite* panel = sprite(scene(), picture({"RWG", "WWW", "BWW"}));
+  panel->setSlices({10, 10, 10, 10});
+  panel->setContentSize({200, 100});
+  shoot();
+  EXPECT_EQ(pixel(8, 92), kRed);
+  EXPECT_EQ(pixel(20, 92), kWhite);
+  EXPECT_EQ(pixel(192, 92), kGreen);
+  EXPECT_EQ(pixel(8, 8), kBlue);
+
+  panel->setFlipped(true, false);
+  panel->setCrop({0, 0, 0.25f, 1});
+  shoot();
+  EXPECT_EQ(pixel(8, 92), kGreen);
+  EXPECT_EQ(pixel(49, 92), kWhite);
+  EXPECT_EQ(pixel(50, 92), kBlack);
+}
+
+TEST_F(DrawingTest, RectanglesClipWithinEachOtherAndHoldForCommands) {
+  Node* outer = patch(scene(), kGreen, {10, 10, 100, 100});
+  outer->setClipsToBounds(true);
+  Node* inner = patch(*outer, kRed, {50, 50, 100, 100});
+  inner->setClipsToBounds(true);
+  add<Flood>(*inner);
+  patch(scene(), {255, 0, 0, 128}, {100, 100, 50, 50});
+  shoot();
+  EXPECT_EQ(pixel(59, 60), kGreen);
+  EXPECT_EQ(pixel(60, 60), kBlue);
+  EXPECT_EQ(pixel(110, 60), kBlack);
+  EXPECT_THAT(pixel(105, 105), IsColor(128, 0, 127));
+  EXPECT_THAT(pixel(140, 140), IsColor(128, 0, 0));
+}
+
+TEST_F(DrawingTest, AStencilCutsItsShape) {
+  auto* clip = add<ClippingNode>(scene());
+  clip->setPosition(100, 100);
+  clip->setRotation(90);
+  clip->setStencil(create<Sprite>(picture({"W.", "WW"})));
+  patch(*clip, kRed, {-50, -50, 100, 100});
+  shoot();
+  EXPECT_EQ(pixel(105, 105), kRed);
+  EXPECT_EQ(pixel(95, 95), kRed);
+  EXPECT_EQ(pixel(105, 95), kBlack);
+  EXPECT_EQ(pixel(115, 105), kBlack);
+
+  clip->setAlphaThreshold(1);
+  shoot();
+  EXPECT_EQ(pixel(105, 95), kRed);
+  EXPECT_EQ(pixel(115, 105), kBlack);
+}
+
+TEST_F(DrawingTest, AReversedRingClearsClockwise) {
+  auto* ring = add<RadialProgress>(scene(), picture({"RG", "BW"}));
+  ring->setPosition(100, 100);
+  ring->setScale(5);
+  ring->setReversed(true);
+  ring->runAction(act::progress(10, 100, 0));
+  frame();
+  frame(3.75f);
+  shoot();
+  EXPECT_EQ(pixel(125, 125), kBlack);
+  EXPECT_EQ(pixel(140, 80), kBlack);
+  EXPECT_EQ(pixel(120, 60), kWhite);
+  EXPECT_EQ(pixel(52, 52), kBlue);
+  EXPECT_EQ(pixel(75, 125), kRed);
+}
+
+TEST_F(DrawingTest, ManyTexturesAndQuadsShareFewDrawCalls) {
+  constexpr int kSprites = 20000;
+  constexpr int kPerRow = 200;
+  std::vector<SpriteFrame*> frames;
+  for (int i = 0; i < DrawList::kTextureUnits; ++i) frames.push_back(picture({{"RGB"[i % 3]}}));
+  for (int i = 0; i < kSprites; ++i) {
+    Sprite* node = sprite(scene(), frames[i / 50 % frames.size()]);
+    node->setContentSize({4, 4});
+    node->setPosition(Vec2(i % kPerRow, i / kPerRow) * 4);
+  }
+  sprite(scene(), picture({"W"}))->setPosition(-50, 0);
+  frame();
+  EXPECT_EQ(director().drawCalls(), 2);
+
+  for (const bool oneAtATime : {true, false}) {
+    gl::setBindsOneTextureAtATime(oneAtATime);
+    shoot();
+    for (int i = 0; i < kSprites; i += 50) {
+      const Color3B kColors[] = {kRed, kGreen, kBlue};
+      ASSERT_EQ(pixel(i % kPerRow * 4 + 2, i / kPerRow * 4 + 2),
+                kColors[i / 50 % frames.size() % 3]);
+    }
+  }
+}
+
+TEST_F(DrawingTest, ASheetsFramesAreFoundByNameAndWhatIsMissingIsReported) {
+  const TemporaryFolder folder;
+  files::addSearchPath(folder.Path());
+  const ValueMap place{{"x", 0}, {"y", 10}, {"width", 20}, {"height", 10}};
+  folder.Write("ui/sheet.plist", formatPropertyList({{"texture", "sheet.png"},
+                                                     {"frames", ValueMap{{"low.png", place}}}}));
+  folder.Write("broken.png", "not a picture");
+  Image pixels(20, 20, kRed);
+  std::fill_n(&pixels.at(0, 10), 200, kGreen);
+  ASSERT_TRUE(pixels.save(folder.Path() + "/ui/sheet.png"));
+
+  EXPECT_EQ(pictures().frame("low.png"), nullptr);
+  EXPECT_EQ(create<Sprite>("broken.png"), nullptr);
+  EXPECT_FALSE(pictures().loadSheet("absent.plist"));
+  EXPECT_THAT(misses_, testing::ElementsAre("low.png", "broken.png", "absent.plist"));
+
+  ASSERT_TRUE(pictures().loadSheet("ui/sheet.plist"));
+  EXPECT_EQ(sprite(scene(), "low.png")->contentSize(), Size(20, 10));
+  shoot();
+  EXPECT_EQ(pixel(19, 9), kGreen);
+
+  // The cache outlives the window, and serves the next one.
+  window_.reset();
+  SetUp();
+  director().replaceScene(create<Scene>());
+  frame();
+  sprite(scene(), "ui/sheet.png");
+  shoot();
+  EXPECT_EQ(pixel(5, 15), kRed);
+}
+
+TEST_F(DrawingTest, ASavedSceneLoadsAgainAndAChangedFileIsReadAnew) {
+  const TemporaryFolder folder;
+  const std::string path = folder.Path() + "/share.jpg";
+  for (const Color3B color : {kRed, kBlue}) {
+    patch(scene(), color, {0, 320, 1136, 320});
+    RenderTexture target({568, 320});
+    ASSERT_TRUE(target.render(scene()));
+    ASSERT_TRUE(target.saveToFile(path));
+    EXPECT_FALSE(target.saveToFile(folder.Path() + "/absent/share.jpg"));
+    EXPECT_THAT(*files::read(path), testing::StartsWith("\xFF\xD8"));
+    sprite(scene(), path);
+    shoot();
+    EXPECT_THAT(pixel(100, 240), IsColor(color.r, color.g, color.b));
+    EXPECT_THAT(pixel(100, 80), IsColor(0, 0, 0));
+    scene().removeAllChildren();
+  }
+}
+
+TEST_F(DrawingTest, ParticlesFlyFadeAndTakeTheirNodeWithThem) {
+  const TemporaryFolder folder;
+  const std::string dot = folder.Path() + "/dot.png";
+  ASSERT_TRUE(Image(4, 4, kWhite).save(dot));
+  const ValueMap ring{{"picture", dot},
+                      {"count", 200},
+                      {"life", 2},
+                      {"speed", 100},
+                      {"startSize", 30},
+                      {"endSize", 30},
+                      {"startColor", "#ff0000ff"},
+                      {"endColor", "#0000ffff"}};
+  const std::string file =
+      folder.Write("ring.plist", formatPropertyList({{"emitters", ValueVector{ring}}}));
+  add<ParticleSystem>(scene(), file)->setPosition(300, 300);
+  frame(1);
+  shoot();
+  EXPECT_THAT(pixel(400, 300), IsColor(128, 0, 128));
+  EXPECT_EQ(pixel(300, 300), kBlack);
+  frame(1);
+  EXPECT_EQ(scene().childCount(), 0);
+}
+
+}  // namespace
+}  // namespace engine

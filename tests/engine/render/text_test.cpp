@@ -1,0 +1,146 @@
+#include "engine/render/atlas_label.h"
+#include "engine/render/glyph_atlas.h"
+#include "engine/render/label.h"
+#include "engine/render/line_breaking.h"
+#include "engine/render/utf8.h"
+#include "tests/engine/render/canvas.h"
+#include "tests/support/temporary_folder.h"
+
+namespace engine {
+namespace {
+
+class TextTest : public Canvas {
+ protected:
+  struct Ink {
+    Rect bounds;
+    int pixels = 0;
+  };
+
+  static Label* label(std::string_view text, float size) {
+    Label* node = add<Label>(scene(), text, size);
+    node->setPosition(200, 200);
+    return node;
+  }
+
+  /// Where a new shot has exactly that colour.
+  Ink ink(Color3B color) {
+    shoot();
+    Vec2 lowest{1e4f, 1e4f};
+    Vec2 highest;
+    int pixels = 0;
+    for (int y = 0; y < shot_.height(); ++y) {
+      for (int x = 0; x < shot_.height(); ++x) {
+        if (pixel(x, y) != color) continue;
+        ++pixels;
+        lowest = {std::min<float>(lowest.x, x), std::min<float>(lowest.y, y)};
+        highest = {std::max<float>(highest.x, x + 1), y + 1.0f};
+      }
+    }
+    return {{lowest, {highest.x - lowest.x, highest.y - lowest.y}}, pixels};
+  }
+};
+
+TEST(Utf8, BadBytesBecomeReplacementsAndTheRestSurvives) {
+  const std::pair<std::string, std::string> kCases[] = {
+      {"aé牌😀", "aé牌😀"}, {"\xE7\x89", "��"},           {"\xE7\x89z", "��z"},
+      {"\x80牌", "�牌"},  {"\xC0\xAF", "��"},           {"\xED\xA0\x80", "���"},
+      {"\xFF", "�"},      {"\xF4\x90\x80\x80", "����"},
+  };
+  for (const auto& [bytes, shown] : kCases) EXPECT_EQ(encodeUtf8(decodeUtf8(bytes)), shown);
+}
+
+TEST(LineBreaking, KeepsWordsAndPunctuationTogether) {
+  const std::pair<std::string, std::string> kCases[] = {
+      {"一二三四五六七", "一二三四五|六七|"},
+      {"一二三四五，六", "一二三四|五，六|"},
+      {"一二三四（五）", "一二三四|（五）|"},
+      {"赢得了1000金", "赢得了|1000金|"},
+      {"ab cd efg", "ab cd|efg|"},
+      {"abcdefg", "abcde|fg|"},
+      {"a\n\nb\n", "a||b||"},
+      {"", "|"},
+  };
+  for (const auto& [text, expected] : kCases) {
+    const std::u32string characters = decodeUtf8(text);
+    std::string lines;
+    for (const auto line : breakLines(characters, 5, [](char32_t) { return 1.0f; })) {
+      lines += encodeUtf8(line) + "|";
+    }
+    EXPECT_EQ(lines, expected);
+  }
+}
+
+TEST_F(TextTest, ChineseIsMeasuredAndAlignedInItsBox) {
+  Label* text = label("国国", 60);
+  EXPECT_EQ(text->contentSize(), Size(120, 72));
+  const Rect centred = ink(kWhite).bounds;
+  EXPECT_LT(centred.centre().distanceTo({200, 200}), 4);
+  EXPECT_NEAR(centred.size.width, 108, 8);
+
+  text->setBox({300, 200});
+  text->setAlignment(HAlign::Right, VAlign::Bottom);
+  EXPECT_THAT(ink(kWhite).bounds.origin - centred.origin, IsAt(90, -64));
+
+  text->setBox({100, 0});
+  EXPECT_EQ(text->contentSize(), Size(100, 144));
+  text->setBox({100, 100});
+  EXPECT_EQ(ink(kWhite).bounds.size.height, centred.size.height) << "one line fits";
+}
+
+TEST_F(TextTest, TheOutlineSurroundsTheLettersAndTheShadowLiesApart) {
+  Label* text = label("口", 60);
+  text->setTextColor(kYellow);
+  const Rect letter = ink(kYellow).bounds;
+  text->setOutline(kRed, 3);
+  text->setShadow(kBlue, {80, -10});
+  const Rect outline = ink(kRed).bounds;
+  EXPECT_EQ(ink(kYellow).bounds, letter);
+  EXPECT_EQ(outline, Rect(letter.left() - 3, letter.bottom() - 3, letter.size.width + 6,
+                          letter.size.height + 6));
+  EXPECT_THAT(ink(kBlue).bounds.origin - outline.origin, IsAt(80, -10));
+}
+
+TEST_F(TextTest, IsDrawnAnewAndNotStretchedInALargerWindow) {
+  Label* text = label("麻将", 60);
+  const int solid = ink(kWhite).pixels;
+  text->setFontSize(30);
+  frame();
+  director().setFrameSize({2272, 1280});
+  EXPECT_EQ(ink(kWhite).pixels, solid);
+}
+
+TEST_F(TextTest, SurvivesAFullAtlasBadBytesAndAMissingFont) {
+  Label* text = label("牌", 60);
+  const int solid = ink(kWhite).pixels;
+  std::u32string many;
+  for (char32_t character = U'一'; many.size() < 300; ++character) many += character;
+  const int generation = GlyphAtlas::instance().generation();
+  label(encodeUtf8(many) + std::string("\xFF\0\xE7", 3), 256)->setPosition(0, -900);
+  EXPECT_EQ(ink(kWhite).pixels, solid);
+  EXPECT_GT(GlyphAtlas::instance().generation(), generation);
+  frame();
+  EXPECT_EQ(ink(kWhite).pixels, solid);
+
+  text->setFont("font/absent.ttf");
+  EXPECT_EQ(ink(kWhite).pixels, solid);
+  EXPECT_THAT(misses_, testing::ElementsAre("font/absent.ttf"));
+}
+
+TEST_F(TextTest, AtlasFiguresComeFromTheirCells) {
+  const TemporaryFolder folder;
+  Image cells(2, 2);
+  const Color4B kCells[] = {kRed, kGreen, kBlue, kWhite};
+  std::copy_n(kCells, 4, cells.data());
+  ASSERT_TRUE(cells.save(folder.Path() + "/digits.png"));
+  auto* figures = add<AtlasLabel>(scene());
+  figures->setAnchor({});
+  ASSERT_TRUE(figures->setAtlas(folder.Path() + "/digits.png", {1, 1}, '0'));
+  figures->setText("21x0\xE7");
+  shoot();
+  EXPECT_EQ(figures->contentSize(), Size(5, 1));
+  EXPECT_THAT((std::vector{pixel(0, 0), pixel(1, 0), pixel(2, 0), pixel(3, 0), pixel(4, 0)}),
+              testing::ElementsAre(kBlue, kGreen, kBlack, kRed, kBlack));
+}
+
+}  // namespace
+}  // namespace engine
