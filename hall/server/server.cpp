@@ -8,7 +8,7 @@
 namespace hall {
 
 struct Server::Connection : Link {
-  Connection(Port arrivedAt, Socket accepted) : port(arrivedAt), socket(std::move(accepted)) {}
+  Connection(Port arrivedAt, Socket accepted) : port(arrivedAt), socket(std::move(accepted)), traffic{socket.peerPort()} {}
 
   void Send(const Packet& packet) override {
     if (closing) return;
@@ -25,6 +25,7 @@ struct Server::Connection : Link {
 
   Port port;
   Socket socket;
+  Traffic traffic;
   PacketCutter cutter;
   Bytes unsent;
   bool closing = false;
@@ -58,13 +59,13 @@ Server::Server(Options options, std::map<Port, Socket> listeners, std::unique_pt
 
 Server::~Server() = default;
 
-bool Server::Exchange(Duration wait) {
+void Server::Exchange(Duration wait) {
   if (wait > Duration::zero()) Await(wait);
   const std::lock_guard lock(mutex_);
-  bool busy = Accept();
-  for (Connection& connection : connections_) busy |= Read(connection);
-  for (Connection& connection : connections_) busy |= Write(connection);
-  return Reap() || busy;
+  Accept();
+  for (Connection& connection : connections_) Read(connection);
+  for (Connection& connection : connections_) Write(connection);
+  Reap();
 }
 
 void Server::SetNetwork(Network network) {
@@ -81,6 +82,14 @@ void Server::SetNetwork(Network network) {
     if (connection.port == Port::Game) connection.Abort();
   }
   Reap();
+}
+
+std::vector<Traffic> Server::traffic() const {
+  std::vector<Traffic> all;
+  for (const Connection& connection : connections_) {
+    all.emplace_back(connection.traffic).stalled = Stalled(connection);
+  }
+  return all;
 }
 
 void Server::Await(Duration wait) {
@@ -102,41 +111,39 @@ bool Server::Stalled(const Connection& connection) const {
   return network_ == Network::Stalled && connection.port == Port::Game;
 }
 
-bool Server::Accept() {
-  const size_t before = connections_.size();
+void Server::Accept() {
   for (const auto& [port, listener] : listeners_) {
     while (Socket accepted = listener.Accept()) {
       hall_.Connect(port, connections_.emplace_back(port, std::move(accepted)));
     }
   }
-  return connections_.size() > before;
 }
 
-bool Server::Read(Connection& connection) {
-  if (Stalled(connection)) return false;
+void Server::Read(Connection& connection) {
+  if (Stalled(connection)) return;
   Bytes bytes;
   const bool open = connection.socket.Read(bytes);
+  connection.traffic.received += bytes.size();
   connection.cutter.Feed(bytes);
   while (const std::optional<Packet> packet = connection.cutter.Next()) {
     if (!connection.closing) hall_.Receive(connection.port, connection, *packet);
   }
   if (!open || connection.cutter.broken()) connection.Abort();
-  return !bytes.empty();
 }
 
-bool Server::Write(Connection& connection) {
-  const size_t before = connection.unsent.size();
-  if (before == 0 || Stalled(connection)) return false;
+void Server::Write(Connection& connection) {
+  const size_t waiting = connection.unsent.size();
+  if (waiting == 0 || Stalled(connection)) return;
   if (!connection.socket.Write(connection.unsent)) connection.Abort();
-  return connection.unsent.size() < before;
+  connection.traffic.sent += waiting - connection.unsent.size();
 }
 
-bool Server::Reap() {
-  return connections_.remove_if([this](Connection& connection) {
+void Server::Reap() {
+  connections_.remove_if([this](Connection& connection) {
     const bool ended = connection.closing && connection.unsent.empty() && !Stalled(connection);
     if (ended) hall_.Disconnect(connection.port, connection);
     return ended;
-  }) > 0;
+  });
 }
 
 }  // namespace hall

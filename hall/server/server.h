@@ -5,6 +5,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "hall/hall.h"
 #include "hall/server/socket.h"
@@ -33,8 +34,16 @@ enum class Network {
   Down,
 };
 
+/// How far one connection has come, for a test to hold against its client's counts.
+struct Traffic {
+  uint16_t peerPort = 0;
+  uint64_t received = 0;
+  uint64_t sent = 0;
+  bool stalled = false;
+};
+
 /// The hall on real sockets. The web API answers on threads of its own. The TCP servers move only
-/// inside `Exchange`, which belongs with `SetNetwork` to one thread: the owner's.
+/// inside `Exchange`, which belongs with the operations after it to the owner's thread.
 class Server {
  public:
   /// Null, with the reason in `error`, when a port cannot be had.
@@ -45,9 +54,9 @@ class Server {
   LockedHall Lock() { return {hall_, mutex_}; }
 
   /// Accepts, reads, answers and writes, waiting at most this long for something to arrive.
-  /// False when nothing happened.
-  bool Exchange(Duration wait = {});
+  void Exchange(Duration wait = {});
   void SetNetwork(Network network);
+  std::vector<Traffic> traffic() const;
 
  private:
   struct Connection;
@@ -55,10 +64,10 @@ class Server {
   Server(Options options, std::map<Port, Socket> listeners, std::unique_ptr<WebServer> web);
   void Await(Duration wait);
   bool Stalled(const Connection& connection) const;
-  bool Accept();
-  bool Read(Connection& connection);
-  bool Write(Connection& connection);
-  bool Reap();
+  void Accept();
+  void Read(Connection& connection);
+  void Write(Connection& connection);
+  void Reap();
 
   std::recursive_mutex mutex_;
   std::list<Connection> connections_;

@@ -15,6 +15,13 @@ constexpr int kFlags = SOCK_NONBLOCK | SOCK_CLOEXEC;
 
 bool MayTryAgain() { return errno == EAGAIN || errno == EINTR; }
 
+uint16_t PortBy(int (*query)(int, sockaddr*, socklen_t*), int descriptor) {
+  sockaddr_in address{};
+  socklen_t size = sizeof address;
+  query(descriptor, reinterpret_cast<sockaddr*>(&address), &size);
+  return ntohs(address.sin_port);
+}
+
 }  // namespace
 
 Socket& Socket::operator=(Socket&& other) noexcept {
@@ -41,12 +48,8 @@ Socket Socket::Listen(uint16_t port) {
   return listener;
 }
 
-uint16_t Socket::port() const {
-  sockaddr_in address{};
-  socklen_t size = sizeof address;
-  getsockname(descriptor_, reinterpret_cast<sockaddr*>(&address), &size);
-  return ntohs(address.sin_port);
-}
+uint16_t Socket::port() const { return PortBy(getsockname, descriptor_); }
+uint16_t Socket::peerPort() const { return PortBy(getpeername, descriptor_); }
 
 Socket Socket::Accept() const {
   Socket accepted(accept4(descriptor_, nullptr, nullptr, kFlags));
@@ -60,8 +63,6 @@ bool Socket::Read(Bytes& bytes) const {
     const ssize_t count = recv(descriptor_, chunk.data(), chunk.size(), 0);
     if (count <= 0) return count < 0 && MayTryAgain();
     bytes.insert(bytes.end(), chunk.begin(), chunk.begin() + count);
-    // A client whose next small write waits for the acknowledgement would otherwise lose 40 ms.
-    Enable(IPPROTO_TCP, TCP_QUICKACK);
   }
 }
 

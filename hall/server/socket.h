@@ -22,6 +22,7 @@ class Socket {
   explicit operator bool() const { return descriptor_ >= 0; }
   int descriptor() const { return descriptor_; }
   uint16_t port() const;
+  uint16_t peerPort() const;
 
   /// Empty when nobody is waiting.
   Socket Accept() const;

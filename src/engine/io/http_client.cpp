@@ -104,8 +104,11 @@ class HttpClient::Worker {
   void add(std::unique_ptr<Transfer> transfer) {
     const std::lock_guard lock(mutex_);
     arrivals_.push_back(std::move(transfer));
+    ++underWay_;
     curl_multi_wakeup(multi_);
   }
+
+  bool idle() const { return underWay_ == 0; }
 
  private:
   void run() {
@@ -126,6 +129,7 @@ class HttpClient::Worker {
         running_[handle] = std::move(transfer);
       } else {
         transfer->finish(CURLE_FAILED_INIT);
+        --underWay_;
       }
     }
     arrivals_.clear();
@@ -138,6 +142,7 @@ class HttpClient::Worker {
       running_.at(handle)->finish(message->data.result);
       curl_multi_remove_handle(multi_, handle);
       running_.erase(handle);
+      --underWay_;
     }
   }
 
@@ -145,6 +150,7 @@ class HttpClient::Worker {
   std::mutex mutex_;
   std::vector<std::unique_ptr<Transfer>> arrivals_;
   std::map<CURL*, std::unique_ptr<Transfer>> running_;
+  std::atomic<int> underWay_ = 0;
   std::atomic<bool> stopping_ = false;
   std::thread thread_{[this] { run(); }};
 };
@@ -160,6 +166,8 @@ HttpClient& HttpClient::instance() {
   static HttpClient client;
   return client;
 }
+
+bool HttpClient::idle() const { return !worker_ || worker_->idle(); }
 
 void HttpClient::send(const HttpRequest& request, Handler handler) {
   if (!worker_) worker_ = std::make_unique<Worker>();

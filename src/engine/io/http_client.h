@@ -53,6 +53,8 @@ class HttpClient {
 
   /// The number of requests whose handler has not run yet.
   int pending() const { return pending_; }
+  /// True when no transfer is under way: every answer has been handled or waits for the next frame.
+  bool idle() const;
 
  private:
   class Worker;
