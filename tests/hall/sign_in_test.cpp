@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "hall/signing.h"
-#include "tests/hall/high_card.h"
+#include "tests/support/hall/high_card.h"
 #include "tests/hall/literal_bytes.h"
 #include "tests/support/hall/guest.h"
 

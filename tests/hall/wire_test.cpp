@@ -2,7 +2,7 @@
 
 #include "build_settings.h"
 #include "hall/signing.h"
-#include "tests/hall/high_card.h"
+#include "tests/support/hall/high_card.h"
 #include "tests/hall/literal_bytes.h"
 #include "tests/support/hall/guest.h"
 

@@ -33,6 +33,8 @@ class Journey : public Screen {
 
   /// Starts the client and runs its first frames, in which it downloads what the hall offers.
   void Launch(wiring::ClientOptions options = {});
+  /// Closes the login scene's notice, if it opens.
+  void CloseNotice();
   /// Closes the notice, fills in the login form and sends it. Launches first if need be.
   void SubmitLogin(const std::string& account = kAccount, const std::string& password = kPassword);
   /// The same, then on through the creation of a character, if asked, to the filled lobby.
@@ -45,6 +47,8 @@ class Journey : public Screen {
   void AwaitMessageServer();
   /// Runs frames until the condition holds, and throws, naming `what`, when it does not in time.
   void Await(const std::string& what, const std::function<bool()>& condition, float seconds = 30);
+  /// Awaits the moment when a player could tap there, and does.
+  void TapWhenReady(const std::string& path, float seconds = 30);
 
   // The hall.
 

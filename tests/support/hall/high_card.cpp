@@ -1,4 +1,4 @@
-#include "tests/hall/high_card.h"
+#include "tests/support/hall/high_card.h"
 
 #include <numeric>
 
