@@ -8,7 +8,8 @@
 namespace hall {
 
 struct Server::Connection : Link {
-  Connection(Port arrivedAt, Socket accepted) : port(arrivedAt), socket(std::move(accepted)), traffic{socket.peerPort()} {}
+  Connection(Port arrivedAt, Socket accepted)
+      : port(arrivedAt), socket(std::move(accepted)), traffic{socket.peerPort()} {}
 
   void Send(const Packet& packet) override {
     if (closing) return;

@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "hall/signing.h"
-#include "tests/support/hall/high_card.h"
 #include "tests/hall/literal_bytes.h"
 #include "tests/support/hall/guest.h"
+#include "tests/support/hall/high_card.h"
 
 namespace hall {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <set>
 
-#include "tests/support/hall/high_card.h"
 #include "tests/hall/literal_bytes.h"
 #include "tests/support/hall/guest.h"
+#include "tests/support/hall/high_card.h"
 
 namespace hall {
 namespace {

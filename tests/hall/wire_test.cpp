@@ -2,9 +2,9 @@
 
 #include "build_settings.h"
 #include "hall/signing.h"
-#include "tests/support/hall/high_card.h"
 #include "tests/hall/literal_bytes.h"
 #include "tests/support/hall/guest.h"
+#include "tests/support/hall/high_card.h"
 
 namespace hall {
 namespace {

@@ -94,6 +94,7 @@ void Screen::Show(Node* node) {
 void Screen::Step(int frames) {
   for (int frame = 0; frame < frames; ++frame) {
     engine::Clock::step(kFrameSeconds);
+    BeforeFrame();
     director().runFrame(kFrameSeconds);
   }
 }

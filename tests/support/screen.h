@@ -31,7 +31,7 @@ class Screen {
   static constexpr float kFrameSeconds = 1.0f / 60;
 
   Screen();
-  ~Screen();
+  virtual ~Screen();
   Screen(const Screen&) = delete;
   Screen& operator=(const Screen&) = delete;
 
@@ -105,6 +105,8 @@ class Screen {
   std::vector<std::string> TakeMisses();
 
  private:
+  /// Runs in every frame, between the step of the clock and the frame's own work.
+  virtual void BeforeFrame() {}
   engine::Node* FindNode(std::string_view path) const;
   [[noreturn]] static void Lack(std::string_view path);
   /// Where the first match that a player can reach is touched; fails the test when there is none.
