@@ -131,7 +131,7 @@ Compilation Compile(const std::string& source, const std::string& root) {
   std::vector<std::string> preludes;
   if (std::filesystem::exists(root + "/" + kTheme)) preludes.emplace_back(kTheme);
   Compilation compilation;
-  const Element file = tools::ExpandFile(source, root, preludes, &compilation.dependencies);
+  const Element file = tools::ExpandFile(source, root, preludes);
 
   if (IsOutput(file)) {
     compilation.outputs.push_back(OutputCompiler().Compile(file, file));

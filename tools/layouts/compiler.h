@@ -14,7 +14,6 @@ struct Output {
 
 struct Compilation {
   std::vector<Output> outputs;            ///< None for a file that only holds templates and styles.
-  std::vector<std::string> dependencies;  ///< Every file that was read, the source included.
 };
 
 /// Compiles the file `source`. `root` is the folder of all layout sources, which holds theme.xml.

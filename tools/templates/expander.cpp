@@ -62,10 +62,6 @@ class Expander {
     return root;
   }
 
-  void ListIncludes(std::vector<std::string>& files) const {
-    for (const auto& [name, root] : included_) files.push_back(root.place.file);
-  }
-
  private:
   void Unfold(const Elements& sources, Scope& scope, Elements& out) {
     std::optional<bool> chosen;  // What the <if> just before decided.
@@ -180,7 +176,8 @@ class Expander {
       scope.values[parameter.name] = std::move(fallback);
     }
 
-    if (++depth_ > kDeepestCall) throw SourceError(call.place, "<" + call.name + "> never ends");
+    if (depth_ == kDeepestCall) throw SourceError(call.place, "<" + call.name + "> never ends");
+    ++depth_;
     const size_t first = out.size();
     try {
       Unfold(definition.children, scope, out);
@@ -211,14 +208,8 @@ class Expander {
 }  // namespace
 
 Element ExpandFile(const std::string& file, const std::string& folder,
-                   const std::vector<std::string>& preludes, std::vector<std::string>* filesRead) {
-  Expander expander(folder);
-  Element root = expander.Expand(file, preludes);
-  if (filesRead) {
-    filesRead->push_back(file);
-    expander.ListIncludes(*filesRead);
-  }
-  return root;
+                   const std::vector<std::string>& preludes) {
+  return Expander(folder).Expand(file, preludes);
 }
 
 }  // namespace tools
