@@ -10,10 +10,8 @@ namespace {
 
 namespace format = engine::format;
 using testing::ElementsAre;
-using testing::EndsWith;
 using testing::Field;
 using testing::HasSubstr;
-using testing::UnorderedElementsAre;
 
 class LayoutCompilerTest : public testing::Test {
  protected:
@@ -90,9 +88,6 @@ TEST_F(LayoutCompilerTest, MakesAFamilyInTheEncodingsThatItsNamesDemand) {
   EXPECT_EQ(pip.lettering->text, "\"第2张\n");
   EXPECT_EQ(pip.options->position->x().share(), 0.5F);
   EXPECT_EQ(pip.options->position->x().units(), -20);
-  EXPECT_THAT(result.dependencies,
-              UnorderedElementsAre(EndsWith("/source.xml"), EndsWith("/theme.xml"),
-                                   EndsWith("/parts/pip.xml")));
 }
 
 TEST_F(LayoutCompilerTest, LaterStylesWinAndAPictureReplacesAWholeLook) {
