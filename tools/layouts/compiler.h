@@ -13,7 +13,7 @@ struct Output {
 };
 
 struct Compilation {
-  std::vector<Output> outputs;            ///< None for a file that only holds templates and styles.
+  std::vector<Output> outputs;  ///< None for a file that only holds templates and styles.
 };
 
 /// Compiles the file `source`. `root` is the folder of all layout sources, which holds theme.xml.

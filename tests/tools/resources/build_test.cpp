@@ -54,9 +54,10 @@ TEST(ResourceBuild, AJobThatFailedIsTriedAgain) {
 TEST(ResourceBuild, TheSameSourcesGiveTheSameBytes) {
   const Workshop shops[2];
   for (const Workshop& shop : shops) {
-    shop.Write("pictures/a.xml",
-               "<pictures><sheet name='s.plist'><for i='1..9'><picture name='{i}' size='40 {i * 9}'>"
-               "<text y='9'>牌</text></picture></for></sheet></pictures>");
+    shop.Write(
+        "pictures/a.xml",
+        "<pictures><sheet name='s.plist'><for i='1..9'><picture name='{i}' size='40 {i * 9}'>"
+        "<text y='9'>牌</text></picture></for></sheet></pictures>");
     shop.Write("sounds/a.sounds", "sound a.mp3\nclack x x jitter=1\nnoise\nreverb .3");
     shop.Write("sounds/a.voices", "b.mp3 你好");
     shop.Build();
@@ -87,16 +88,21 @@ TEST(ResourceBuild, FaultsAreReportedWithFileAndLine) {
   const Case kCases[] = {
       {"language/z.texts", "\nok = 是", ":2: \"ok\" is already given at language/a.texts:1"},
       {"language/z.texts", "no equals sign", ":1: expected \"key = value\""},
-      {"sounds/z.voices", "\n\nclick.wav 好", ":3: \"click.wav\" is already given at sounds/a.sounds:1"},
-      {"sounds/z.voices", "a{1..3}.mp3 {一|二}", ":1: the lists of the name and of the text differ"},
+      {"sounds/z.voices", "\n\nclick.wav 好",
+       ":3: \"click.wav\" is already given at sounds/a.sounds:1"},
+      {"sounds/z.voices", "a{1..3}.mp3 {一|二}",
+       ":1: the lists of the name and of the text differ"},
       {"sounds/z.sounds", "sound ../a.wav\nhat", ":1: \"../a.wav\" is not a plain path"},
       {"sounds/z.sounds", "sound a.ogg\nhat", ":1: \"a.ogg\" ends in neither"},
       {"sounds/z.sounds", "sound a.wav\nbanjo C4", ":2: there is no instrument \"banjo\""},
       {"sounds/z.sounds", "sound a.wav\npiano H4", ":2: \"H4\" is neither a note nor a frequency"},
-      {"fonts/z.fonts", "a.ttf = No Such Family", ":1: the font \"No Such Family\" is not installed"},
-      {"pictures/z.xml", "<pictures><picture name='a.png' size='4 4'>\n<circel/></picture></pictures>",
+      {"fonts/z.fonts", "a.ttf = No Such Family",
+       ":1: the font \"No Such Family\" is not installed"},
+      {"pictures/z.xml",
+       "<pictures><picture name='a.png' size='4 4'>\n<circel/></picture></pictures>",
        ":2: <circel> is neither SVG nor a template"},
-      {"pictures/z.xml", "<pictures><picture name='a.png' size='4 4'>\n<g fill='url(#x)'/></picture></pictures>",
+      {"pictures/z.xml",
+       "<pictures><picture name='a.png' size='4 4'>\n<g fill='url(#x)'/></picture></pictures>",
        ":2: nothing has the id \"x\""},
       {"pictures/z.xml",
        "<pictures><sheet name='a.plist'><picture name='f' size='4 4'/></sheet>\n"

@@ -53,7 +53,8 @@ std::vector<int16_t> Decode(const std::string& file) {
 double PitchAt(const std::vector<int16_t>& samples, double start) {
   int rises = 0;
   const auto first = static_cast<size_t>(start * kRate);
-  for (size_t i = first; i < first + kRate / 10; ++i) rises += samples.at(i) < 0 && samples.at(i + 1) >= 0;
+  for (size_t i = first; i < first + kRate / 10; ++i)
+    rises += samples.at(i) < 0 && samples.at(i + 1) >= 0;
   return rises * 10;
 }
 
@@ -79,8 +80,7 @@ TEST(CompiledPictures, FramesOfSeveralFilesShareASheetWithoutTouching) {
   const Workshop shop;
   for (int i = 1; i <= 6; ++i) {
     const std::string n = std::to_string(i);
-    shop.Write("pictures/" + n + ".xml",
-               "<pictures><let n='" + n + R"('/><sheet name="ui/s.plist">
+    shop.Write("pictures/" + n + ".xml", "<pictures><let n='" + n + R"('/><sheet name="ui/s.plist">
                   <picture name="f{n}.png" size="{n * 30} {90 - n * 9}">
                     <rect width="200" height="200" fill="#0000{n}0"/>
                   </picture></sheet></pictures>)");

@@ -30,10 +30,12 @@ struct Case {
 TEST(Templates, ExpressionsAreWorkedOut) {
   const Case kCases[] = {
       {"{2 + 3 * 4} {(2 + 3) * -4} {10 - 4 - 3} {7 % 4} {1 / 3}", "14 -20 3 3 0.3333"},
-      {"{100000 * 10} {-0.00001} {sin(180)} {cos(60)} {max(2, floor(2.9 + 1))}", "1000000 0 0 0.5 3"},
+      {"{100000 * 10} {-0.00001} {sin(180)} {cos(60)} {max(2, floor(2.9 + 1))}",
+       "1000000 0 0 0.5 3"},
       {"{2 == 2.0} {'a' != 'a'} {not 1 > 2 and 0 or 3 >= 3}", "1 0 1"},
       {"{0 ? 'a' : '' ? 'b' : 'c d'} {pick(1, 'one|two words')}", "c d two words"},
-      {"{darker(#f80, .5)} {lighter('#000000', 1)} {darker(#804010, -2)}", "#804400 #ffffff #ffc030"},
+      {"{darker(#f80, .5)} {lighter('#000000', 1)} {darker(#804010, -2)}",
+       "#804400 #ffffff #ffc030"},
       {"{random(5) == random(5)} {random(5) == random(6)} {{kept}", "1 0 {kept}"},
   };
   for (const Case& each : kCases) EXPECT_EQ(Unfolded(each.source), each.expected);
