@@ -33,9 +33,7 @@ class Journey : public Screen {
 
   /// Starts the client and runs its first frames, in which it downloads what the hall offers.
   void Launch(wiring::ClientOptions options = {});
-  /// Closes the login scene's notice, if it opens.
-  void CloseNotice();
-  /// Closes the notice, fills in the login form and sends it. Launches first if need be.
+  /// Fills in the login form and sends it. Launches first if need be.
   void SubmitLogin(const std::string& account = kAccount, const std::string& password = kPassword);
   /// The same, then on through the creation of a character, if asked, to the filled lobby.
   void SignIn(const std::string& account = kAccount, const std::string& password = kPassword);
