@@ -31,6 +31,10 @@ void TitledWidget::setTitleOffset(Vec2 offset) {
   arrange();
 }
 
+bool TitledWidget::hitTest(Vec2 point) const {
+  return containsPoint(point) || title_->containsPoint(point);
+}
+
 Size TitledWidget::naturalSize() const {
   if (!pictureName().empty()) return PictureWidget::naturalSize();
   return title_->contentSize() * (1 / kWidestTitle);

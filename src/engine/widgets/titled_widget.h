@@ -18,6 +18,9 @@ class TitledWidget : public PictureWidget {
   /// For the font and the colours of the title.
   Label& titleLabel() { return *title_; }
 
+  /// A title that stands beside the picture can be touched too.
+  bool hitTest(Vec2 point) const override;
+
  protected:
   Size naturalSize() const override;
   void arrange() override;

@@ -85,7 +85,7 @@ TEST_F(TouchTest, AButtonLooksPressedAndDisabled) {
 }
 
 TEST_F(TouchTest, ACheckBoxHasItsNewStateBeforeItsHandlerRuns) {
-  Show("<check name='Sound'/>");
+  Show("<check name='Sound' text='音效' text-offset='60,0'/>");
   auto& box = screen_.Get<CheckBox>("Sound");
   std::vector<bool> seen;
   box.setTouchHandler([&](Widget*, TouchEventType type) {
@@ -93,7 +93,7 @@ TEST_F(TouchTest, ACheckBoxHasItsNewStateBeforeItsHandlerRuns) {
   });
   screen_.Tap("Sound");
   screen_.Drag("Sound", {200, 0});
-  screen_.Tap("Sound");
+  screen_.TapAt(kMiddle + Vec2(60, 0));
   EXPECT_THAT(seen, testing::ElementsAre(true, false));
 }
 
