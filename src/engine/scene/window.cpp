@@ -14,6 +14,14 @@
 #include "engine/render/gl_context.h"
 #include "engine/scene/director.h"
 
+#ifdef __has_feature
+#if __has_feature(address_sanitizer)
+/// The GL driver keeps memory for the life of the process. If it were unloaded with the window, the
+/// leak checker would no longer see what holds that memory.
+extern "C" int dlclose(void* /*library*/) noexcept { return 0; }
+#endif
+#endif
+
 namespace engine {
 namespace {
 
