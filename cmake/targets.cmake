@@ -65,14 +65,15 @@ endfunction()
 # THREADED tests are the ones that the thread sanitizer's build runs.
 function(tivra_tests name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "THREADED" "LABEL" "LINK")
-  if(TIVRA_SANITIZER STREQUAL "thread" AND NOT arg_THREADED)
-    return()
-  endif()
   tivra_sources(sources)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE tivra_includes ${arg_LINK} GTest::gmock_main)
   set_target_properties(${name} PROPERTIES
     RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/test-programs)
+  if(TIVRA_SANITIZER STREQUAL "thread" AND NOT arg_THREADED)
+    set_target_properties(${name} PROPERTIES EXCLUDE_FROM_ALL ON)
+    return()
+  endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 NO_PRETTY_VALUES
     PROPERTIES LABELS ${arg_LABEL} TIMEOUT 600
       ENVIRONMENT TIVRA_LABEL=${arg_LABEL})
