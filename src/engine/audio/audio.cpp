@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <array>
@@ -21,6 +22,16 @@ constexpr int kEndlessly = -1;
 
 int toMixerVolume(float volume) {
   return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME);
+}
+
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+/// Without a sound card, the ALSA library that SDL brings in fills the console with complaints.
+void hushAlsa() {
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  if (void* setHandler = dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler")) {
+    reinterpret_cast<int (*)(Handler)>(setHandler)(ignoreAlsaError);
+  }
 }
 
 /// Sounds of one kind by their paths, each decoded once.
@@ -77,6 +88,7 @@ Audio& Audio::instance() {
 
 bool Audio::open() {
   if (device_) return true;
+  hushAlsa();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, MIX_DEFAULT_CHANNELS, kBufferSamples) != 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
