@@ -15,10 +15,9 @@ constexpr int kSpritesPerPile = 10;
 /// A frame's own work, without rasterising: `range(0)` sprites of several textures, in piles, of
 /// which `range(1)` run an action.
 void EngineFrame(benchmark::State& state) {
-  std::vector<SpriteFrame*> frames;
-  for (int i = 0; i < kTextures; ++i) {
-    frames.push_back(
-        create<SpriteFrame>(create<Texture>(Image(56, 56)), Rect{0, 0, 56, 56}, Size{56, 56}));
+  SpriteFrame* frames[kTextures];
+  for (SpriteFrame*& frame : frames) {
+    frame = create<SpriteFrame>(create<Texture>(Image(56, 56)), Rect{0, 0, 56, 56}, Size{56, 56});
   }
   Scene* scene = create<Scene>();
   for (int i = 0; i < state.range(0); ++i) {

@@ -1,6 +1,8 @@
 #include "engine/scene/window.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include <algorithm>
 #include <chrono>
@@ -8,6 +10,7 @@
 #include <cstdlib>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include "engine/audio/audio.h"
 #include "engine/io/clock.h"
@@ -67,6 +70,18 @@ void requestContext(const GlAttributes& gl) {
   SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, gl.alpha);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, gl.depth);
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, gl.stencil);
+}
+
+/// GL drivers hold memory in their own variables, which would leak each time SDL unloads them.
+void keepLibrariesLoaded() {
+  using Paths = std::vector<std::string>;
+  Paths paths;
+  const auto collect = [](dl_phdr_info* library, size_t, void* into) {
+    static_cast<Paths*>(into)->emplace_back(library->dlpi_name);
+    return 0;
+  };
+  dl_iterate_phdr(collect, &paths);
+  for (const std::string& path : paths) dlopen(path.c_str(), RTLD_LAZY | RTLD_NOLOAD);
 }
 
 std::optional<EditKey> editKeyOf(SDL_Keycode key) {
@@ -145,6 +160,7 @@ Window::~Window() {
   director().setFrameSize({});
   audio().close();
   gl::contextClosed();
+  keepLibrariesLoaded();
   SDL_GL_DeleteContext(context_);
   SDL_DestroyWindow(window_);
   SDL_Quit();

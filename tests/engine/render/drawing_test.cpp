@@ -166,12 +166,13 @@ TEST_F(DrawingTest, AReversedRingClearsClockwise) {
 TEST_F(DrawingTest, ManyTexturesAndQuadsShareFewDrawCalls) {
   constexpr int kSprites = 20000;
   constexpr int kPerRow = 200;
-  std::vector<SpriteFrame*> frames;
-  for (int i = 0; i < DrawList::kTextureUnits; ++i) frames.push_back(picture({{"RGB"[i % 3]}}));
+  std::vector<SpriteFrame*> frames(DrawList::kTextureUnits);
+  for (int i = 0; i < DrawList::kTextureUnits; ++i) frames[i] = picture({{"RGB"[i % 3]}});
   for (int i = 0; i < kSprites; ++i) {
     Sprite* node = sprite(scene(), frames[i / 50 % frames.size()]);
     node->setContentSize({4, 4});
-    node->setPosition(Vec2(i % kPerRow, i / kPerRow) * 4);
+    const int row = i / kPerRow;
+    node->setPosition(Vec2(i % kPerRow, row) * 4);
   }
   sprite(scene(), picture({"W"}))->setPosition(-50, 0);
   frame();
