@@ -1,6 +1,7 @@
 # Settings of the build. The defaults are plainly fake and fit the practice hall.
 
 set(TIVRA_CONFIG_SERVER "127.0.0.1" CACHE STRING "Host of the configuration server")
+set(TIVRA_WEB_HOST "https://127.0.0.1" CACHE STRING "The product's web host, which serves the advert")
 set(TIVRA_SIGNING_SALT "practice-salt-16" CACHE STRING "The 16 characters that sign requests and passwords")
 set(TIVRA_SHARING_KEY "practice-sharing-key" CACHE STRING "Key that opens the sharing layer")
 set(TIVRA_QQ_APP_ID "practice-qq-id" CACHE STRING "QQ application id")

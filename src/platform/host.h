@@ -1,0 +1,35 @@
+/// The application around the client: the Java layer on a phone, the desktop host elsewhere.
+/// Screens do not call it themselves; they use the bridges (CWebView, ApiInteface and the like).
+#pragma once
+
+#include <map>
+#include <string>
+
+/// What the Java class CWebView offers. Called on the UI thread.
+class Host {
+ public:
+  virtual ~Host() = default;
+
+  /// Removes the native web view; nothing when none is shown.
+  virtual void RemoveWeb() = 0;
+  /// Opens an address outside the game.
+  virtual void ShowSysWebView(const std::string& address) = 0;
+  virtual bool IsWifi() = 0;
+};
+
+enum class SharePlatform { QqZone = 6, WeChatChat = 22, WeChatTimeline = 23 };
+
+/// The sharing layer's native bridge. Called on the UI thread.
+class SharingLayer {
+ public:
+  using Dictionary = std::map<std::string, std::string>;
+
+  virtual ~SharingLayer() = default;
+
+  virtual void open(const std::string& applicationKey, bool extraOptions) = 0;
+  virtual void setPlatformConfig(SharePlatform platform, const Dictionary& config) = 0;
+};
+
+/// Set by the start-up, not owned. While one is null, calls to it are skipped.
+inline Host* g_host = nullptr;
+inline SharingLayer* g_sharingLayer = nullptr;

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string_view>
+
+#include "app/scene_script.h"
+
+/// The passing tip. There is one, so a new tip replaces the one on show; its layout fades it.
+/// UI thread only.
+class CUIMessageTip : public CSceneScript {
+ public:
+  /// Does nothing while no scene runs.
+  static void Show(std::string_view text);
+
+  bool init() override;
+};

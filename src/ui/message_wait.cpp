@@ -1,0 +1,94 @@
+#include "ui/message_wait.h"
+
+#include <optional>
+#include <string>
+
+#include "core/lock.h"
+#include "core/main_event_post.h"
+#include "ui/by_name.h"
+#include "ui/tap.h"
+#include "ui/uicommon.h"
+
+namespace {
+
+/// What other threads may know of the overlay: whether it is up, and under which tag.
+class Showing {
+ public:
+  void SetFlag(std::optional<std::string> tag) {
+    const ScopedLock lock(lock_);
+    tag_ = std::move(tag);
+  }
+
+  bool IsUp() {
+    const ScopedLock lock(lock_);
+    return tag_.has_value();
+  }
+
+  /// Whether it is up with this tag or the empty one.
+  bool CheckFlag(std::string_view tag) {
+    const ScopedLock lock(lock_);
+    return tag_ && (tag_->empty() || *tag_ == tag);
+  }
+
+ private:
+  CLock lock_;
+  std::optional<std::string> tag_;
+};
+
+Showing& CurrentShowing() {
+  // Never freed: the network thread may still hide the overlay while the process ends.
+  static auto* const showing = new Showing;
+  return *showing;
+}
+
+}  // namespace
+
+void CUIMessageWait::Show(std::string_view text, std::string_view tag, float timeOut,
+                          MessageCallback onCancel) {
+  Showing& showing = CurrentShowing();
+  if (!RunningScene() || (showing.IsUp() && !showing.CheckFlag(tag))) return;
+
+  auto& overlay = TheOnly<CUIMessageWait>();
+  if (overlay.parent() != RunningScene()) ShowOnScene(&overlay, ZOrder::BusyOverlay);
+  showing.SetFlag(std::string(tag));
+  overlay.SetCallback(onCancel);
+  SetText(&overlay, "Label_Message", text);
+  uicommon::PlayAction(Find(&overlay, "Panel_MessageWait"), "MessageWait");
+  // However the last showing ended, its time-out must not close this one.
+  overlay.unscheduleAll();
+  if (timeOut > 0) overlay.scheduleOnce("time-out", timeOut, Close);
+}
+
+void CUIMessageWait::Hide() { PostMainEvent(MainEvent::HideWait); }
+
+void CUIMessageWait::Hide(std::string_view tag) {
+  if (CurrentShowing().CheckFlag(tag)) Hide();
+}
+
+void CUIMessageWait::Close() { TheOnly<CUIMessageWait>().removeFromParent(); }
+
+bool CUIMessageWait::init() {
+  AddLayout(this, "MessageWait.csb");
+  OnTap(this, "Button_Cancel", Click::Sound, [this] { CancelCallback(); });
+  return true;
+}
+
+void CUIMessageWait::onEnter() {
+  CSceneScript::onEnter();
+  CurrentShowing().SetFlag("");
+}
+
+void CUIMessageWait::onExit() {
+  CurrentShowing().SetFlag(std::nullopt);
+  CSceneScript::onExit();
+}
+
+void CUIMessageWait::SetCallback(MessageCallback onCancel) {
+  onCancel_ = onCancel;
+  SetShown(this, "Button_Cancel", onCancel != nullptr);
+}
+
+void CUIMessageWait::CancelCallback() {
+  if (onCancel_) onCancel_(nullptr);
+  removeFromParent();
+}

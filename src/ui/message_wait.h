@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string_view>
+
+#include "app/scene_script.h"
+#include "core/message_kind.h"
+
+/// The busy overlay, which blocks the screen while an answer is awaited. There is one, and each
+/// showing carries a tag that says what it waits for. `Hide` may be called on any thread; all else
+/// belongs to the UI thread.
+class CUIMessageWait : public CSceneScript {
+ public:
+  static constexpr float kNoTimeOut = -1;
+
+  /// Dropped while a showing with another tag is up, or no scene runs. The overlay goes by itself
+  /// after `timeOut` seconds, if that is above 0. With `onCancel` it has a cancel button.
+  static void Show(std::string_view text, std::string_view tag, float timeOut,
+                   MessageCallback onCancel = nullptr);
+  /// Has whatever is shown closed in the next frame.
+  static void Hide();
+  /// The same, if a showing with this tag, or with none, is up.
+  static void Hide(std::string_view tag);
+  /// Closes it now.
+  static void Close();
+
+  bool init() override;
+  void onEnter() override;
+  void onExit() override;
+
+ private:
+  void SetCallback(MessageCallback onCancel);
+  void CancelCallback();
+
+  MessageCallback onCancel_ = nullptr;
+};

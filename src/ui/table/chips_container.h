@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/widgets/widget.h"
+#include "ui/running_scene.h"
+
+namespace engine {
+class Text;
+}
+
+class CChipsControl;
+
+/// A pot that piles of chips fly into and out of, anchored at its lower left corner. Its total
+/// label is hidden until asked for. Points are in the world. UI thread only.
+class CChipsContainer : public Creatable<CChipsContainer, engine::Widget> {
+ public:
+  bool init() override;
+  void setContentSize(engine::Size size) override;
+
+  /// Puts a pile at the centre or, with `scatter`, somewhere around it.
+  void Add(int64_t amount, bool scatter);
+  /// The same after half a second's flight from `from`. The pile counts at once.
+  void Add(int64_t amount, engine::Vec2 from, bool scatter);
+  /// Takes the amount away, the oldest piles first; at most what the pot holds.
+  void Sub(int64_t amount);
+  /// The same, with the piles flying to `to` one after another. Each counts until it sets off.
+  void Sub(int64_t amount, engine::Vec2 to);
+  void Clear();
+
+  /// Brings the total label up to date.
+  void Refresh();
+  void setLabelVisible(bool visible);
+  int64_t getChipsCount() const;
+
+ private:
+  std::vector<CChipsControl*> Piles() const;
+  CChipsControl* AddPile(int64_t amount, engine::Vec2 position);
+  /// Promises piles worth the amount, splitting the last one if it is worth more.
+  std::vector<CChipsControl*> TakePiles(int64_t amount);
+  void CallbackSub(CChipsControl& pile, engine::Vec2 to);
+
+  engine::Text* label_ = nullptr;
+};

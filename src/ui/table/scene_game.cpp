@@ -1,0 +1,86 @@
+#include "ui/table/scene_game.h"
+
+#include "app/upper_screens.h"
+#include "elements/lookups.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/panel.h"
+#include "net/upcalls.h"
+#include "ui/message_box.h"
+#include "ui/message_wait.h"
+#include "ui/screen_kit.h"
+
+namespace {
+
+constexpr int32_t kNoHandRunning = 0;
+/// A player in any later state takes part in the hand.
+constexpr int32_t kLastIdlePlayerState = 3;
+
+bool IsInRunningHand() {
+  const Ref<CRoomElement> room = FindRoom();
+  if (!room || room->GetGameState() == kNoHandRunning) return false;
+  const Ref<CMyPlayerElement> self = Self();
+  return !self || self->GetGameState() > kLastIdlePlayerState;
+}
+
+void LeaveRoom(IMemoryStream* /*parameter*/ = nullptr) {
+  if (!Self()) return;
+  CUIMessageWait::Show(LanguageText("wait_for_exit"), "wait_for_exit", kRequestWaitSeconds);
+  UseSelfSkill(Skill::LeaveRoom);
+}
+
+}  // namespace
+
+void CSceneGame::onEnter() {
+  CSceneChat::onEnter();
+  CElementManage::CreateAllElement();
+  CAudioManage::stopMusic(true);
+}
+
+void CSceneGame::onExit() {
+  CAudioManage::stopMusic(true);
+  CSceneChat::onExit();
+}
+
+void CSceneGame::RegisterButtons(engine::Node* root) {
+  const auto button = [root](const char* name) { return FindOptional<engine::Button>(root, name); };
+  OnTap(button("Button_Menu_Back"), Click::Sound, [this] { QuitRoomCallback(); });
+  OnTap(button("Button_Ready"), Click::Sound, [this] { ReadyCallback(); });
+  OnTap(button("Button_Cardtype"), Click::Sound, [this] { HelpCallback(); });
+  OnTap(button("Panel_Help/Button_Close"), Click::Sound, [this] { CloseHelpPanel(); });
+}
+
+void CSceneGame::RegisterHead(engine::Widget* head) {
+  OnTap(head, Click::Silent, [this](engine::Widget& tapped) { CheckPlayer(tapped); });
+}
+
+void CSceneGame::QuitRoomCallback() {
+  if (IsInRunningHand()) {
+    CUIMessageYesNo::MessageBox(LanguageText("want_to_exit_msgbox"), LeaveRoom);
+  } else {
+    LeaveRoom();
+  }
+}
+
+void CSceneGame::ReadyCallback() {
+  if (const auto self = Self()) {
+    UseSelfSkill(self->GetReady() > 0 ? Skill::CancelReady : Skill::Ready);
+  }
+}
+
+void CSceneGame::HelpCallback() {
+  if (engine::Node* help = FindOptional(this, "Panel_Help")) {
+    help->setVisible(true);
+  } else {
+    g_upperScreens.showHelp();
+  }
+}
+
+void CSceneGame::CheckPlayer(engine::Widget& head) {
+  if (head.userValue() > 0) g_upperScreens.showPlayerLook(static_cast<int>(head.userValue()));
+}
+
+void CSceneGame::CloseHelpPanel() { SetVisible(this, "Panel_Help", false); }
+
+void CSceneGame::setBackGround(std::string_view panel) {
+  if (auto* ground = Find<engine::Panel>(this, panel)) ground->setPictureColor(engine::kWhite);
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string_view>
+
+#include "ui/table/scene_chat.h"
+
+/// The base of every table's scene: the chat, and the buttons that all tables share.
+///
+/// A game opens its own sink before it calls this `onEnter`, which has every known element
+/// announced again so that the sink draws the table as it stands. Music stops on entry and on exit.
+/// UI thread only.
+class CSceneGame : public CSceneChat {
+ public:
+  void onEnter() override;
+  void onExit() override;
+
+  /// Binds whichever of these the layout has: "Button_Menu_Back", "Button_Ready",
+  /// "Button_Cardtype" (help), and "Button_Close" of "Panel_Help".
+  virtual void RegisterButtons(engine::Node* root);
+  /// Has a tap on `head` open the details of the player whose id is then its `userValue`.
+  void RegisterHead(engine::Widget* head);
+
+  // What the taps do, after their click sound.
+
+  /// Leaves the table; asks first while the player takes part in a running hand.
+  virtual void QuitRoomCallback();
+  /// Declares the player ready, or takes that back.
+  virtual void ReadyCallback();
+  /// Shows the table's "Panel_Help" or, without one, the general help panel.
+  virtual void HelpCallback();
+  virtual void CheckPlayer(engine::Widget& head);
+  virtual void CloseHelpPanel();
+
+  /// Shows the picture of the named panel untinted.
+  void setBackGround(std::string_view panel);
+};

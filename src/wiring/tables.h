@@ -1,0 +1,13 @@
+/// The tables through which lower folders reach later ones. A new screen adds its rows to them.
+#pragma once
+
+namespace wiring {
+
+/// What the game connection and the elements ask of the dialogs and the lobby.
+void WireUpcalls();
+/// The screens that the framework opens.
+void WireScreens();
+/// The scene names and keywords of layout scripts that lead to screens.
+void WireScripts();
+
+}  // namespace wiring

@@ -1,0 +1,18 @@
+#include "net/upcalls.h"
+
+#include "app/upper_screens.h"
+#include "ui/message_wait.h"
+#include "ui/uicommon.h"
+#include "wiring/tables.h"
+
+void wiring::WireUpcalls() {
+  g_upcalls.showWait = [](const std::string& text, const std::string& tag, float seconds) {
+    CUIMessageWait::Show(text, tag, seconds);
+  };
+  g_upcalls.hideWait = CUIMessageWait::Hide;
+  g_upcalls.hideWaitTagged = [](const std::string& tag) { CUIMessageWait::Hide(tag); };
+  g_upcalls.showMessage = [](const std::string& text, MessageKind kind, MessageCallback onOk) {
+    uicommon::MessageBox(text, kind, onOk);
+  };
+  g_upcalls.runLoginScene = [] { ReplaceScene(g_upperScreens.createLoginScene()); };
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/host.h"
+
+/// A host and sharing layer that only note what they are asked to do.
+struct RecordingHost : Host, SharingLayer {
+  void RemoveWeb() override { ++webViewRemovals; }
+  void ShowSysWebView(const std::string& address) override { openedAddresses.push_back(address); }
+  bool IsWifi() override { return wifi; }
+
+  void open(const std::string& applicationKey, bool) override { sharingKey = applicationKey; }
+  void setPlatformConfig(SharePlatform platform, const Dictionary& config) override {
+    platforms[platform] = config;
+  }
+
+  bool wifi = true;
+  int webViewRemovals = 0;
+  std::vector<std::string> openedAddresses;
+  std::string sharingKey;
+  std::map<SharePlatform, Dictionary> platforms;
+};
