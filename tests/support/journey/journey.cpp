@@ -1,0 +1,176 @@
+#include "tests/support/journey/journey.h"
+
+#include <algorithm>
+#include <iterator>
+#include <stdexcept>
+
+#include "core/config.h"
+#include "engine/io/clock.h"
+#include "engine/scene/director.h"
+#include "hall/dealers/all_games.h"
+#include "tests/support/settling/settling.h"
+#include "ui/table/scene_game.h"
+#include "ui/uicommon.h"
+
+namespace {
+
+/// Enough for the configuration list and then the notice.
+constexpr int kFramesToStart = 6;
+/// Enough for a new scene to take the answers to what it asks on entering.
+constexpr int kFramesToFill = 3;
+
+/// Tells when the scene that runs now has been replaced.
+std::function<bool()> SceneReplaced() {
+  return [before = engine::RefPtr<engine::Scene>(engine::director().runningScene())] {
+    return engine::director().runningScene() != before.get();
+  };
+}
+
+template <typename Entry, typename Test>
+std::vector<Entry> Those(const std::vector<Entry>& journal, Test test) {
+  std::vector<Entry> found;
+  std::copy_if(journal.begin(), journal.end(), std::back_inserter(found), test);
+  return found;
+}
+
+}  // namespace
+
+hall::Options Journey::DefaultHall() { return {.games = hall::AllGames(), .keepJournal = true}; }
+
+Journey::Journey(hall::Options options)
+    : server_(OpenHall(std::move(options))), hallTime_(engine::Clock::microseconds()) {}
+
+Journey::~Journey() {
+  engine::director().reset();
+  client_.reset();
+}
+
+void Journey::Launch(wiring::ClientOptions options) {
+  if (options.configServer.empty()) {
+    options.configServer = hall::kLoopback + (":" + std::to_string(server_->ports().web));
+  }
+  client_ = std::make_unique<wiring::Client>(options);
+  client_->Launch();
+  Step(kFramesToStart);
+}
+
+void Journey::SubmitLogin(const std::string& account, const std::string& password) {
+  if (!client_) Launch();
+  Await("the login form", [this] { return CanTap("Button_Login"); });
+  Type("TextField_Login_Username", account);
+  Type("TextField_Login_Password", password);
+  Tap("Button_Login");
+}
+
+void Journey::SignIn(const std::string& account, const std::string& password) {
+  SubmitLogin(account, password);
+  Await("the end of the login", [this] { return !Find("Button_Login"); });
+  if (Find("TextField_Name")) {
+    Await("the character's form", [this] { return CanTap("TextField_Name"); });
+    const bool first = Hall()->accounts().Characters().empty();
+    Type("TextField_Name", first ? kNickname : account);
+    const auto created = SceneReplaced();
+    Tap("Button_OK");
+    Await("the lobby", created);
+  }
+  Step(kFramesToFill);
+}
+
+void Journey::ChooseRoom(hall::Sign sign, int level) {
+  if (!client_ || Find("Button_Login")) SignIn();
+  TapWhenReady("Category_" + std::to_string(static_cast<int>(sign)));
+  // A sign that also has matches opens its game page first.
+  if (Find("Button_game")) TapWhenReady("Button_game");
+  TapWhenReady("Panel_Buttons/Button_" + std::to_string(level));
+}
+
+void Journey::EnterTable(hall::Sign sign, int level) {
+  ChooseRoom(sign, level);
+  if (Find("Slider_Gold")) TapWhenReady("Button_OK");
+  Await("the table", [] { return uicommon::GetCurrentScene<CSceneGame>() != nullptr; });
+  Step(kFramesToFill);
+}
+
+void Journey::AwaitMessageServer() {
+  Await("the world chat", [this] { return Hall()->messages().listeners() > 0; });
+}
+
+void Journey::Await(const std::string& what, const std::function<bool()>& condition,
+                    float seconds) {
+  if (WaitUntil(condition, seconds)) return;
+  std::string complaint = "waited in vain for " + what + "; the screen shows:";
+  for (const std::string& text : ShownTexts()) complaint += " \"" + text + "\"";
+  throw std::runtime_error(complaint);
+}
+
+void Journey::TapWhenReady(const std::string& path, float seconds) {
+  Await(
+      path, [&] { return CanTap(path); }, seconds);
+  Tap(path);
+}
+
+hall::Player& Journey::Self() {
+  hall::Player* self = Hall()->accounts().FindCharacter(CConfig::GetValue("character_id").asInt());
+  if (!self) throw std::runtime_error("nobody has signed in");
+  return *self;
+}
+
+hall::Table& Journey::Table() {
+  hall::Table* table = Hall()->rooms().TableOf(Self());
+  if (!table) throw std::runtime_error("the player is not at a table");
+  return *table;
+}
+
+std::vector<hall::Request> Journey::Received(hall::Command command) {
+  return Those(Hall()->game().journal(),
+               [command](const hall::Request& request) { return request.command == command; });
+}
+
+std::vector<hall::Request> Journey::Received(hall::Skill skill) {
+  return Those(Hall()->game().journal(),
+               [skill](const hall::Request& request) { return request.skill == skill; });
+}
+
+std::vector<hall::WebRequest> Journey::Received(const std::string& webPath) {
+  return Those(Hall()->web().journal(),
+               [&webPath](const hall::WebRequest& request) { return request.path == webPath; });
+}
+
+void Journey::CutConnection() { SetNetwork(hall::Network::Down); }
+void Journey::StallConnection() { SetNetwork(hall::Network::Stalled); }
+void Journey::RestoreConnection() { SetNetwork(hall::Network::Up); }
+
+void Journey::Reconnect() {
+  const auto back = SceneReplaced();
+  CutConnection();
+  RestoreConnection();
+  Await("the client's return", back);
+  Step(kFramesToFill);
+}
+
+void Journey::EnterBackground() {
+  client_->onEnterBackground();
+  Settle();
+}
+
+void Journey::EnterForeground() {
+  client_->onEnterForeground();
+  Step(kFramesToFill);
+}
+
+void Journey::Settle() { SettleNetwork(*server_); }
+
+void Journey::BeforeFrame() {
+  // Requests are taken first, at the time they were sent.
+  Settle();
+  const auto due = std::chrono::floor<hall::Duration>(
+      std::chrono::microseconds(engine::Clock::microseconds() - hallTime_));
+  hallTime_ += std::chrono::microseconds(due).count();
+  Hall()->Advance(due);
+  Settle();
+}
+
+void Journey::SetNetwork(hall::Network network) {
+  server_->SetNetwork(network);
+  Step(kFramesToFill);
+}
