@@ -1,0 +1,170 @@
+#include <filesystem>
+#include <thread>
+
+#include "net/tcp_client.h"
+#include "tests/support/peer/core_test.h"
+#include "tests/support/peer/scripted_server.h"
+
+namespace {
+
+using namespace script;
+using testing::ElementsAre;
+
+class Client final : public CTcpClient {
+ public:
+  void OnClose(IChannelItem* item) override {
+    CTcpClient::OnClose(item);
+    ++ends;
+  }
+
+  std::vector<ByteList> TakePackets() {
+    const ScopedLock lock(lock_);
+    return std::exchange(packets_, {});
+  }
+
+  std::atomic<int> ends = 0;
+
+ private:
+  void OnRecvPacket(IMemoryStream& packet) override {
+    const ScopedLock lock(lock_);
+    packets_.push_back(Rest(packet));
+  }
+
+  CLock lock_;
+  std::vector<ByteList> packets_;
+};
+
+class Transport : public CoreTest {
+ protected:
+  ~Transport() override { client_->Close(); }
+
+  bool Dial() { return client_->Connect("127.0.0.1", server_.Port()); }
+
+  Peer Connect() {
+    EXPECT_TRUE(Dial());
+    return server_.Accept();
+  }
+
+  static auto OpenFiles() {
+    return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {});
+  }
+
+  ScriptedServer server_;
+  const Ref<Client> client_ = MakeRef<Client>();
+};
+
+TEST_F(Transport, PacketsArriveWholeWhereverTheStreamIsCut) {
+  Peer peer = Connect();
+  const ByteList glued = Literal(Packet(9, "'login'") + Packet(2) + Packet(30, "33333300"));
+  for (size_t cut = 0; cut <= glued.size(); ++cut) {
+    peer.Write(std::span(glued).first(cut));
+    peer.Say("");
+    peer.Write(std::span(glued).subspan(cut));
+    peer.Say("");
+    ASSERT_THAT(
+        client_->TakePackets(),
+        ElementsAre(Literal("09000000 'login'"), Literal("02000000"), Literal("1e000000 33333300")))
+        << "cut at " << cut;
+  }
+  const std::string large = "'" + std::string(100'000, 'x') + "'";
+  peer.Say(Packet(1, large));
+  EXPECT_THAT(client_->TakePackets(), ElementsAre(Literal("01000000" + large)));
+}
+
+TEST_F(Transport, AFramingErrorEndsTheConnectionAfterTheGoodPackets) {
+  Peer peer = Connect();
+  peer.Say(Packet(2) + "'GET / HTTP/1.1'" + Packet(3));
+  peer.ExpectEnd();
+  ASSERT_TRUE(Await([&] { return client_->ends == 1; }));
+  EXPECT_THAT(client_->TakePackets(), ElementsAre(Literal("02000000")));
+}
+
+TEST_F(Transport, HalfAPacketDoesNotReachIntoTheNextConnection) {
+  Peer first = Connect();
+  first.Say("33333300 ff000000 01000000");
+  Peer second = Connect();
+  first.ExpectEnd();
+  second.Say(Packet(2));
+  EXPECT_THAT(client_->TakePackets(), ElementsAre(Literal("02000000")));
+  EXPECT_EQ(client_->ends, 0);
+}
+
+TEST_F(Transport, AFailedConnectIsReportedBeforeItReturns) {
+  EXPECT_FALSE(client_->Connect("localhost", server_.Port()));
+  server_.Stop();
+  EXPECT_FALSE(Dial());
+  EXPECT_EQ(client_->ends, 2);
+  EXPECT_EQ(client_->GetSocketState(), SocketState::Idle);
+  EXPECT_EQ(client_->CheckConnectState(), -1);
+  EXPECT_LT(client_->Send(2), 1);
+}
+
+TEST_F(Transport, EveryKindOfEndIsReportedOnceAndLeavesNothingOpen) {
+  const auto files = OpenFiles();
+  const std::function<void(Peer&)> kEndings[] = {&Peer::Close, &Peer::Reset,
+                                                 [&](Peer&) { client_->Close(); }};
+  for (const auto& end : kEndings) {
+    {
+      Peer peer = Connect();
+      EXPECT_EQ(client_->CheckConnectState(), 0);
+      end(peer);
+      ASSERT_TRUE(Await([] { return GetOpenConnections().empty(); }));
+    }
+    client_->Close();
+    EXPECT_EQ(client_->ends.exchange(0), 1);
+    EXPECT_TRUE(Await([&] { return OpenFiles() == files; }));
+    client_->AddRef();
+    EXPECT_EQ(client_->Release(), 1);
+  }
+}
+
+TEST_F(Transport, WritingToABrokenSocketIsAnErrorAndNoSignal) {
+  CSocketEx socket;
+  ASSERT_TRUE(socket.Create() && socket.Connect({"127.0.0.1", server_.Port()}));
+  EXPECT_EQ(socket.GetRemote().port, server_.Port());
+  server_.Accept().Reset();
+  ASSERT_TRUE(Await([&] { return !socket.Send(ByteList(1)); }));
+  EXPECT_FALSE(socket.Send(ByteList(1)));
+}
+
+TEST_F(Transport, PacketsOfTwoThreadsNeverMix) {
+  constexpr size_t kLargerThanTheSendBuffer = 300'000;
+  constexpr int kEach = 8;
+  Peer peer = Connect();
+  const auto write = [&](uint8_t filling) {
+    for (int i = 0; i < kEach; ++i) client_->Send(1, ByteList(kLargerThanTheSendBuffer, filling));
+  };
+  const std::jthread first(write, 1);
+  const std::jthread second(write, 2);
+  for (int i = 0; i < 2 * kEach; ++i) {
+    peer.Expect("33333300" + Int32(kLargerThanTheSendBuffer + 12) + Int32(1));
+    const ByteList payload = peer.Read(kLargerThanTheSendBuffer);
+    EXPECT_TRUE(payload == ByteList(kLargerThanTheSendBuffer, payload.at(0)));
+  }
+}
+
+TEST_F(Transport, ConnectWriteAndCloseMayRace) {
+  const auto files = OpenFiles();
+  {
+    const auto repeat = [](auto action) {
+      return std::jthread([action](const std::stop_token& stop) {
+        for (; !stop.stop_requested(); std::this_thread::yield()) action();
+      });
+    };
+    const std::jthread writer = repeat([&] { client_->Send(2, "beat"); });
+    const std::jthread closer = repeat([&] { client_->Close(); });
+    for (int i = 0; i < 300; ++i) {
+      Dial();
+      while (server_.HasCaller()) server_.Accept().Offer(Literal(Packet(1, "'news'") + "3333"));
+    }
+  }
+  client_->Close();
+  EXPECT_TRUE(Await([&] { return GetOpenConnections().empty() && OpenFiles() == files; }));
+  EXPECT_THAT(client_->TakePackets(), testing::Each(Literal("01000000 'news'")));
+
+  while (server_.HasCaller()) server_.Accept();
+  Connect().Say(Packet(2));
+  EXPECT_THAT(client_->TakePackets(), ElementsAre(Literal("02000000")));
+}
+
+}  // namespace
