@@ -2,10 +2,18 @@
 
 #include <SDL.h>
 
+#include "core/language.h"
+#include "core/main_event_post.h"
 #include "engine/io/console.h"
+#include "ui/uicommon.h"
 
 void DesktopHost::ShowSysWebView(const std::string& address) {
   // The desktop would open anything else, a local program included, with whatever handles it.
   if (!address.starts_with("http://") && !address.starts_with("https://")) return;
   if (SDL_OpenURL(address.c_str()) != 0) engine::log("The system's browser could not be started.");
+}
+
+void DesktopHost::DeclinePayment() {
+  uicommon::MessageBox(LanguageText("desktop_no_payment"), MessageKind::Tip);
+  PostMainEvent(MainEvent::TempConnectOver);
 }

@@ -10,4 +10,9 @@ class DesktopHost : public Host {
   /// Hands http and https addresses to the system's browser, and ignores every other.
   void ShowSysWebView(const std::string& address) override;
   bool IsWifi() override { return true; }
+  void PayWithWeChat(const std::string& /*order*/) override { DeclinePayment(); }
+  void PayWithAlipay(const AlipayOrder& /*order*/) override { DeclinePayment(); }
+
+ private:
+  static void DeclinePayment();
 };

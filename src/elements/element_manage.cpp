@@ -62,3 +62,8 @@ void CElementManage::Clear() {
   const ScopedLock lock(lock_);
   elements_.clear();
 }
+
+void CElementManage::KeepOnly(int32_t id) {
+  const ScopedLock lock(lock_);
+  std::erase_if(elements_, [id](const auto& entry) { return entry.first != id; });
+}

@@ -32,9 +32,11 @@ class CElementManage final : public CUnknownEx {
   /// Reads a push into the element with its id, which `factory` makes when there is none.
   Ref<CElement> PushElement(IMemoryStream& stream, Factory factory);
 
-  /// Neither is announced.
+  /// None of these is announced.
   bool Remove(int32_t id);
   void Clear();
+  /// Removes every other element, with no moment at which this one is missing.
+  void KeepOnly(int32_t id);
 
  private:
   mutable CLock lock_;

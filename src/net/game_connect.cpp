@@ -76,6 +76,8 @@ bool CGameConnect::GetTempConnect() const {
 
 void CGameConnect::OnConnect(IChannelItem* item) {
   CTcpClient::OnConnect(item);
+  // The UI thread may not have heard of the last connection's end yet.
+  CElementManage::CreateInstance()->Clear();
   Login(ConfigText("platform"), ConfigText("account"), ConfigText("password"));
 }
 

@@ -5,6 +5,14 @@
 #include <map>
 #include <string>
 
+struct AlipayOrder {
+  std::string orderNumber;
+  std::string subject;
+  std::string body;
+  std::string price;
+  std::string notifyAddress;
+};
+
 /// What the Java class CWebView offers. Called on the UI thread.
 class Host {
  public:
@@ -15,6 +23,9 @@ class Host {
   /// Opens an address outside the game.
   virtual void ShowSysWebView(const std::string& address) = 0;
   virtual bool IsWifi() = 0;
+  /// Each starts a payment, whose end the host reports with `MainEvent::TempConnectOver`.
+  virtual void PayWithWeChat(const std::string& order) = 0;
+  virtual void PayWithAlipay(const AlipayOrder& order) = 0;
 };
 
 enum class SharePlatform { QqZone = 6, WeChatChat = 22, WeChatTimeline = 23 };

@@ -4,12 +4,31 @@
 #include "core/config.h"
 #include "core/format.h"
 #include "engine/widgets/image_view.h"
+#include "platform/web/http_manage.h"
 #include "ui/by_name.h"
 #include "ui/message_wait.h"
 
 namespace {
 
-class CEventVersionBox : public CGameEvent {};
+constexpr engine::Vec2 kAdvertCentre{400, 330};
+
+class CEventVersionBox : public CGameEvent {
+ public:
+  void OnEvent(MainEvent id, IMemoryStream& data) override {
+    if (id == MainEvent::ImageReady) OnUpdateImage(data);
+  }
+
+ private:
+  void OnUpdateImage(IMemoryStream& data) {
+    const std::optional<ImageNotice> notice = ReadImageNotice(data, PictureKind::AdvertImage);
+    if (!notice) return;
+    engine::Node* layer = Find(GetScreen(), "Layer_MessageVersion");
+    if (!layer) return;
+    auto* advert = engine::create<engine::ImageView>(notice->path);
+    advert->setPosition(kAdvertCentre);
+    layer->addChild(advert);
+  }
+};
 
 }  // namespace
 
@@ -20,6 +39,7 @@ void CUIVersionBox::MessageBox(std::string_view /*text*/, BoxCallback callback,
   CUIVersionBox* box = create();
   box->Open("MessageVersion.csb", std::move(callback), parameter, ZOrder::MessageBox);
   SetText(box, "Label_NewVersion", VersionText(CConfig::GetValue("version").asInt()));
+  SetText(box, "Label_NowVersion", VersionText(CHttpManage::GetNowVersion()));
 }
 
 std::string CUIVersionBox::VersionText(int version) {
@@ -30,6 +50,8 @@ std::string CUIVersionBox::VersionText(int version) {
 void CUIVersionBox::onEnter() {
   sink_.Open<CEventVersionBox>(*this);
   CUIBox::onEnter();
+  CHttpManage::DownImage(PictureKind::AdvertImage, 0,
+                         Format("%s/ad/ad.png", build_settings::kWebHost));
 }
 
 void CUIVersionBox::onExit() {

@@ -5,11 +5,13 @@
 #include "net/game_connect.h"
 #include "net/message_service.h"
 #include "platform/host.h"
+#include "platform/web/http_manage.h"
 #include "wiring/tables.h"
 
 namespace wiring {
 
 Client::Client(const ClientOptions& options) {
+  if (!options.configServer.empty()) CHttpManage::SetConfigServer(options.configServer);
   if (!options.dataFolder.empty()) engine::files::setWritablePath(options.dataFolder);
   if (!options.resourceRoot.empty()) engine::files::setResourceRoot(options.resourceRoot);
   g_host = options.host;
@@ -18,6 +20,9 @@ Client::Client(const ClientOptions& options) {
   WireUpcalls();
   WireScreens();
   WireScripts();
+  WireHub();
+  WireGames();
+  WireAccountScreens();
 }
 
 Client::~Client() {

@@ -1,7 +1,5 @@
 #include "app/upper_screens.h"
-#include "ui/running_scene.h"
+#include "lobby/login/scene_login.h"
 #include "wiring/tables.h"
 
-void wiring::WireScreens() {
-  g_upperScreens.createLoginScene = [] { return engine::create<engine::Scene>(); };
-}
+void wiring::WireScreens() { g_upperScreens.createLoginScene = CSceneLogin::CreateScene; }

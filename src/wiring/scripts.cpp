@@ -1,5 +1,7 @@
 #include "app/event_script.h"
 #include "app/upper_screens.h"
+#include "lobby/login/scene_login.h"
+#include "lobby/pages/scene_lobby.h"
 #include "ui/running_scene.h"
 #include "wiring/tables.h"
 
@@ -21,13 +23,30 @@ void Run(const ScriptCall&) {
   Action();
 }
 
+/// The command of a keyword that hands its first three arguments to the login scene.
+template <auto Submit>
+void SubmitForm(const ScriptCall& call) {
+  if (auto* login = dynamic_cast<CSceneLogin*>(call.panel)) {
+    (login->*Submit)(call.arguments[0], call.arguments[1], call.arguments[2]);
+  }
+}
+
+void GetCode(const ScriptCall& call) {
+  if (auto* login = dynamic_cast<CSceneLogin*>(call.panel)) login->GetCode(call.arguments[0]);
+}
+
 void ShowHelp() { g_upperScreens.showHelp(); }
 
 constexpr SceneRow kScenes[] = {
-    {"SceneLogin", [] { return g_upperScreens.createLoginScene(); }},
+    {"SceneLogin", CSceneLogin::CreateScene},
+    {"SceneLobby", CSceneLobby::CreateScene},
 };
 
 constexpr KeywordRow kKeywords[] = {
+    {"Login", SubmitForm<&CSceneLogin::Login>},
+    {"Regist", SubmitForm<&CSceneLogin::Register>},
+    {"Reset", SubmitForm<&CSceneLogin::Reset>},
+    {"GetCode", GetCode},
     {"ShowHelp", Run<ShowHelp>},
 };
 

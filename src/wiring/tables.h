@@ -9,5 +9,11 @@ void WireUpcalls();
 void WireScreens();
 /// The scene names and keywords of layout scripts that lead to screens.
 void WireScripts();
+/// What the hub does about main events and the requests of the screens.
+void WireHub();
+/// The game factory: the table of each game sign.
+void WireGames();
+/// The account services that the lobby opens, and the answers of the web API that fill them.
+void WireAccountScreens();
 
 }  // namespace wiring

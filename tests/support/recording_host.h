@@ -10,6 +10,8 @@ struct RecordingHost : Host, SharingLayer {
   void RemoveWeb() override { ++webViewRemovals; }
   void ShowSysWebView(const std::string& address) override { openedAddresses.push_back(address); }
   bool IsWifi() override { return wifi; }
+  void PayWithWeChat(const std::string& order) override { weChatOrders.push_back(order); }
+  void PayWithAlipay(const AlipayOrder& order) override { alipayOrders.push_back(order); }
 
   void open(const std::string& applicationKey, bool) override { sharingKey = applicationKey; }
   void setPlatformConfig(SharePlatform platform, const Dictionary& config) override {
@@ -19,6 +21,8 @@ struct RecordingHost : Host, SharingLayer {
   bool wifi = true;
   int webViewRemovals = 0;
   std::vector<std::string> openedAddresses;
+  std::vector<std::string> weChatOrders;
+  std::vector<AlipayOrder> alipayOrders;
   std::string sharingKey;
   std::map<SharePlatform, Dictionary> platforms;
 };
