@@ -49,6 +49,8 @@ void Journey::Launch(wiring::ClientOptions options) {
   if (options.configServer.empty()) {
     options.configServer = hall::kLoopback + (":" + std::to_string(server_->ports().web));
   }
+  if (!options.host) options.host = &device_;
+  if (!options.sharingLayer) options.sharingLayer = &device_;
   client_ = std::make_unique<wiring::Client>(options);
   client_->Launch();
   Step(kFramesToStart);
@@ -78,6 +80,8 @@ void Journey::SignIn(const std::string& account, const std::string& password) {
 
 void Journey::ChooseRoom(hall::Sign sign, int level) {
   if (!client_ || Find("Button_Login")) SignIn();
+  // A room page can lead back to a game page, and that to the lobby.
+  for (int page = 0; page < 2 && Find("Button_back"); ++page) TapWhenReady("Button_back");
   TapWhenReady("Category_" + std::to_string(static_cast<int>(sign)));
   // A sign that also has matches opens its game page first.
   if (Find("Button_game")) TapWhenReady("Button_game");

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "hall/server/server.h"
+#include "tests/support/recording_host.h"
 #include "tests/support/screen.h"
 #include "wiring/client.h"
 
@@ -32,12 +33,13 @@ class Journey : public Screen {
   // Walking.
 
   /// Starts the client and runs its first frames, in which it downloads what the hall offers.
+  /// Unless the options say otherwise, it has this hall and `device()`.
   void Launch(wiring::ClientOptions options = {});
   /// Fills in the login form and sends it. Launches first if need be.
   void SubmitLogin(const std::string& account = kAccount, const std::string& password = kPassword);
   /// The same, then on through the creation of a character, if asked, to the filled lobby.
   void SignIn(const std::string& account = kAccount, const std::string& password = kPassword);
-  /// From the lobby, taps the sign's tile and then a category. Signs in first if need be.
+  /// Signs in or goes back to the lobby if need be, then taps the sign's tile and a category.
   void ChooseRoom(hall::Sign sign, int level = 0);
   /// The same, then on through the carry-gold dialog, if asked, to the table's scene.
   void EnterTable(hall::Sign sign, int level = 0);
@@ -67,6 +69,9 @@ class Journey : public Screen {
   std::vector<hall::Request> Received(hall::Skill skill);
   std::vector<hall::WebRequest> Received(const std::string& webPath);
 
+  /// The host and sharing layer, with what the client has asked of them.
+  RecordingHost& device() { return device_; }
+
   // Mishaps.
 
   /// Ends the game connection and refuses new ones.
@@ -87,6 +92,7 @@ class Journey : public Screen {
   void BeforeFrame() override;
   void SetNetwork(hall::Network network);
 
+  RecordingHost device_;
   std::unique_ptr<hall::Server> server_;
   std::unique_ptr<wiring::Client> client_;
   /// The client's time that the hall has reached, in microseconds.
