@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/scene/geometry.h"
+#include "engine/scene/ref.h"
+
+namespace engine {
+
+class Texture;
+
+/// An upright box between two corners.
+struct Box3D {
+  Vec3 lowest;
+  Vec3 highest;
+
+  float diagonal() const;
+  /// The upright box around the transformed one.
+  Box3D transformed(const Mat4& transform) const;
+};
+
+/// What a vertex may hold. A program finds each under its standard name: "a_position", "a_normal",
+/// "a_uv", "a_joints" and "a_weights".
+enum class VertexUsage { Position, Normal, Uv, Joints, Weights };
+
+/// So many floats of a vertex.
+struct VertexAttribute {
+  VertexUsage usage;
+  int components;
+};
+
+/// Indexed triangles with one texture. Needs no GL context until it is first bound.
+class Mesh : public Ref {
+ public:
+  /// Each vertex holds the attributes in their order, the position first. A null texture is white.
+  Mesh(std::vector<VertexAttribute> attributes, std::vector<float> vertices,
+       std::vector<uint16_t> indices, Texture* texture);
+
+  std::span<const VertexAttribute> attributes() const { return attributes_; }
+  Texture& texture() const { return *texture_; }
+  /// Around the vertices at rest.
+  const Box3D& bounds() const { return bounds_; }
+  int indexCount() const { return static_cast<int>(indices_.size()); }
+  /// Three corners for each triangle.
+  std::vector<Vec3> triangles() const;
+
+  /// Binds the vertex and the index buffer, uploading them first in a new context.
+  void bindBuffers();
+
+ protected:
+  ~Mesh() override;
+
+ private:
+  Vec3 position(size_t vertex) const;
+
+  std::vector<VertexAttribute> attributes_;
+  size_t floatsPerVertex_ = 0;
+  std::vector<float> vertices_;
+  std::vector<uint16_t> indices_;
+  RefPtr<Texture> texture_;
+  Box3D bounds_;
+  int context_ = 0;
+  unsigned vertexBuffer_ = 0;
+  unsigned indexBuffer_ = 0;
+};
+
+}  // namespace engine
