@@ -47,6 +47,7 @@ class Guest : private Link {
   /// Logs in, creates the character if need be, selects it and goes back to a seat that was kept.
   void SignIn(const std::string& account = "tester");
   /// Sits down in the level's first room, carrying the most where the game asks.
+  /// The table is gone when its last human has left.
   Table& EnterTable(Sign sign, int level = 0);
   /// Loses the connection and all it knew. `SignIn` connects again.
   void Disconnect();
