@@ -1,0 +1,109 @@
+#include "games/cards/poker_table/event_poker.h"
+
+#include "elements/lookups.h"
+#include "engine/actions/actions.h"
+#include "ui/screen_kit.h"
+
+using poker::ChipsNotice;
+
+namespace {
+
+namespace act = engine::act;
+
+constexpr float kSecondsBetweenCards = 0.3f;
+constexpr int64_t kShownInThousandsFrom = 10000;
+
+}  // namespace
+
+void CEventPoker::OnEvent(MainEvent id, IMemoryStream& data) {
+  switch (id) {
+    case MainEvent::HeadReady:
+      OnHeadReady(data);
+      break;
+    case MainEvent::BetChips:
+      if (const auto bet = ReadChips(data)) OnBetChips(*bet);
+      break;
+    case MainEvent::WinChips:
+      if (const auto win = ReadChips(data)) OnWinChips(*win);
+      break;
+    default:
+      RouteElementEvent(id, data);
+  }
+}
+
+std::optional<ChipsNotice> CEventPoker::ReadChips(IMemoryStream& data) {
+  std::optional<ChipsNotice> notice = Read<ChipsNotice>(data);
+  if (!notice || !FindUserPanel(notice->seat)) return std::nullopt;
+  notice->amount = poker::Bounded(notice->amount);
+  return notice;
+}
+
+void CEventPoker::OnUpdateElement(CRoomElement& room) { Seat(room.GetBanker()).setDealerImg(true); }
+
+void CEventPoker::OnUpdateBuffer(CRoomElement& room, const _UPDATE_BUFFER& change) {
+  if (change.property == Property::GameState &&
+      change.previous.As<poker::RoomState>() == poker::RoomState::Idle) {
+    StartHand(room.GetBanker());
+  }
+}
+
+void CEventPoker::StartHand(int bankerSeat) {
+  InitGame();
+  Seat(bankerSeat).setDealerImg(true);
+  CAudioManage::playEffect("sound/game_start.mp3");
+  CAudioManage::playEffect("sound/tips.wav");
+  SendCardForRoom(screen().style().seats.HasSeat(bankerSeat) ? bankerSeat : 0);
+}
+
+void CEventPoker::InitGame() {
+  CALL_CHIPS = 0;
+  setBaseChips(0);
+  setTotalChips(0);
+  setRoundNum(0);
+  for (int place = 1; place <= PlaceCount(); ++place) {
+    poker::SeatView(GetUserPanel(place)).ClearMarks();
+    SetPlayerChipsText(place, 0);
+  }
+}
+
+void CEventPoker::SendCardForRoom(int firstSeat) {
+  CScenePoker& scene = screen();
+  std::vector<engine::TimedAction*> deal;
+  for (int step = 0; step < scene.style().cardsDealt * PlaceCount(); ++step) {
+    const int seat = (firstSeat + step) % PlaceCount();
+    const auto player = FindAtSeat<CPlayerElement>(seat);
+    if (!player || poker::StateOf(*player) < poker::PlayerState::Waiting) continue;
+    deal.push_back(
+        act::call([&scene, seat] { scene.CardMoveToUser(seat, scene.style().flightSeconds); }));
+    deal.push_back(act::delay(kSecondsBetweenCards));
+  }
+  scene.runAction(act::sequence(deal));
+}
+
+void CEventPoker::CountBet(const ChipsNotice& bet) {
+  const auto room = FindRoom();
+  if (room && room->GetBanker() == bet.seat) setRoundNum(ROUND_NUM + 1);
+  CALL_CHIPS = bet.amount;
+  setBaseChips(bet.amount);
+  setTotalChips(TOTAL_CHIPS + bet.amount);
+}
+
+void CEventPoker::setBaseChips(int64_t amount) {
+  SetText(&screen(), "Image_room_info_bg/Label_Base_Chips",
+          amount < kShownInThousandsFrom ? Format("%d", amount) : Format("%dK", amount / 1000));
+}
+
+void CEventPoker::setTotalChips(int64_t total) {
+  TOTAL_CHIPS = poker::Bounded(total);
+  SetText(&screen(), "Image_room_info_bg/Label_Total_Chips", TOTAL_CHIPS);
+}
+
+void CEventPoker::setRoundNum(int64_t round) {
+  ROUND_NUM = round;
+  SetText(&screen(), "Image_room_info_bg/Label_Round_Num", round);
+}
+
+bool CEventPoker::IsBetting() {
+  const auto room = FindRoom();
+  return room && poker::RoomState{room->GetGameState()} == poker::RoomState::Betting;
+}

@@ -1,0 +1,159 @@
+#include "games/cards/poker_table/event_pot_poker.h"
+
+#include <array>
+
+#include "elements/lookups.h"
+#include "lobby/rooms/scene_carry_gold.h"
+#include "ui/screen_kit.h"
+
+using poker::ChipsNotice;
+
+namespace {
+
+constexpr float kSecondsBetweenWins = 3;
+
+constexpr std::array kHandTypeKeys{"texas_kingtonghuashun",
+                                   "texas_tonghuashun",
+                                   "texas_sitiao",
+                                   "texas_hulu",
+                                   "texas_tonghua",
+                                   "texas_shunzi",
+                                   "texas_santiao",
+                                   "texas_liangdui",
+                                   "texas_yidui",
+                                   "texas_gaopai"};
+
+}  // namespace
+
+void CEventPotPoker::OnEvent(MainEvent id, IMemoryStream& data) {
+  switch (id) {
+    case MainEvent::EdgePool:
+      if (const auto stake = ReadChips(data)) OnEdgePoolChips(*stake);
+      break;
+    case MainEvent::CarryGold:
+      CSceneCarryGold::Show(data);
+      break;
+    default:
+      CEventPoker::OnEvent(id, data);
+  }
+}
+
+void CEventPotPoker::OnUpdateElement(CRoomElement& room) {
+  CEventPoker::OnUpdateElement(room);
+  poker::BetControls& controls = screen().controls();
+  controls.getCallChips();
+  controls.TitleAutoCall();
+  controls.SetBigBlind(room.GetBlind());
+  controls.SetSpecialChips(room.GetSpecialScore());
+  RedrawPots(room);
+}
+
+/// For a player who comes in mid-hand, and has not seen the bets.
+void CEventPotPoker::RedrawPots(const CRoomElement& room) {
+  int64_t total = 0;
+  const auto count = [&total](int64_t chips) { total = poker::Bounded(total + poker::Bounded(chips)); };
+  for (int pot = 0; pot < PlaceCount(); ++pot) {
+    screen().Pot(pot).Reset(room.GetEdgepool(pot));
+    count(room.GetEdgepool(pot));
+  }
+  for (const auto& stake : AllElements<CChipsElement>()) count(stake->GetChips0());
+  setTotalChips(total);
+}
+
+void CEventPotPoker::OnUpdateElement(CPlayerElement& player) {
+  CEventPoker::OnUpdateElement(player);
+  screen().controls().getCallChips();
+  setCardTypeTip(player.GetPos());
+}
+
+void CEventPotPoker::OnUpdateElement(CChipsElement& chips) {
+  screen().Stake(PlaceOf(chips.GetPos())).SetChips(chips.GetChips0());
+}
+
+void CEventPotPoker::OnUpdateBuffer(CRoomElement& room, const _UPDATE_BUFFER& change) {
+  poker::BetControls& controls = screen().controls();
+  switch (change.property) {
+    case Property::Blind:
+      controls.SetBigBlind(change.value.AsInt64());
+      break;
+    case Property::BaseScore:
+      controls.getCallChips();
+      controls.TitleAutoCall();
+      break;
+    case Property::SpecialScore:
+      controls.SetSpecialChips(change.value.AsInt64());
+      break;
+    default:
+      CEventPoker::OnUpdateBuffer(room, change);
+  }
+}
+
+void CEventPotPoker::OnUpdateBuffer(CPlayerElement& player, const _UPDATE_BUFFER& change) {
+  if (change.property == Property::Chips0) screen().controls().getCallChips();
+  CEventPoker::OnUpdateBuffer(player, change);
+}
+
+void CEventPotPoker::InitGame() {
+  CEventPoker::InitGame();
+  winCount = 0;
+  CALL_CHIPS = screen().controls().SmallBlind();
+  screen().controls().InitGame();
+  for (int seat = 0; seat < PlaceCount(); ++seat) {
+    ShowName(seat);
+    screen().Stake(PlaceOf(seat)).Reset();
+    screen().Pot(seat).Reset();
+  }
+}
+
+void CEventPotPoker::ClearSeat(int place) {
+  CEventPoker::ClearSeat(place);
+  screen().Stake(place).Reset();
+}
+
+void CEventPotPoker::SetPlayerChipsText(int place, int64_t amount) {
+  screen().Stake(place).SetAmount(amount);
+}
+
+void CEventPotPoker::OnBetChips(const ChipsNotice& bet) {
+  if (IsBetting()) VoiceBet(bet);
+  CountBet(bet);
+  screen().Stake(PlaceOf(bet.seat)).AddChips(bet.amount, poker::CentreOf(*FindUserPanel(bet.seat)));
+}
+
+void CEventPotPoker::VoiceBet(const ChipsNotice& bet) {
+  const auto player = FindAtSeat<CPlayerElement>(bet.seat);
+  if (player && uicommon::GetGold(*player) == 0) {
+    Speak(bet.seat, allInVoice_);
+  } else if (bet.amount == 0) {
+    CAudioManage::playEffect("sound/texas/look.mp3");
+  } else if (bet.amount > CALL_CHIPS) {
+    SayRaise(bet.seat);
+  } else {
+    SayCall(bet.seat);
+  }
+}
+
+void CEventPotPoker::OnEdgePoolChips(const ChipsNotice& stake) {
+  screen().Stake(PlaceOf(stake.seat)).MoveTo(screen().Pot(stake.index), stake.amount);
+}
+
+void CEventPotPoker::OnWinChips(const ChipsNotice& win) {
+  CScenePotPoker& scene = screen();
+  scene.scheduleOnce("", winCount * kSecondsBetweenWins, [&scene, win] { scene.WinChips(win); });
+  ++winCount;
+}
+
+void CEventPotPoker::ShowHandType(int seat, int texasType) {
+  Seat(seat).SetPlayerName(LanguageText(kHandTypeKeys[texasType - 1]));
+}
+
+void CEventPotPoker::ShowName(int seat) {
+  if (const auto player = FindAtSeat<CPlayerElement>(seat)) {
+    Seat(seat).SetPlayerName(player->GetName());
+  }
+}
+
+std::vector<cards::Card> CEventPotPoker::HandAt(int seat) {
+  const auto hand = FindAtSeat<CItemsElement>(seat);
+  return hand ? hand->GetItems() : ByteList{};
+}

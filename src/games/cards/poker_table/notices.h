@@ -1,0 +1,35 @@
+/// What the server tells all three poker tables.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+
+#include "elements/properties.h"
+
+namespace poker {
+
+/// A player's GameState.
+enum class PlayerState : int32_t { LostComparison = 2, Folded = 3, Waiting = 4, Acting = 5 };
+
+inline PlayerState StateOf(const CGameProperty& player) {
+  return PlayerState{player.GetGameState()};
+}
+
+/// The room's GameState. A hand starts when it leaves `Idle`, for whichever value.
+enum class RoomState : int32_t { Idle = 0, Betting = 2 };
+
+/// A bet, a stake that goes into a pot, or a win.
+struct ChipsNotice {
+  int32_t seat;
+  /// The pot, from 0; in ZhaJinHua the kind of a stake.
+  int32_t index;
+  int64_t amount;
+};
+
+/// Keeps an amount from the server so far below the limit that the table's sums cannot overflow.
+constexpr int64_t Bounded(int64_t amount) {
+  constexpr int64_t kMost = int64_t{1} << 60;
+  return std::clamp(amount, -kMost, kMost);
+}
+
+}  // namespace poker

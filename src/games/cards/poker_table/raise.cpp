@@ -1,0 +1,20 @@
+#include "games/cards/poker_table/raise.h"
+
+#include <algorithm>
+
+namespace poker {
+
+int64_t FindSecondGold(std::vector<int64_t> golds, int64_t own) {
+  // Empty seats hold nothing.
+  golds.insert(golds.end(), 2, 0);
+  std::ranges::sort(golds, std::greater());
+  return std::min(golds[1], own);
+}
+
+int64_t RaiseAt(int percent, int64_t least, int64_t top, int64_t bigBlind) {
+  constexpr int kSteps = 100 / kSliderStep;
+  const int64_t amount = least + (top - least) / kSteps * (percent / kSliderStep);
+  return bigBlind == 0 ? amount : amount / bigBlind * bigBlind;
+}
+
+}  // namespace poker

@@ -1,0 +1,18 @@
+/// The arithmetic of the raise slider.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace poker {
+
+constexpr int kSliderStep = 5;
+
+/// The most that a raise can win: the second-largest gold at the table, or the own if that is less.
+int64_t FindSecondGold(std::vector<int64_t> golds, int64_t own);
+
+/// The amount at a step of the slider: from `least` towards `top` in twenty steps, rounded down to
+/// whole big blinds where there is one.
+int64_t RaiseAt(int percent, int64_t least, int64_t top, int64_t bigBlind);
+
+}  // namespace poker

@@ -1,0 +1,135 @@
+#include "games/cards/texas/event_texas.h"
+
+#include <algorithm>
+
+#include "elements/lookups.h"
+#include "games/cards/texas/rules/hand.h"
+#include "ui/screen_kit.h"
+#include "ui/table/item_control.h"
+
+using cards::Card;
+
+namespace {
+
+constexpr int kFlop = 3;
+constexpr int kTurn = 4;
+constexpr int kRiver = 5;
+constexpr float kFirstFlipDelay = 0.10f;
+constexpr float kNextFlipDelay = 0.03f;
+constexpr engine::Color3B kNotPlayed{110, 110, 110};
+
+std::vector<Card> PublicCards() {
+  const auto room = FindRoom();
+  return room ? room->GetItems(Property::ShownItems) : ByteList{};
+}
+
+bool IsShownDown(std::span<const Card> hand) {
+  return hand.size() == 2 && std::ranges::all_of(hand, cards::IsFaceUp);
+}
+
+/// The first public card to turn over when their number changes.
+int FirstNewCard(int before, int now) {
+  if (now == kTurn) return kFlop;
+  return now == kRiver && (before == kFlop || before == kTurn) ? before : 0;
+}
+
+}  // namespace
+
+void CEventTexas::OnUpdateElement(CRoomElement& room) {
+  CEventPotPoker::OnUpdateElement(room);
+  ShowPublicItems();
+}
+
+void CEventTexas::OnUpdateElement(CItemsElement& hand) {
+  const ByteList held = hand.GetItems();
+  SetItems(hand.GetPos(), held);
+  if (CItemControl* row = screen().GetUserItems(PlaceOf(hand.GetPos()))) {
+    row->SetCount(static_cast<int>(held.size()));
+  }
+}
+
+void CEventTexas::OnUpdateBuffer(CRoomElement& room, const _UPDATE_BUFFER& change) {
+  CEventPotPoker::OnUpdateBuffer(room, change);
+  if (change.property != Property::ShownItems) return;
+  CALL_CHIPS = 0;
+  ShowPublicItems();
+  if (!IsBetting()) return;
+  for (int seat = 0; seat < PlaceCount(); ++seat) setCardTypeTip(seat);
+}
+
+void CEventTexas::OnUpdateBuffer(CItemsElement& hand, const _UPDATE_BUFFER& change) {
+  if (change.property == Property::HandItems) SetItems(hand.GetPos(), hand.GetItems());
+}
+
+void CEventTexas::InitGame() {
+  CEventPotPoker::InitGame();
+  if (CTexasItemControl* board = screen().GetPublicItems()) {
+    board->SetCount(0);
+    board->SetColor(engine::kWhite);
+  }
+  for (int place = 1; place <= PlaceCount(); ++place) {
+    CItemControl* row = screen().GetUserItems(place);
+    if (!row) continue;
+    row->SetCount(0);
+    row->SetColor(engine::kWhite);
+    screen().LayHandBesideSeat(place);
+  }
+}
+
+void CEventTexas::ClearSeat(int place) {
+  CEventPotPoker::ClearSeat(place);
+  if (CItemControl* row = screen().GetUserItems(place)) row->SetItems({}, poker::CreateCard);
+}
+
+void CEventTexas::OnWinChips(const poker::ChipsNotice& win) {
+  SetCardHighLight(win.seat);
+  CEventPotPoker::OnWinChips(win);
+}
+
+void CEventTexas::setCardTypeTip(int seat) {
+  const std::vector<Card> hand = HandAt(seat);
+  if (IsShownDown(hand)) {
+    ShowHandType(seat, static_cast<int>(_TEXAS::find_best_cards(hand, PublicCards()).type));
+  } else {
+    ShowName(seat);
+  }
+}
+
+void CEventTexas::SetItems(int seat, std::span<const Card> hand) {
+  CItemControl* row = screen().GetUserItems(PlaceOf(seat));
+  if (!row) return;
+  row->SetItems(hand, poker::CreateCard);
+  if (IsShownDown(hand) && !IsOwnSeat(seat)) screen().LayHandOverHead(PlaceOf(seat));
+  setCardTypeTip(seat);
+}
+
+void CEventTexas::ShowPublicItems() {
+  CTexasItemControl* board = screen().GetPublicItems();
+  if (!board) return;
+  const std::vector<Card> shown = PublicCards();
+  const int count = static_cast<int>(shown.size());
+  const int first = FirstNewCard(board->GetCount(), count);
+  board->SetItems(shown, poker::CreateCard);
+  board->SetCount(count);
+  for (int index = first; index < count; ++index) {
+    board->UpdateItem(index, uicommon::CreateCardBack);
+    board->OpenCard(index, kFirstFlipDelay + (index - first) * kNextFlipDelay);
+  }
+}
+
+void CEventTexas::SetCardHighLight(int seat) {
+  CItemControl* row = screen().GetUserItems(PlaceOf(seat));
+  CTexasItemControl* board = screen().GetPublicItems();
+  if (!row || !board) return;
+  const std::vector<Card> hand = HandAt(seat);
+  const std::vector<Card> shown = board->GetItems();
+  const _TEXAS::BestHand best = _TEXAS::find_best_cards(hand, shown);
+  const auto tint = [&best](auto& cardRow, const std::vector<Card>& held) {
+    for (int index = 0; index < std::ssize(held); ++index) {
+      const bool played = cards::IsFaceUp(held[index]) && std::ranges::count(best.cards, held[index]);
+      cardRow.SetColor(index, played ? engine::kWhite : kNotPlayed);
+    }
+  };
+  tint(*row, hand);
+  tint(*board, shown);
+}

@@ -1,0 +1,172 @@
+#include "games/cards/zhajinhua/event_zhajinhua.h"
+
+#include <algorithm>
+
+#include "elements/lookups.h"
+#include "games/cards/zhajinhua/rules/hand.h"
+#include "ui/screen_kit.h"
+#include "ui/table/chips_container.h"
+#include "ui/table/item_control.h"
+
+using _ZHA_JIN_HUA::HandType;
+using _ZHA_JIN_HUA::kHandSize;
+using poker::ChipsNotice;
+
+namespace {
+
+enum class StakeKind : int32_t { Plain = 0, Comparison = 1 };
+
+const char* TypeKey(HandType type) {
+  switch (type) {
+    case HandType::ThreeOfAKind:
+      return "zjh_baozi";
+    case HandType::StraightFlush:
+      return "zjh_tonghuashun";
+    case HandType::Flush:
+      return "zjh_tonghua";
+    case HandType::Straight:
+      return "zjh_shunzi";
+    case HandType::Pair:
+      return "zjh_duizi";
+    case HandType::HighCard:
+      break;
+  }
+  return "zjh_gaopai";
+}
+
+/// Only a hand whose three cards all lie face up has a type.
+void setCardTypeTip(engine::Node* seat, std::span<const cards::Card> hand) {
+  const bool known =
+      hand.size() >= kHandSize && std::ranges::all_of(hand.first<kHandSize>(), cards::IsFaceUp);
+  SetVisible(seat, "item_cardtype", known);
+  if (!known) return;
+  const HandType type = _ZHA_JIN_HUA::find_best_cards(hand.first<kHandSize>()).flags;
+  SetText(seat, "item_cardtype", LanguageText(TypeKey(type)));
+}
+
+}  // namespace
+
+void CEventZhaJinHua::OnEvent(MainEvent id, IMemoryStream& data) {
+  switch (id) {
+    case MainEvent::PK:
+      if (const auto comparison = Read<ComparisonNotice>(data)) OnPK(*comparison);
+      break;
+    case MainEvent::LookCards:
+      if (const auto seat = Read<int32_t>(data)) onWatch(*seat);
+      break;
+    default:
+      CEventPoker::OnEvent(id, data);
+  }
+}
+
+void CEventZhaJinHua::OnUpdateElement(CRoomElement& room) {
+  CEventPoker::OnUpdateElement(room);
+  const int64_t staked = poker::Bounded(room.GetEdgepool0());
+  setTotalChips(staked);
+  CChipsContainer* pot = screen().GetControlContainer();
+  if (!pot) return;
+  pot->Clear();
+  if (staked > 0) pot->Add(staked, poker::CentreOf(*pot), true);
+}
+
+void CEventZhaJinHua::OnUpdateElement(CItemsElement& hand) {
+  const ByteList held = hand.GetItems();
+  SetItems(PlaceOf(hand.GetPos()), held);
+  if (CItemControl* row = screen().GetUserItems(PlaceOf(hand.GetPos()))) {
+    row->SetCount(static_cast<int>(held.size()));
+  }
+}
+
+void CEventZhaJinHua::OnUpdateBuffer(CItemsElement& hand, const _UPDATE_BUFFER& change) {
+  if (change.property == Property::HandItems) SetItems(PlaceOf(hand.GetPos()), hand.GetItems());
+}
+
+void CEventZhaJinHua::OnUpdateBuffer(CPlayerElement& player, const _UPDATE_BUFFER& change) {
+  CEventPoker::OnUpdateBuffer(player, change);
+  if (change.property == Property::GameState &&
+      change.value.As<poker::PlayerState>() == poker::PlayerState::LostComparison) {
+    Seat(player.GetPos()).SetMark("mark_lost.png");
+    Seat(player.GetPos()).playPiPaoAni("lost");
+  }
+}
+
+void CEventZhaJinHua::InitGame() {
+  CEventPoker::InitGame();
+  // The ante of the player with the button makes it 0.
+  setRoundNum(-1);
+  screen().ClearAutoBet();
+  if (CChipsContainer* pot = screen().GetControlContainer()) pot->Clear();
+  for (int place = 1; place <= PlaceCount(); ++place) {
+    if (CItemControl* row = screen().GetUserItems(place)) row->SetCount(0);
+  }
+}
+
+void CEventZhaJinHua::ClearSeat(int place) {
+  CEventPoker::ClearSeat(place);
+  SetItems(place, {});
+}
+
+void CEventZhaJinHua::SetPlayerChipsText(int place, int64_t amount) {
+  staked_[place] = poker::Bounded(amount);
+  SetText(GetUserPanel(place), "player_total_chips", amount);
+  SetVisible(GetUserPanel(place), "player_total_chips", amount > 0);
+}
+
+void CEventZhaJinHua::OnBetChips(const ChipsNotice& bet) {
+  const int place = PlaceOf(bet.seat);
+  SetPlayerChipsText(place, staked_[place] + bet.amount);
+  if (CChipsContainer* pot = screen().GetControlContainer()) {
+    pot->Add(bet.amount, poker::CentreOf(*GetUserPanel(place)), true);
+  }
+  if (IsBetting()) VoiceBet(bet);
+  CountBet(bet);
+}
+
+void CEventZhaJinHua::VoiceBet(const ChipsNotice& bet) {
+  if (bet.amount < CALL_CHIPS) return;
+  const StakeKind kind{bet.index};
+  if (kind == StakeKind::Comparison) {
+    Seat(bet.seat).playPiPaoAni("pk_string");
+  } else if (kind == StakeKind::Plain && bet.amount == CALL_CHIPS) {
+    SayCall(bet.seat);
+  } else if (kind == StakeKind::Plain) {
+    SayRaise(bet.seat);
+  }
+}
+
+void CEventZhaJinHua::OnWinChips(const ChipsNotice& win) {
+  Seat(win.seat).setWinImg(true);
+  screen().StopProgress();
+  if (CChipsContainer* pot = screen().GetControlContainer()) {
+    pot->Sub(win.amount, poker::CentreOf(*FindUserPanel(win.seat)));
+  }
+  CAudioManage::playEffect(IsOwnSeat(win.seat) ? "sound/zhajinhua/win.mp3"
+                                               : "sound/zhajinhua/lose.mp3");
+}
+
+void CEventZhaJinHua::OnPK(const ComparisonNotice& comparison) {
+  if (!FindUserPanel(comparison.challenger) || !FindUserPanel(comparison.rival)) return;
+  screen().ShowComparison(comparison);
+  if (IsOwnSeat(comparison.winner)) {
+    CAudioManage::playEffect("sound/zhajinhua/pk_win.mp3");
+  } else if (IsOwnSeat(comparison.loser)) {
+    CAudioManage::playEffect("sound/zhajinhua/pk_lose.mp3");
+  } else {
+    CAudioManage::playEffect("sound/zhajinhua/pk_other.mp3");
+  }
+}
+
+void CEventZhaJinHua::onWatch(int seat) {
+  if (!FindUserPanel(seat)) return;
+  Seat(seat).SetMark("mark_watch.png");
+  Seat(seat).playPiPaoAni("watch_string");
+  Speak(seat, "sound/zhajinhua/%d/watch.mp3");
+}
+
+void CEventZhaJinHua::SetItems(int place, const ByteList& hand) {
+  CItemControl* row = screen().GetUserItems(place);
+  if (!row) return;
+  row->SetItems(hand, poker::CreateCard);
+  row->SetColor(engine::kWhite);
+  setCardTypeTip(GetUserPanel(place), hand);
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <map>
+
+#include "games/cards/poker_table/event_poker.h"
+#include "games/cards/zhajinhua/scene_zhajinhua.h"
+
+/// The sink of the ZhaJinHua table: the hands with their types, the one pot, and who has looked,
+/// compared and won.
+class CEventZhaJinHua : public SinkOf<CSceneZhaJinHua, CEventPoker> {
+ public:
+  void OnEvent(MainEvent id, IMemoryStream& data) override;
+
+ private:
+  void OnUpdateElement(CRoomElement& room) override;
+  void OnUpdateElement(CItemsElement& hand) override;
+  void OnUpdateBuffer(CItemsElement& hand, const _UPDATE_BUFFER& change) override;
+  void OnUpdateBuffer(CPlayerElement& player, const _UPDATE_BUFFER& change) override;
+
+  void InitGame() override;
+  void ClearSeat(int place) override;
+  void ShowControl(poker::PlayerState state) override { screen().ShowControl(state); }
+  void SetPlayerChipsText(int place, int64_t amount) override;
+  void OnBetChips(const poker::ChipsNotice& bet) override;
+  void OnWinChips(const poker::ChipsNotice& win) override;
+
+  void VoiceBet(const poker::ChipsNotice& bet);
+  void OnPK(const ComparisonNotice& comparison);
+  void onWatch(int seat);
+  void SetItems(int place, const ByteList& hand);
+
+  /// What each place has staked in this hand.
+  std::map<int, int64_t> staked_;
+};
