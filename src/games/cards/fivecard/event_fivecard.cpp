@@ -122,7 +122,8 @@ void CEventFiveCard::NameHand(int seat, bool withHoleCard) {
     ShowName(seat);
     return;
   }
-  const HandType type = _FIVECARD::find_best_cards(std::span(hand).subspan(withHoleCard ? 0 : 1)).type;
+  const HandType type =
+      _FIVECARD::find_best_cards(std::span(hand).subspan(withHoleCard ? 0 : 1)).type;
   // Texas numbers the same types after its royal flush.
   ShowHandType(seat, static_cast<int>(type) + 1);
 }

@@ -14,6 +14,9 @@ class CEventFiveCard : public SinkOf<CSceneFiveCard, CEventPotPoker> {
   void MyCardTip(bool withHoleCard);
 
  private:
+  using CEventPotPoker::OnUpdateBuffer;
+  using CEventPotPoker::OnUpdateElement;
+
   void OnUpdateElement(CItemsElement& hand) override;
   void OnUpdateBuffer(CItemsElement& hand, const _UPDATE_BUFFER& change) override;
   void OnUpdateBuffer(CPlayerElement& player, const _UPDATE_BUFFER& change) override;

@@ -66,7 +66,9 @@ void BetControls::getCallChips() {
   SetShown(panel_, "Button_Raise", price == 0 || price < OwnGold());
 }
 
-void BetControls::TitleAutoCall() { SetText(panel_, "CheckBox_Auto_Bet_2/Label_Text", CallTitle()); }
+void BetControls::TitleAutoCall() {
+  SetText(panel_, "CheckBox_Auto_Bet_2/Label_Text", CallTitle());
+}
 
 void BetControls::SetSpecialChips(int64_t chips) {
   SPECIAL_CHIPS = Bounded(chips);
@@ -121,7 +123,7 @@ void BetControls::Send(int64_t amount) {
 void BetControls::TouchButtonRaise() {
   auto* slider = Find<engine::Slider>(panel_, "Panel_Raise/Slider_Raise");
   if (allIn_) {
-    Send(OwnGold());
+    UseSelfSkill(Skill::Bet, int32_t{0}, OwnGold());
   } else if (slider && slider->isShown()) {
     Send(RAISE_CHIPS);
   } else if (slider) {

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "elements/lookups.h"
-#include "lobby/rooms/scene_carry_gold.h"
+#include "lobby/carry_gold.h"
 #include "ui/screen_kit.h"
 
 using poker::ChipsNotice;
@@ -12,16 +12,9 @@ namespace {
 
 constexpr float kSecondsBetweenWins = 3;
 
-constexpr std::array kHandTypeKeys{"texas_kingtonghuashun",
-                                   "texas_tonghuashun",
-                                   "texas_sitiao",
-                                   "texas_hulu",
-                                   "texas_tonghua",
-                                   "texas_shunzi",
-                                   "texas_santiao",
-                                   "texas_liangdui",
-                                   "texas_yidui",
-                                   "texas_gaopai"};
+constexpr std::array kHandTypeKeys{
+    "texas_kingtonghuashun", "texas_tonghuashun", "texas_sitiao",   "texas_hulu",  "texas_tonghua",
+    "texas_shunzi",          "texas_santiao",     "texas_liangdui", "texas_yidui", "texas_gaopai"};
 
 }  // namespace
 
@@ -51,7 +44,9 @@ void CEventPotPoker::OnUpdateElement(CRoomElement& room) {
 /// For a player who comes in mid-hand, and has not seen the bets.
 void CEventPotPoker::RedrawPots(const CRoomElement& room) {
   int64_t total = 0;
-  const auto count = [&total](int64_t chips) { total = poker::Bounded(total + poker::Bounded(chips)); };
+  const auto count = [&total](int64_t chips) {
+    total = poker::Bounded(total + poker::Bounded(chips));
+  };
   for (int pot = 0; pot < PlaceCount(); ++pot) {
     screen().Pot(pot).Reset(room.GetEdgepool(pot));
     count(room.GetEdgepool(pot));

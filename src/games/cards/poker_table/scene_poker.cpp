@@ -79,9 +79,9 @@ void CScenePoker::CardMoveToUser(int seat, float seconds) {
   card->setScale(deck->contentSize().height / card->contentSize().height);
   card->setPosition(toLocal(poker::CentreOf(*deck)));
   addChild(card, kFlyingCardOrder);
-  card->runAction(act::sequence({act::moveTo(seconds, toLocal(poker::CentreOf(*hand))),
-                                 act::call([this, place] { ShowOneCard(place); }),
-                                 act::removeSelf()}));
+  card->runAction(
+      act::sequence({act::moveTo(seconds, toLocal(poker::CentreOf(*hand))),
+                     act::call([this, place] { ShowOneCard(place); }), act::removeSelf()}));
 }
 
 void CScenePoker::ShowProgress(int seat) {

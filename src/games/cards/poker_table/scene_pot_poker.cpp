@@ -18,7 +18,8 @@ void CScenePotPoker::Furnish(engine::Node& root) {
     engine::Node* stake = AtPlace("Panel_UserChips_", place);
     stakes_[place] = {stake, Fill<CChipsContainer>(stake, "user_chips_control")};
     engine::Node* pot = AtPlace("Panel_EdgePool_", place);
-    pots_[place - 1] = {pot, Fill<CChipsContainer>(Find(pot, "Panel_EdgeChips"), "tabel_chips_control")};
+    pots_[place - 1] = {pot,
+                        Fill<CChipsContainer>(Find(pot, "Panel_EdgeChips"), "tabel_chips_control")};
   }
 }
 

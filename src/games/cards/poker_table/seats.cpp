@@ -31,7 +31,9 @@ void CEventPoker::OnUpdateElement(CPlayerElement& player) {
   if (poker::StateOf(player) == PlayerState::Acting) screen().ShowProgress(seat);
 }
 
-void CEventPoker::OnUpdateElement(CMyPlayerElement& self) { OnOwnState(self, poker::StateOf(self)); }
+void CEventPoker::OnUpdateElement(CMyPlayerElement& self) {
+  OnOwnState(self, poker::StateOf(self));
+}
 
 void CEventPoker::OnUpdateBuffer(CPlayerElement& player, const _UPDATE_BUFFER& change) {
   const int seat = player.GetPos();

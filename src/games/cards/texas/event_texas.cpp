@@ -126,7 +126,8 @@ void CEventTexas::SetCardHighLight(int seat) {
   const _TEXAS::BestHand best = _TEXAS::find_best_cards(hand, shown);
   const auto tint = [&best](auto& cardRow, const std::vector<Card>& held) {
     for (int index = 0; index < std::ssize(held); ++index) {
-      const bool played = cards::IsFaceUp(held[index]) && std::ranges::count(best.cards, held[index]);
+      const bool played =
+          cards::IsFaceUp(held[index]) && std::ranges::count(best.cards, held[index]);
       cardRow.SetColor(index, played ? engine::kWhite : kNotPlayed);
     }
   };

@@ -10,6 +10,9 @@ class CEventTexas : public SinkOf<CSceneTexas, CEventPotPoker> {
   CEventTexas() : SinkOf("sound/texas/%d/allin.mp3") {}
 
  private:
+  using CEventPotPoker::OnUpdateBuffer;
+  using CEventPotPoker::OnUpdateElement;
+
   void OnUpdateElement(CRoomElement& room) override;
   void OnUpdateElement(CItemsElement& hand) override;
   void OnUpdateBuffer(CRoomElement& room, const _UPDATE_BUFFER& change) override;

@@ -12,6 +12,9 @@ class CEventZhaJinHua : public SinkOf<CSceneZhaJinHua, CEventPoker> {
   void OnEvent(MainEvent id, IMemoryStream& data) override;
 
  private:
+  using CEventPoker::OnUpdateBuffer;
+  using CEventPoker::OnUpdateElement;
+
   void OnUpdateElement(CRoomElement& room) override;
   void OnUpdateElement(CItemsElement& hand) override;
   void OnUpdateBuffer(CItemsElement& hand, const _UPDATE_BUFFER& change) override;

@@ -47,7 +47,11 @@ void TouchWatchEvent() {
 
 std::vector<engine::Widget*> StakeButtons(engine::Node* panel) {
   const auto* list = Find<engine::ListView>(panel, "ListView_Bet");
-  return list ? list->items() : std::vector<engine::Widget*>{};
+  std::vector<engine::Widget*> buttons;
+  for (int index = 0; list && index < list->itemCount(); ++index) {
+    buttons.push_back(dynamic_cast<engine::Widget*>(list->item(index)));
+  }
+  return buttons;
 }
 
 void AddAnimation(engine::Node* holder, std::string_view name, std::string_view movement) {
@@ -168,8 +172,9 @@ void CSceneZhaJinHua::SendToComparison(int seat, std::string_view stand, bool lo
   // Home is the corner of the row's panel, even if an earlier comparison still holds the row.
   const engine::Vec2 home;
   row->stopAllActions();
-  row->runAction(act::sequence(
-      {act::moveTo(kComparisonStep, row->parent()->toLocal(target->toWorld({0, 0}))),
-       act::delay(kComparisonStep), loses ? act::call([row] { row->SetColor(kLostHand); }) : nullptr,
-       act::delay(kComparisonStep), act::moveTo(kComparisonStep, home)}));
+  row->runAction(
+      act::sequence({act::moveTo(kComparisonStep, row->parent()->toLocal(target->toWorld({0, 0}))),
+                     act::delay(kComparisonStep),
+                     loses ? act::call([row] { row->SetColor(kLostHand); }) : nullptr,
+                     act::delay(kComparisonStep), act::moveTo(kComparisonStep, home)}));
 }

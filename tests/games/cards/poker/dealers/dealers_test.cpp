@@ -23,7 +23,8 @@ class PokerHand : public testing::Test {
                    .computersWait = true};
     guest_.SignIn();
     table_ = &guest_.EnterTable(sign);
-    for (Player* player : table_->Players()) player->AddGold(golds[player->seat()] - player->gold());
+    for (Player* player : table_->Players())
+      player->AddGold(golds[player->seat()] - player->gold());
   }
 
   /// Waits for the next turn, which must be this seat's.

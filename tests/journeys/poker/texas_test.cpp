@@ -1,0 +1,224 @@
+// Seats 0 to 6 are at the places 4, 5, 6, 7, 1, 2 and 3.
+
+#include "core/main_event_post.h"
+#include "engine/widgets/slider.h"
+#include "tests/journeys/poker/poker_journey.h"
+#include "ui/by_name.h"
+#include "ui/table/progress_timer.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+class Texas : public PokerJourney {
+ protected:
+  void SitDown(const std::vector<int64_t>& golds, std::string_view deck = "") {
+    PokerJourney::SitDown(hall::Sign::Texas, golds, deck);
+  }
+
+  std::string Board() const { return CardsIn("public_item_control"); }
+  std::string Pot(int number) const {
+    const std::string label = Numbered("Panel_EdgePool_", number, "/Label_Chips");
+    return IsShown(label) ? TextOf(label) : "";
+  }
+  bool IsLit(const std::string& card) const {
+    return Get(card + "/[0]").displayedColor() == engine::kWhite;
+  }
+  void SlideTo(float percent) {
+    const auto& slider = Get<engine::Slider>("Slider_Raise");
+    const engine::Size size = slider.contentSize();
+    TapAt(slider.toWorld({size.width * percent / 100, size.height / 2}));
+  }
+};
+
+TEST_F(Texas, AHandIsPlayedByTapsToThePayoutAndTheNextOneStartsClean) {
+  SitDown({10000, 8000, 12000, 9000, 7000, 15000, 6000},
+          "As Ks 7d 2c Qh Qd 8c 3d 9h 4c Jd Tc 6s 5h Qs 9s 2h 4s Kd");
+  Bet({3, 4}, kFold);
+  EXPECT_EQ(HandAt(4), "As Ks");
+  EXPECT_EQ(HandAt(6), "?? ??");
+  EXPECT_EQ(TimesHeard("sound/send_card.wav"), 14);
+  EXPECT_TRUE(IsShown("Panel_Player_4/Image_Dealer"));
+  EXPECT_TRUE(IsShown("Panel_Player_7/Image_Fold"));
+  EXPECT_EQ(SeatText(7, "Label_qipao"), "弃牌");
+  Bet({5, 6}, kCall);
+  AwaitOwnTurn();
+  EXPECT_EQ(TextOf("Button_Call"), "跟注 100");
+  Tap("Button_Call");
+  Bet({1, 2}, kCall);
+
+  Bet({1}, kCall);
+  Bet({2}, 300);
+  Bet({5}, kCall);
+  Bet({6}, kFold);
+  AwaitOwnTurn();
+  EXPECT_EQ(Board(), "Qs 9s 2h");
+  EXPECT_EQ(Pot(1), "500");
+  EXPECT_EQ(TextOf("Label_Total_Chips"), "1100");
+  Tap("Button_Raise");
+  EXPECT_EQ(TextOf("Button_Raise"), "加注 600");
+  SlideTo(100);
+  EXPECT_EQ(TextOf("Button_Raise"), "全下");
+  SlideTo(10);
+  EXPECT_EQ(TextOf("Button_Raise"), "加注 1500") << "600 + (9900 - 600) / 10, in whole blinds";
+  Wait(0.5f);
+  Save("texas-hand");
+  Tap("Button_Raise");
+  Bet({1}, kFold);
+  Bet({2, 5}, kCall);
+
+  for (int stage = 0; stage < 2; ++stage) {
+    Bet({2, 5}, kCall);
+    EXPECT_EQ(SeatText(4, "Label_Name"), "同花");
+    AwaitOwnTurn();
+    EXPECT_EQ(TextOf("Button_Call"), "让牌");
+    Tap("Button_Call");
+  }
+  AwaitWinner(4);
+  EXPECT_THAT(BetsSent(), ElementsAre(kCall, 1500, kCall, kCall));
+  EXPECT_THAT(GoldOnScreen(), ElementsAre(13400, 7900, 10400, 9000, 7000, 13400, 5900));
+  EXPECT_EQ(HandAt(6), "Qh Qd");
+  EXPECT_EQ(SeatText(6, "Label_Name"), "三条");
+  EXPECT_TRUE(IsLit("public_item_control/[0]"));
+  EXPECT_FALSE(IsLit("public_item_control/[2]"));
+  Wait(0.25f);
+  Save("texas-showdown");
+
+  AwaitTurn(4);
+  EXPECT_EQ(Board(), "");
+  EXPECT_EQ(Pot(1), "");
+  EXPECT_EQ(SeatText(6, "Label_Name"), Table().At(2)->name());
+  EXPECT_FALSE(IsShown("Image_Fold") || IsShown("Image_Win"));
+  EXPECT_TRUE(IsShown("Panel_Player_5/Image_Dealer"));
+}
+
+TEST_F(Texas, AShortAllInMakesASidePotAndTheWinsPlayInTurn) {
+  SitDown({1000, 5000, 5000}, "As Ah Ks Kh Qs Qh 3d 8c 9h Jd 4s");
+  TapWhenReady("Button_Call");
+  Bet({1}, 3000);
+  Bet({2}, kCall);
+  AwaitOwnTurn();
+  EXPECT_EQ(TextOf("Button_Call"), "全下");
+  EXPECT_FALSE(IsShown("Button_Raise"));
+  Tap("Button_Call");
+  for (int stage = 0; stage < 3; ++stage) Bet({1, 2}, kCall);
+  EXPECT_EQ(Pot(1), "3000");
+  EXPECT_EQ(Pot(2), "4000");
+  EXPECT_EQ(ChipsIn("Panel_EdgePool_2/Panel_EdgeChips"), 4000);
+
+  AwaitWinner(4);
+  EXPECT_EQ(Pot(1), "");
+  EXPECT_EQ(Pot(2), "4000");
+  AwaitWinner(5);
+  EXPECT_FALSE(IsShown("Panel_Player_4/Image_Win"));
+  EXPECT_EQ(Pot(2), "");
+  EXPECT_THAT(GoldOnScreen(), ElementsAre(3000, 6000, 2000));
+}
+
+TEST_F(Texas, AChoiceMadeInAdvanceAnswersOneTurn) {
+  SitDown({9000, 9000, 9000});
+  TapWhenReady("Button_Call");
+  AwaitTurn(1);
+  Tap("CheckBox_Auto_Bet_2");
+  Bet({1}, 400);
+  Bet({2}, kCall);
+  AwaitOwnTurn();
+  EXPECT_THAT(BetsSent(), ElementsAre(kCall)) << "a raise cancels the promise to call";
+  Tap("Button_Call");
+
+  AwaitTurn(1);
+  Tap("CheckBox_Auto_Bet_1");
+  Bet({1, 2}, kCall);
+  AwaitTurn(1);
+  EXPECT_THAT(BetsSent(), ElementsAre(kCall, kCall, kCall)) << "a free fold is a check";
+
+  Tap("CheckBox_Auto_Bet_1");
+  Tap("CheckBox_Auto_Bet_3");
+  EXPECT_FALSE(IsChecked(&Get("Panel_Auto"), "CheckBox_Auto_Bet_1"));
+  Bet({1}, 500);
+  EXPECT_EQ(TextOf("CheckBox_Auto_Bet_2/Label_Text"), "跟注 500");
+  Save("texas-auto-bet");
+  Bet({2}, kCall);
+
+  AwaitTurn(1);
+  Tap("CheckBox_Auto_Bet_1");
+  Bet({1}, 500);
+  Bet({2}, kCall);
+  Wait(0.5f);
+  EXPECT_THAT(BetsSent(), ElementsAre(kCall, kCall, kCall, kCall, kFold));
+  EXPECT_EQ(TimesHeard("sound/turn_play.wav"), 2);
+}
+
+TEST_F(Texas, ATurnThatRunsOutWarnsAndFolds) {
+  SitDown({9000, 9000, 9000});
+  AwaitOwnTurn();
+  EXPECT_TRUE(Get("Panel_Player_4").childByTag(CProgressTimer::kTag));
+  Wait(14.5f);
+  EXPECT_EQ(TimesHeard("sound/time_warning.wav"), 0);
+  Wait(5);
+  EXPECT_EQ(TimesHeard("sound/time_warning.wav"), 5);
+  AwaitTurn(1);
+  EXPECT_TRUE(IsShown("Panel_Player_4/Image_Fold"));
+  EXPECT_FALSE(IsShown("Panel_Button") || IsShown("Panel_Auto"));
+}
+
+TEST_F(Texas, AfterALostConnectionTheHandIsDrawnAsItStood) {
+  SitDown({9000, 9000, 9000}, "As Ks 7d 2c Qh Qd Kd 9s 2h");
+  TapWhenReady("Button_Call");
+  Bet({1, 2}, kCall);
+  Bet({1}, 200);
+  Reconnect();
+  Wait(1.5f);
+  EXPECT_EQ(HandAt(4), "As Ks");
+  EXPECT_EQ(HandAt(5), "?? ??");
+  EXPECT_EQ(SeatText(4, "Label_Name"), "一对");
+  EXPECT_EQ(Board(), "Kd 9s 2h");
+  EXPECT_EQ(Pot(1), "300");
+  EXPECT_EQ(ChipsIn("Panel_EdgePool_1/Panel_EdgeChips"), 300);
+  EXPECT_EQ(ChipsIn("Panel_UserChips_5"), 200);
+  EXPECT_EQ(TextOf("Label_Total_Chips"), "500");
+  EXPECT_THAT(GoldOnScreen(), ElementsAre(8900, 8700, 8900));
+  Bet({2}, kCall);
+  AwaitOwnTurn();
+  EXPECT_EQ(TextOf("Button_Call"), "跟注 200");
+  LeaveWithTheQuestion();
+}
+
+TEST_F(Texas, HelpChatAndMoreGoldAreAtHand) {
+  SitDown({9000, 9000, 9000});
+  AwaitOwnTurn();
+  Tap("Button_Cardtype");
+  EXPECT_TRUE(ShowsText("皇家同花顺"));
+  Save("texas-help");
+  Tap("Panel_Help/Button_Close");
+  Tap("Button_Chat");
+  TapWhenReady("ListView_Talk/[0]");
+  EXPECT_EQ(Received(hall::Skill::Chat).size(), 1U);
+  Wait(0.5f);
+  Save("texas-chat");
+  Tap("Button_Friend");
+  EXPECT_TRUE(IsShown("Slider_Gold"));
+}
+
+TEST_F(Texas, AmountsShowInFullAndNoticesOutOfRangeDrawNothing) {
+  SitDown({9000, 9000, 9000});
+  AwaitOwnTurn();
+  const std::vector<std::string> before = ShownTexts();
+  for (const int32_t bad : {-1, 7, INT32_MAX, INT32_MIN}) {
+    for (const MainEvent id : {MainEvent::BetChips, MainEvent::EdgePool, MainEvent::WinChips}) {
+      PostMainEvent(id, bad, int32_t{0}, int64_t{500});
+    }
+    PostMainEvent(MainEvent::EdgePool, int32_t{1}, bad, int64_t{50});
+  }
+  Step(3);
+  EXPECT_EQ(ShownTexts(), before);
+
+  Table().room().SetBytes(hall::Property::ShownItems, {200, 52, 0});
+  PostMainEvent(MainEvent::BetChips, int32_t{1}, int32_t{0}, int64_t{5'000'000'000'000});
+  Wait(1.5f);
+  EXPECT_EQ(Board(), "Ad");
+  EXPECT_EQ(TextOf("Label_Total_Chips"), "5000000000150");
+  EXPECT_EQ(TextOf("Label_Base_Chips"), "5000000000K");
+}
+
+}  // namespace
