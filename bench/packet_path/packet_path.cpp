@@ -62,9 +62,10 @@ void PacketPath(benchmark::State& state) {
   for (int i = 0; i < kBurst; ++i)
     changes += Packet(28, Record(1005, kPlayer, 4, i) + Int32(kPlayer));
   const ByteList burst = Literal(changes);
+  const std::string warmUp = Packet(11, PushHead(kPlayer, 1, 0, 0)) + changes + changes;
   // The pools grow to the longest queue, and the UI queue's two buffers are each used once.
-  for (int warmUp = 0; warmUp < 3; ++warmUp) {
-    peer.Say(Packet(11, PushHead(kPlayer, 1, 0, 0)) + changes + changes);
+  for (int round = 0; round < 3; ++round) {
+    peer.Say(warmUp);
     engine::runQueuedUiCalls();
   }
 

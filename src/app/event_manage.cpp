@@ -33,15 +33,19 @@ void CEventManage::Clear() {
 
 void CEventManage::Event(MainEvent id, IMemoryStream* payload) {
   std::shared_ptr<const Sinks> sinks;
+  Ref<IMemoryStream> copy;
   {
     const ScopedLock lock(lock_);
+    if (!sinks_) return;
     sinks = sinks_;
+    copy = scratch_ ? std::exchange(scratch_, nullptr) : CreateMemoryStream();
   }
-  const Ref<IMemoryStream> copy = CreateMemoryStream();
-  if (!sinks || !copy) return;
+  if (!copy) return;
   for (const Ref<CGameEvent>& sink : *sinks) {
     copy->SetEmpty();
     if (payload) Append(*copy, Unread(*payload));
     sink->OnEvent(id, *copy);
   }
+  const ScopedLock lock(lock_);
+  scratch_ = std::move(copy);
 }

@@ -32,4 +32,6 @@ class CEventManage {
   CLock lock_;
   /// Replaced, never changed, so that an event walks the list without copying it.
   std::shared_ptr<const Sinks> sinks_;
+  /// Kept between events; null while one is handed out, so that a nested one gets its own.
+  Ref<IMemoryStream> scratch_;
 };

@@ -50,17 +50,23 @@ class CEventServer final : public Implements<CEventServer, CUnknownEx, IEventSer
   }
 
  private:
+  /// Takes the whole queue at a time, so that posters seldom find the lock held.
   Ref<CEventInfo> GetNextEvent() {
-    const ScopedLock lock(lock_);
-    Ref<CEventInfo> event = std::move(oldest_);
-    oldest_ = event ? std::move(event->next) : nullptr;
-    return event;
+    if (!draining_) {
+      const ScopedLock lock(lock_);
+      draining_ = std::exchange(oldest_, nullptr);
+    }
+    if (!draining_) return nullptr;
+    Ref<CEventInfo> rest = std::move(draining_->next);
+    return std::exchange(draining_, std::move(rest));
   }
 
   CLock lock_;
   Ref<CEventInfo> oldest_;
   /// Meaningful only while there is an oldest.
   CEventInfo* newest_ = nullptr;
+  /// Belongs to the draining thread, and so has a cache line of its own.
+  alignas(kCacheLineSize) Ref<CEventInfo> draining_;
 };
 
 }  // namespace

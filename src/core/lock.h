@@ -2,6 +2,9 @@
 
 #include <pthread.h>
 
+/// What two threads keep writing lies this far apart, or each slows the other down.
+inline constexpr int kCacheLineSize = 64;
+
 /// A mutex that its holder may take again. Take it with a `ScopedLock`.
 class CLock {
  public:

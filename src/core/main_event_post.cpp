@@ -21,12 +21,18 @@ class CMainEventRelay final : public Implements<CMainEventRelay, CUnknownEx, IEv
     if (const Ref<IEventEx> target = hub.Get()) target->OnEvent(id, data);
   }
 
-  Guarded<Ref<IEventEx>> hub;
+  // It lives as long as the process, so the threads are spared contending for its count.
+  int32_t AddRef() override { return 1; }
+  int32_t Release() override { return 1; }
+
+  /// Locked for every delivery, so it lies apart from what the posters read.
+  alignas(kCacheLineSize) Guarded<Ref<IEventEx>> hub;
 
  private:
   /// The posts of one frame share one request.
   void RegisterFun() {
-    if (!drainRequested_.exchange(true)) engine::runOnUiThread([this] { DoEvents(); });
+    if (drainRequested_ || drainRequested_.exchange(true)) return;
+    engine::runOnUiThread([this] { DoEvents(); });
   }
 
   void DoEvents() {
@@ -34,7 +40,7 @@ class CMainEventRelay final : public Implements<CMainEventRelay, CUnknownEx, IEv
     dispatcher_->DoEvents();
   }
 
-  const Ref<IEventServer> dispatcher_ = CreateEventServer();
+  alignas(kCacheLineSize) const Ref<IEventServer> dispatcher_ = CreateEventServer();
   std::atomic<bool> drainRequested_ = false;
 };
 

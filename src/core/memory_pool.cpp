@@ -17,24 +17,29 @@ void CCircularMemory::OnLastRelease() {
 }
 
 CSlotPool::Slot CSlotPool::Take() {
-  const ScopedLock lock(lock_);
-  if (void* address = nullptr; returned_.Read(&address, sizeof address)) {
-    ASAN_UNPOISON_MEMORY_REGION(address, slotSize_);
-    return {address, true};
+  const ScopedLock lock(ready_.lock);
+  if (ready_.addresses.GetCount() == 0) {
+    const ScopedLock returning(returned_.lock);
+    std::swap(ready_.addresses, returned_.addresses);
   }
-  if (blocks_.empty() || carved_ + slotSize_ > kBlockSize) {
-    auto* block = static_cast<std::byte*>(std::malloc(kBlockSize));
-    if (!block) return {nullptr, false};
-    blocks_.push_back(block);
-    carved_ = 0;
-  }
-  void* address = blocks_.back() + carved_;
-  carved_ += slotSize_;
-  return {address, false};
+  void* address = nullptr;
+  if (!ready_.addresses.Read(&address, sizeof address)) return {Carve(), false};
+  ASAN_UNPOISON_MEMORY_REGION(address, slotSize_);
+  return {address, true};
 }
 
 void CSlotPool::Free(void* object) {
-  const ScopedLock lock(lock_);
   ASAN_POISON_MEMORY_REGION(object, slotSize_);
-  returned_.Write(&object, sizeof object);
+  const ScopedLock lock(returned_.lock);
+  returned_.addresses.Write(&object, sizeof object);
+}
+
+void* CSlotPool::Carve() {
+  if (blocks_.empty() || carved_ + slotSize_ > kBlockSize) {
+    auto* block = static_cast<std::byte*>(std::malloc(kBlockSize));
+    if (!block) return nullptr;
+    blocks_.push_back(block);
+    carved_ = 0;
+  }
+  return blocks_.back() + std::exchange(carved_, carved_ + slotSize_);
 }

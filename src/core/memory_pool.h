@@ -50,11 +50,21 @@ class CSlotPool final : public IMemoryPool {
   void Free(void* object) override;
 
  private:
+  /// Typically the worker thread takes what the UI thread returns. Each side has a list in a cache
+  /// line of its own, so the two meet only when the takers' list has run dry.
+  struct alignas(kCacheLineSize) FreeList {
+    CLock lock;
+    CCircularBuffer addresses;
+  };
+
+  /// The caller holds the takers' lock.
+  void* Carve();
+
   const size_t slotSize_;
-  CLock lock_;
   std::vector<std::byte*> blocks_;
   size_t carved_ = 0;
-  CCircularBuffer returned_;
+  FreeList ready_;
+  FreeList returned_;
 };
 
 /// The pool of the pooled class `T`. It lives as long as the process.

@@ -56,7 +56,9 @@ struct CTimerKey {
   /// Tells apart timers that are due at the same microsecond.
   uintptr_t event;
 
-  auto operator<=>(const CTimerKey&) const = default;
+  bool operator<(const CTimerKey& other) const {
+    return due != other.due ? due < other.due : event < other.event;
+  }
 };
 
 class CTimerManage final : public Implements<CTimerManage, CThreadManage, ITimerManage> {

@@ -57,25 +57,26 @@ void CTcpClient::OnRead(IChannelItem* item, std::span<const uint8_t> bytes) {
     received_->Write(bytes.data(), bytes.size());
   }
   const Ref<IEventServer> dispatcher = CreateEventServer();
-  while (const Ref<IMemoryStream> packet = TakePacket(item)) {
-    dispatcher->SetEvent(this, kPacketEvent, packet.get(), false);
+  const Ref<IMemoryStream> packet = CreateMemoryStream();
+  if (!packet) {
+    GetLogger().log(LogLevel::Error, "CClientChannel::OnRead AllocEventParameter failed\n");
+    return;
   }
+  while (TakePacket(item, *packet)) dispatcher->SetEvent(this, kPacketEvent, packet.get(), false);
 }
 
-Ref<IMemoryStream> CTcpClient::TakePacket(IChannelItem* item) {
+bool CTcpClient::TakePacket(IChannelItem* item, IMemoryStream& packet) {
   const ScopedLock lock(lock_);
   const int length = item == current_ ? received_->VerifyPacket() : 0;
-  if (length == 0) return nullptr;
-  if (length > 0) {
-    if (Ref<IMemoryStream> packet = MakeBody(Unread(*received_).first(length))) {
-      received_->HeadIncrease(length);
-      return packet;
-    }
-    GetLogger().log(LogLevel::Error, "CClientChannel::OnRead AllocEventParameter failed\n");
+  if (length < 0) {
+    received_->SetEmpty();
+    if (item) item->Close();
   }
-  received_->SetEmpty();
-  if (item) item->Close();
-  return nullptr;
+  if (length <= 0) return false;
+  packet.SetEmpty();
+  packet.Write(received_->GetBuffer(), length);
+  received_->HeadIncrease(length);
+  return true;
 }
 
 void CTcpClient::OnEvent(uint32_t id, IMemoryStream* data) {

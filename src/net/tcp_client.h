@@ -42,7 +42,7 @@ class CTcpClient : public Implements<CTcpClient, CUnknownEx, IChannelEvent, IEve
   void OnClose(IChannelItem* item) override;
 
  protected:
-  /// One whole packet: its command, then its payload.
+  /// One whole packet: its command, then its payload. The stream is reused for the next.
   virtual void OnRecvPacket(IMemoryStream& packet) = 0;
 
   /// Settles a `Close` that found no connection to end.
@@ -51,7 +51,7 @@ class CTcpClient : public Implements<CTcpClient, CUnknownEx, IChannelEvent, IEve
  private:
   void OnEvent(uint32_t id, IMemoryStream* data) override;
   int SendPacket(uint32_t command, IMemoryStream& payload);
-  Ref<IMemoryStream> TakePacket(IChannelItem* item);
+  bool TakePacket(IChannelItem* item, IMemoryStream& packet);
 
   const Ref<IChannel> channel_ = CreateChannel();
   Guarded<Endpoint> remote_;
