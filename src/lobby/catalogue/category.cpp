@@ -91,7 +91,7 @@ void CCategory::QuickEnter() const {
 }
 
 void CCategory::ShowGame() const {
-  auto* lobby = Find<engine::Widget>(RunningScene(), "Panel_Lobby");
+  auto* lobby = ::Find<engine::Widget>(RunningScene(), "Panel_Lobby");
   if (!lobby) return;
   auto* list = FindOptional<engine::ListView>(lobby, "ListView_Game");
   if (!list) return QuickEnter();

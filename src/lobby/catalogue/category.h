@@ -24,6 +24,10 @@ class CCategory final : public Implements<CCategory, CCircularMemory> {
 
   /// Null when it holds no such game.
   Ref<CGameInfo> FindGameInfo(int32_t gameId) const;
+  Ref<CGameInfo> Get(int32_t gameId) const { return FindGameInfo(gameId); }
+  bool Find(int32_t gameId) const { return static_cast<bool>(Get(gameId)); }
+  /// The game's sign-up gold; 0 when it holds no such game.
+  int64_t GetGold(int32_t gameId) const { return Find(gameId) ? Get(gameId)->GetSignupGold() : 0; }
   /// In the order of their ids.
   std::vector<Ref<CGameInfo>> GetGames() const;
   size_t GetSize() const;

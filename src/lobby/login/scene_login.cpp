@@ -118,7 +118,6 @@ void CSceneLogin::ShowCodeButtons() {
     auto* button = Find<engine::Button>(this, name);
     if (!button) continue;
     button->setTouchEnabled(ready);
-    button->setBright(ready);
     button->setTitle(ready ? LanguageText("get_code") : std::to_string(secondsLeft_));
   }
 }

@@ -29,6 +29,8 @@ class HttpClientTest : public testing::Test {
     server_.Post("/form", [](const auto& request, auto& answer) {
       answer.body = request.get_file_value("uid").content + request.get_file_value("head").content;
     });
+    // An idle connection would delay the end of the server.
+    server_.set_keep_alive_max_count(1);
     base_ = "http://127.0.0.1:" + std::to_string(server_.bind_to_any_port("127.0.0.1"));
     listener_ = std::thread([this] { server_.listen_after_bind(); });
     while (!server_.is_running()) std::this_thread::yield();
