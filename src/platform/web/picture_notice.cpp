@@ -5,6 +5,7 @@
 namespace {
 
 constexpr size_t kMaxPathLength = 127;
+constexpr size_t kMaxSeatHeadPathLength = 1023;
 
 }  // namespace
 
@@ -12,7 +13,8 @@ std::optional<HeadNotice> ReadHeadNotice(IMemoryStream& data, PictureKind kind) 
   if (Read<PictureKind>(data) != kind) return std::nullopt;
   const auto playerId = Read<int32_t>(data);
   const auto index = Read<int32_t>(data);
-  const auto path = ReadSizedText(data, kMaxPathLength);
+  const auto path =
+      ReadSizedText(data, kind == PictureKind::SeatHead ? kMaxSeatHeadPathLength : kMaxPathLength);
   if (!playerId || !index || !path) return std::nullopt;
   return HeadNotice{*playerId, *index, *path};
 }
