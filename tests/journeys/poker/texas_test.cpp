@@ -1,6 +1,8 @@
 // Seats 0 to 6 are at the places 4, 5, 6, 7, 1, 2 and 3.
 
+#include "app/main_event.h"
 #include "core/main_event_post.h"
+#include "engine/io/files.h"
 #include "engine/widgets/slider.h"
 #include "tests/journeys/poker/poker_journey.h"
 #include "ui/by_name.h"
@@ -198,6 +200,30 @@ TEST_F(Texas, HelpChatAndMoreGoldAreAtHand) {
   Save("texas-chat");
   Tap("Button_Friend");
   EXPECT_TRUE(IsShown("Slider_Gold"));
+}
+
+TEST_F(Texas, ADownloadedHeadReplacesThePortraitOfItsSeat) {
+  SitDown({9000, 9000, 9000});
+  const std::string file = engine::files::fullPath("theme/back.png");
+  PostMainEvent(MainEvent::HeadReady, PictureKind::SeatHead, Table().At(1)->id(), int32_t{1},
+                SizedText{file});
+  Step(2);
+  EXPECT_EQ(PictureOf("Panel_Player_5/Image_Head"), file);
+  EXPECT_FALSE(IsShown("Panel_Player_5/Image_Icon"));
+  EXPECT_TRUE(IsShown("Panel_Player_6/Image_Icon"));
+}
+
+TEST_F(Texas, APlayerWhoLosesAllCarriesMoreAndPlaysOn) {
+  SitDown({150, 9000}, "7s 2h As Ah 3d 8c 9h Jd Ks");
+  AwaitOwnTurn();
+  EXPECT_EQ(TextOf("Button_Raise"), "全下") << "the least raise is more than the player has";
+  Tap("Button_Raise");
+  Bet({1}, kCall);
+  AwaitWinner(5);
+  EXPECT_THAT(GoldOnScreen(), ElementsAre(0, 9150));
+  TapWhenReady("Button_OK");
+  AwaitTurn(1);
+  EXPECT_TRUE(IsShown("Panel_Auto"));
 }
 
 TEST_F(Texas, AmountsShowInFullAndNoticesOutOfRangeDrawNothing) {

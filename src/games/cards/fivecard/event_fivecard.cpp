@@ -106,10 +106,12 @@ void CEventFiveCard::setCardTypeTip(int seat) {
   const bool secret = SelfIsBetting();
   NameHand(seat, !(secret && IsOwnSeat(seat)));
   CFiveCardItemControl* own = screen().GetUserItems(CSceneFiveCard::kOwnPlace);
-  if (secret || !own || HandAt(seat).size() <= 1) return;
-  own->setTouchEnabled(false);
-  own->ShowFirstCard();
-  screen().ShowTouchTip(false);
+  if (!own) return;
+  if (!secret && HandAt(seat).size() > 1) {
+    own->setTouchEnabled(false);
+    own->ShowFirstCard();
+  }
+  if (!secret || (IsOwnSeat(seat) && own->GetItems().empty())) screen().ShowTouchTip(false);
 }
 
 void CEventFiveCard::MyCardTip(bool withHoleCard) {
