@@ -15,6 +15,7 @@ namespace {
 
 constexpr int kLabelZOrder = 1000;
 constexpr engine::Color3B kLabelColor{231, 255, 0};
+constexpr float kLabelOutline = 1.5f;
 constexpr float kFontSizePerHeight = 1.0f / 5;
 
 /// Standard deviations of a scattered pile's place: in units, and as a share of the pot.
@@ -37,6 +38,7 @@ bool CChipsContainer::init() {
   label_ = engine::create<engine::Text>("", 0.0f);
   label_->setAnchor({0, 0});
   label_->setColor(kLabelColor);
+  label_->label().setOutline(engine::kBlack, kLabelOutline);
   label_->setAlignment(engine::HAlign::Centre, engine::VAlign::Centre);
   label_->setVisible(false);
   addChild(label_, kLabelZOrder);
