@@ -8,7 +8,6 @@
 #include "ui/by_name.h"
 #include "ui/tap.h"
 
-using engine::Node;
 using engine::Text;
 
 namespace {
@@ -33,7 +32,7 @@ void CSceneScript::SlidPercentChangedEvent(Widget& slider) {
 
 void CSceneScript::InitAction() { RegisterScriptEvent(*this); }
 
-void CSceneScript::RegisterScriptEvent(Node& node) {
+void CSceneScript::RegisterScriptEvent(engine::Node& node) {
   // A script may add and remove children.
   const std::vector<Node*> children = node.children();
   for (Node* child : children) {

@@ -43,7 +43,7 @@ class FrameworkFixture : public LayoutFixture {
   /// Files a new element, as a push of the server would, without announcing it.
   template <class Kind>
   static Ref<Kind> AddElement(int id) {
-    const Ref<Kind> element = Kind::CreateInstance();
+    Ref<Kind> element = Kind::CreateInstance();
     element->SetID(id);
     CElementManage::CreateInstance()->PushElement(element);
     return element;
