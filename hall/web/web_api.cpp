@@ -1,8 +1,5 @@
 #include "hall/web/web_api.h"
 
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
-
 #include <utility>
 
 #include "hall/signing.h"
@@ -14,15 +11,7 @@ constexpr int kNotFound = 404;
 constexpr int kUnavailable = 503;
 
 WebAnswer Result(int result, std::string_view message) {
-  rapidjson::StringBuffer text;
-  rapidjson::Writer json(text);
-  json.StartObject();
-  json.Key("result");
-  json.Int(result);
-  json.Key("msg");
-  json.String(message.data(), static_cast<rapidjson::SizeType>(message.size()));
-  json.EndObject();
-  return {.body = text.GetString()};
+  return {.body = Json::Object({{"result", result}, {"msg", std::string(message)}}).text()};
 }
 
 }  // namespace
@@ -35,6 +24,14 @@ std::string WebRequest::operator[](const std::string& name) const {
 WebAnswer Success() { return Result(1, "成功"); }
 
 WebAnswer Failure(std::string_view message) { return Result(0, message); }
+
+WebAnswer Data(const Json& result) {
+  return {.body = Json::Object({{"Status", 1}, {"Msg", "成功"}, {"Result", result}}).text()};
+}
+
+WebAnswer NoData(const std::string& message) {
+  return {.body = Json::Object({{"Status", 0}, {"Msg", message}}).text()};
+}
 
 void WebApi::Route(const std::string& path, Handler handler) { routes_[path] = std::move(handler); }
 

@@ -8,6 +8,8 @@
 #include <variant>
 #include <vector>
 
+#include "hall/web/json.h"
+
 namespace hall {
 
 struct WebRequest {
@@ -30,6 +32,9 @@ struct WebAnswer {
 /// The JSON answers that carry only a "result" and a "msg".
 WebAnswer Success();
 WebAnswer Failure(std::string_view message);
+/// Those that carry a "Status", a "Msg" and, when there is one, a "Result".
+WebAnswer Data(const Json& result);
+WebAnswer NoData(const std::string& message);
 
 /// The web API without its transport: a handler for each path, and 404 for any other.
 class WebApi {
