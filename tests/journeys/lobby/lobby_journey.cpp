@@ -33,7 +33,7 @@ engine::Scene* EmptyTable() {
 LobbyJourney::LobbyJourney() : Journey(HallOfAllSigns()) {}
 
 void LobbyJourney::Start() {
-  Launch({.host = &host_});
+  Launch();
   for (const int sign : kSigns) CGameConfig::SetSceneMaker(GameSign{sign}, EmptyTable);
 }
 

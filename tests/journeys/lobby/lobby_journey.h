@@ -4,7 +4,6 @@
 
 #include "core/game_sign.h"
 #include "tests/support/journey/journey.h"
-#include "tests/support/recording_host.h"
 
 /// A journey that stops at the door of the games: the hall deals one trivial game, which asks for
 /// carry gold, under all fourteen signs, and every table is an empty scene.
@@ -14,7 +13,7 @@ class LobbyJourney : public testing::Test, public Journey {
 
   LobbyJourney();
 
-  /// Launches with `host_` and the empty tables.
+  /// Launches with the empty tables.
   void Start();
   /// On to the filled lobby.
   void StartAndSignIn();
@@ -22,6 +21,4 @@ class LobbyJourney : public testing::Test, public Journey {
   bool IsAtTable() const;
   /// Whether the text of that language key is on the screen.
   bool Says(const char* key) const;
-
-  RecordingHost host_;
 };

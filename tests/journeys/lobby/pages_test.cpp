@@ -68,7 +68,7 @@ TEST_F(Pages, TheBarOpensItsScreensAndHidesThoseOfTheWebWithoutIt) {
 
 TEST_F(Pages, OnlyTheFirstLobbyOfALoginHasPopUps) {
   Hall()->web().configuration()["pop_quest"] = 1;
-  host_.wifi = false;
+  device().wifi = false;
   Start();
   g_accountScreens.activities = [] { g_opened.emplace_back("activities"); };
   SignIn();
@@ -240,6 +240,24 @@ TEST_F(Pages, CarryGoldStartsHalfWayAndCanTopUpByItself) {
   EXPECT_EQ(LastCarried(), 700);
   Tap("Button_0");
   EXPECT_TRUE(Get<engine::CheckBox>("CheckBox_AutoGold").isSelected());
+}
+
+TEST_F(Pages, AFullCategoryAndAGameWithoutATableSaySo) {
+  StartAndSignIn();
+  CGameManage::CreateInstance()->AddGame(
+      {.sign = GameSign::Texas, .categoryName = "满员场", .categoryIcon = -1, .gameId = kMatchId},
+      *MakeBody());
+  AllowMiss("Button_4");
+  ChooseRoom(hall::Sign::Texas);
+  EXPECT_TRUE(Says("room_full"));
+  EXPECT_TRUE(Received(hall::Command::EnterGame).empty());
+  Tap("Button_OK");
+
+  ChooseSign(GameSign{4670});
+  PostMainEvent(MainEvent::EnterRoom);
+  Step(2);
+  EXPECT_TRUE(Says("no_game_config"));
+  EXPECT_TRUE(IsShown("Panel_Buttons"));
 }
 
 TEST_F(Pages, ChatWaitsForTheEndOfAHandAndTheSystemDoesNot) {

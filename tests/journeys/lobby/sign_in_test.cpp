@@ -173,7 +173,7 @@ TEST_F(SigningIn, ANewerVersionMustBeFetched) {
   Save("forced-update");
   Tap("Button_OK");
 
-  EXPECT_THAT(host_.openedAddresses, ElementsAre("https://example.test/new"));
+  EXPECT_THAT(device().openedAddresses, ElementsAre("https://example.test/new"));
   EXPECT_TRUE(IsShown("Label_NewVersion"));
   EXPECT_FALSE(CanTap("Button_Login"));
   EXPECT_TRUE(Received("/API/notice.txt").empty());

@@ -120,14 +120,15 @@ TEST_F(WebApi, OrdersReachThePaymentBridges) {
         R"({"Result":{"order_number":"N1","productName":"Gold","price":600,"notify_url":"u"}})");
   SentFor(MainEvent::BuyWithWeChat, uint16_t{1}, "g");
   SentFor(MainEvent::BuyWithAlipay, uint16_t{1}, "g");
-  EXPECT_THAT(host_.weChatOrders, ElementsAre(R"({"prepay":"x"})"));
-  EXPECT_THAT(host_.alipayOrders, ElementsAre(testing::FieldsAre("N1", "Gold", "Gold", "", "u")));
+  EXPECT_THAT(device().weChatOrders, ElementsAre(R"({"prepay":"x"})"));
+  EXPECT_THAT(device().alipayOrders,
+              ElementsAre(testing::FieldsAre("N1", "Gold", "Gold", "", "u")));
   EXPECT_FALSE(Says("buy_product"));
 
   Hall()->web().SetDown(true);
   SentFor(MainEvent::BuyWithWeChat, uint16_t{1}, "g");
   EXPECT_TRUE(Says("error_connect"));
-  EXPECT_EQ(host_.weChatOrders.size(), 1u);
+  EXPECT_EQ(device().weChatOrders.size(), 1u);
 }
 
 TEST_F(WebApi, APhotoIsUploadedAndOnlyASuccessIsReported) {
