@@ -11,6 +11,7 @@ namespace {
 
 constexpr Duration kSeatKeptFor = 3min;
 constexpr int32_t kLeftRoom = 0;
+constexpr size_t kPortraits = 12;
 
 /// The properties of a player that mean something only at the table.
 std::vector<Property> TableProperties() {
@@ -121,12 +122,14 @@ void Table::Sit(Player& player, int seat) {
 
 std::unique_ptr<Player> Table::NewComputer(int64_t gold) {
   const std::vector<Player*> players = Players();
-  const auto taken = [&players](const std::string& name) {
-    return std::any_of(players.begin(), players.end(),
-                       [&name](const Player* player) { return player->name() == name; });
+  const auto taken = [&players](const Profile& profile) {
+    return std::any_of(players.begin(), players.end(), [&](const Player* player) {
+      const bool twin = players.size() < kPortraits && player->Get(Property::Icon) == profile.icon;
+      return twin || player->name() == profile.name;
+    });
   };
   Profile profile = ComputerProfile(whims_);
-  while (taken(profile.name)) profile = ComputerProfile(whims_);
+  while (taken(profile)) profile = ComputerProfile(whims_);
   return std::make_unique<Player>(++venue_.lastElementId, Player::Nature::Computer, profile, gold);
 }
 
