@@ -9,6 +9,10 @@ namespace {
 
 constexpr int64_t kCall = 0;
 
+double Share(int64_t part, int64_t whole) {
+  return static_cast<double>(part) / static_cast<double>(whole);
+}
+
 void Request(Table& table, Player& player, int64_t amount) {
   table.Use(player, Skill::Bet, Writer().Int32(0).Int64(amount));
 }
@@ -39,14 +43,15 @@ void PotDealer::PlayFor(Player& player) {
   Random& random = table().random();
   const double confidence = Confidence(player) + random.Between(-15, 15) / 100.0;
   const int64_t toCall = std::min(ToCall(player), player.gold());
-  const double risk = static_cast<double>(toCall) / static_cast<double>(table().pot() + toCall);
+  // The pot's odds, and a reluctance to stake much of what is left.
+  const double risk = Share(toCall, table().pot() + toCall) + 0.3 * Share(toCall, player.gold());
 
   if ((confidence > 0.6 && random.Chance(confidence - 0.3)) || random.Chance(0.04)) {
     const int64_t wish = price_ + table().pot() * random.Between(30, 70) / 100;
     const int64_t raise = std::max(wish / blind() * blind(), 2 * RaiseUnit());
     Request(table(), player, std::min(raise, player.gold()));
   } else {
-    Request(table(), player, toCall <= blind() || confidence > risk + 0.05 ? kCall : kFold);
+    Request(table(), player, toCall <= blind() || confidence > risk ? kCall : kFold);
   }
 }
 

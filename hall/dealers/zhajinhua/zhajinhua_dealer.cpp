@@ -192,7 +192,7 @@ class ZhaJinHuaDealer : public PokerDealer {
 
 Game ZhaJinHuaGame() {
   return {Sign::ZhaJinHua,
-          {.seats = 7, .computers = 4},
+          {.seats = 7, .computers = 5},
           StandardLevels(100),
           DealtBy<ZhaJinHuaDealer>()};
 }
