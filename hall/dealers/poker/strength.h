@@ -1,5 +1,6 @@
 #pragma once
 
+#include <tuple>
 #include <vector>
 
 #include "hall/codec.h"
@@ -12,7 +13,10 @@ struct Strength {
   /// Larger groups first, then higher ranks.
   std::vector<int> ranks;
 
-  auto operator<=>(const Strength&) const = default;
+  bool operator==(const Strength&) const = default;
+  auto operator<=>(const Strength& other) const {
+    return std::tie(kind, ranks) <=> std::tie(other.kind, other.ranks);
+  }
 };
 
 /// `kind` grows with the hand's type. In a straight without a king, an ace plays low.
