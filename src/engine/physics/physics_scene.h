@@ -31,7 +31,6 @@ class PhysicsScene : public Scene {
 
   void add(RigidBody& body);
   void remove(RigidBody& body);
-  void step(float seconds);
   void reportContacts(std::vector<Pair>& reported);
 
   std::unique_ptr<World> world_;

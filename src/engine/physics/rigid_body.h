@@ -28,7 +28,8 @@ struct Contact {
 struct BodyDefinition {
   /// Never null.
   PhysicsShape* shape = nullptr;
-  /// With a mass the body moves its node. With none, or when kinematic, it follows the node.
+  /// With a mass the body moves its node, without turning it. With none, or when kinematic, it
+  /// follows the node.
   float mass = 0;
   bool kinematic = false;
   /// Two bodies touch only when each one's group shares a bit with the other's mask.
@@ -80,6 +81,7 @@ class RigidBody : public Component {
  private:
   friend class PhysicsScene;
 
+  void beforeSteps();
   void takePlaceOfNode();
   void moveNode();
 
@@ -89,6 +91,7 @@ class RigidBody : public Component {
   ContactHandler contactHandler_;
   void* userData_ = nullptr;
   PhysicsScene* scene_ = nullptr;
+  bool started_ = false;
 };
 
 /// The inverse of a transform's translation and rotation, without its scale.

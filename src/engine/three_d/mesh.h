@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
 #include <vector>
 
 #include "engine/scene/geometry.h"
@@ -21,9 +20,10 @@ struct Box3D {
   Box3D transformed(const Mat4& transform) const;
 };
 
-/// What a vertex may hold. A program finds each under its standard name: "a_position", "a_normal",
-/// "a_uv", "a_joints" and "a_weights".
+/// What a vertex may hold, and the standard names under which a program finds it.
 enum class VertexUsage { Position, Normal, Uv, Joints, Weights };
+inline constexpr const char* kVertexAttributeNames[] = {"a_position", "a_normal",  "a_uv",
+                                                        "a_joints",   "a_weights", nullptr};
 
 /// So many floats of a vertex.
 struct VertexAttribute {
@@ -38,22 +38,26 @@ class Mesh : public Ref {
   Mesh(std::vector<VertexAttribute> attributes, std::vector<float> vertices,
        std::vector<uint16_t> indices, Texture* texture);
 
-  std::span<const VertexAttribute> attributes() const { return attributes_; }
   Texture& texture() const { return *texture_; }
   /// Around the vertices at rest.
   const Box3D& bounds() const { return bounds_; }
-  int indexCount() const { return static_cast<int>(indices_.size()); }
   /// Three corners for each triangle.
   std::vector<Vec3> triangles() const;
 
-  /// Binds the vertex and the index buffer, uploading them first in a new context.
-  void bindBuffers();
+  /// Binds the vertex and the index buffer, uploading them first in a new context, and points the
+  /// standard attributes at the vertices.
+  void bind();
+  /// One indexed draw with what is bound.
+  void drawIndices() const;
+  /// Leaves no buffer bound and no attribute enabled, as a command must.
+  static void unbind();
 
  protected:
   ~Mesh() override;
 
  private:
   Vec3 position(size_t vertex) const;
+  void upload();
 
   std::vector<VertexAttribute> attributes_;
   size_t floatsPerVertex_ = 0;

@@ -35,6 +35,11 @@ class Sprite3D : public Node {
   std::span<const float> matrixPalette();
 
   void draw(Renderer& renderer, const Mat4& transform, bool moved) override;
+  /// Inside a command: draws the model with the sprite's state, pose, colour and opacity, and puts
+  /// the depth settings back.
+  void drawModel(const Mat4& transform);
+  /// Inside a command: binds the mesh, the state and the pose. False when nothing may be drawn.
+  [[nodiscard]] bool bindModel(const Mat4& transform);
 
  protected:
   ~Sprite3D() override;
@@ -43,8 +48,6 @@ class Sprite3D : public Node {
   bool isInView(const Mat4& transform) const;
 
  private:
-  void drawModel(const Mat4& transform);
-
   RefPtr<Model> model_;
   RefPtr<ProgramState> programState_;
   float poseTime_ = 0;

@@ -1,0 +1,62 @@
+#include "games/fish/render/effect_fish.h"
+
+#include <unordered_map>
+
+#include "engine/render/pictures.h"
+#include "engine/render/texture.h"
+#include "engine/three_d/program.h"
+#include "games/fish/render/effect_sprite_3d.h"
+
+std::string g_cache3D;
+
+namespace {
+
+constexpr char kCausticsFile[] = "model/caustics.png";
+
+/// How many fish of this batch have been drawn. Each gets a slice of the depth range over the last
+/// one's, so that fish which cross pass over each other instead of through.
+int drawnInBatch = 0;
+
+engine::ProgramState& StateOfModel(const std::string& path) {
+  static auto* states = new std::unordered_map<std::string, engine::RefPtr<engine::ProgramState>>;
+  engine::RefPtr<engine::ProgramState>& state = (*states)[path];
+  if (!state) {
+    state = engine::create<engine::ProgramState>(engine::Program::cached(
+        EffectFish::_keyInGLProgramCache, EffectFish::_vertShaderFile, EffectFish::_fragShaderFile));
+  }
+  return *state;
+}
+
+}  // namespace
+
+void EffectFish::beginBatch() {
+  g_cache3D.clear();
+  drawnInBatch = 0;
+}
+
+void EffectFish::setTarget(EffectSprite3D* sprite) {
+  if (sprite == target_) return;
+  target_ = sprite;
+  programState_ = &StateOfModel(sprite->getPath());
+  sprite->setProgramState(programState_);
+
+  programState_->setTexture("u_texture1", sprite->model().mesh().texture());
+  if (engine::Texture* caustics = engine::pictures().texture(kCausticsFile)) {
+    caustics->setRepeating(true);
+    programState_->setTexture("u_lightTexture", *caustics);
+  }
+  programState_->setUniform("v_LightColor", {1, 1, 1, 1});
+}
+
+void EffectFish::draw(const engine::Mat4& transform) {
+  if (!target_) return;
+  engine::Program& program = programState_->program();
+  if (target_->getPath() == g_cache3D) {
+    program.setBuiltInUniforms(transform);
+  } else {
+    if (!target_->bindModel(transform)) return;
+    g_cache3D = target_->getPath();
+  }
+  program.setUniform("u_depthSlice", drawnInBatch++);
+  target_->model().mesh().drawIndices();
+}
