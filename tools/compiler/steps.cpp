@@ -1,6 +1,7 @@
 #include "tools/compiler/steps.h"
 
 #include "tools/layouts/compiler.h"
+#include "tools/models/models.h"
 #include "tools/pictures/pictures.h"
 #include "tools/plain/plain_files.h"
 #include "tools/sounds/sounds.h"
@@ -26,6 +27,7 @@ std::vector<Step> AllSteps() {
       {"language", ".texts", PlanLanguage},        {"language", ".phrases", EachFile(PlanPhrases)},
       {"fonts", ".fonts", EachFile(PlanFonts)},    {"rules", "", EachFile(PlanCopy)},
       {"shaders", "", EachFile(PlanCopy)},         {"particles", "", EachFile(PlanCopy)},
+      {"models", ".xml", EachFile(PlanModels)},
   };
 }
 

@@ -57,6 +57,14 @@ Bitmap Bitmap::Render(const Drawing& drawing) {
   return bitmap;
 }
 
+Bitmap Bitmap::Cropped(int left, int top, int width, int height) const {
+  Bitmap cropped(width, height);
+  for (int y = 0; y < height; ++y) {
+    std::copy_n(&pixels_[(top + y) * width_ + left], width, &cropped.pixels_[y * width]);
+  }
+  return cropped;
+}
+
 void Bitmap::Paste(const Bitmap& frame, int left, int top) {
   for (int y = -1; y <= frame.height_; ++y) {
     const uint32_t* from = &frame.pixels_[std::clamp(y, 0, frame.height_ - 1) * frame.width_];

@@ -16,6 +16,12 @@ class Bitmap {
   /// Throws SourceError when the SVG cannot be drawn.
   static Bitmap Render(const Drawing& drawing);
 
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  int Alpha(int x, int y) const { return static_cast<int>(pixels_[y * width_ + x] >> 24); }
+  /// A rectangle that lies within the bitmap.
+  Bitmap Cropped(int left, int top, int width, int height) const;
+
   /// Copies the frame to the place, and repeats its edges one pixel outwards so that a filter that
   /// samples past them finds no neighbour. There must be room for that border.
   void Paste(const Bitmap& frame, int left, int top);

@@ -1,5 +1,6 @@
 #include "engine/physics/rigid_body.h"
 
+#include <BulletCollision/CollisionShapes/btCollisionShape.h>
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 
 #include "engine/physics/bullet_vectors.h"

@@ -203,8 +203,9 @@ Model* readGltf(const std::string& bytes, const std::string& file) {
     const auto node = std::find_if(document.nodes.begin(), document.nodes.end(),
                                    [](const tinygltf::Node& each) { return each.mesh == 0; });
     require(node != document.nodes.end(), "no mesh");
-    return create<Model>(readMesh(document, file), readTransform(*node),
-                         node->skin < 0 ? nullptr : readSkin(document, document.skins.at(node->skin)));
+    return create<Model>(
+        readMesh(document, file), readTransform(*node),
+        node->skin < 0 ? nullptr : readSkin(document, document.skins.at(node->skin)));
   } catch (const std::exception& fault) {
     log("%s is no model: %s", file.c_str(), fault.what());
     return nullptr;

@@ -77,7 +77,8 @@ TimedAction* act::playFrames(int firstFrame, int lastFrame, float framesPerSecon
   const float start = firstFrame / framesPerSecond;
   const float end = lastFrame / framesPerSecond;
   return tween(end - start, [start, end](Node& node, float fraction) {
-    if (auto* sprite = dynamic_cast<Sprite3D*>(&node)) sprite->setPoseTime(mix(start, end, fraction));
+    if (auto* sprite = dynamic_cast<Sprite3D*>(&node))
+      sprite->setPoseTime(mix(start, end, fraction));
   });
 }
 

@@ -3,9 +3,11 @@
 #include <cmath>
 
 #include "app/scene_general.h"
+#include "engine/actions/actions.h"
 #include "engine/layout/animations.h"
 #include "engine/layout/loaders.h"
 #include "engine/render/pictures.h"
+#include "engine/widgets/list_view.h"
 #include "games/fish/fire_config.h"
 #include "games/fish/render/effect_3d_model.h"
 #include "games/fish/render/effect_sprite_3d.h"
@@ -40,7 +42,8 @@ engine::Node* MakePreview(int prey, float itemWidth) {
 std::string GoldText(int prey) {
   const int least = CFireConfig::GetPreyGold(prey, CFireConfig::GoldMode::Minimum);
   const int most = CFireConfig::GetPreyGold(prey, CFireConfig::GoldMode::Maximum);
-  return LanguageText("fish_score", least == most ? Format("%d", least) : Format("%d-%d", least, most));
+  return LanguageText("fish_score",
+                      least == most ? Format("%d", least) : Format("%d-%d", least, most));
 }
 
 }  // namespace
@@ -82,7 +85,8 @@ void CSceneHelp::onExit() {
 void CSceneHelp::Select(Tab selected) {
   const auto show = [this, selected](Tab tab, const std::string& name) {
     const bool shown = tab == selected;
-    if (Node* image = Find(this, "Button_" + name)) image->setPositionY(shown ? selectedY_ : restingY_);
+    if (Node* image = Find(this, "Button_" + name))
+      image->setPositionY(shown ? selectedY_ : restingY_);
     SetShown(this, "Panel_" + name, shown);
     if (auto* panel = Find<Widget>(this, "Panel_" + name)) panel->setTouchEnabled(shown);
   };

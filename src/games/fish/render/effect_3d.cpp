@@ -6,5 +6,6 @@
 Effect3D::Effect3D(const char* vertexShaderFile, const char* fragmentShaderFile)
     : rendererRecreated_(engine::director().events().subscribe(
           engine::kRendererRecreatedEvent, [this, vertexShaderFile, fragmentShaderFile] {
-            if (programState_) programState_->program().reload(vertexShaderFile, fragmentShaderFile);
+            if (programState_)
+              programState_->program().reload(vertexShaderFile, fragmentShaderFile);
           })) {}

@@ -21,8 +21,9 @@ engine::ProgramState& StateOfModel(const std::string& path) {
   static auto* states = new std::unordered_map<std::string, engine::RefPtr<engine::ProgramState>>;
   engine::RefPtr<engine::ProgramState>& state = (*states)[path];
   if (!state) {
-    state = engine::create<engine::ProgramState>(engine::Program::cached(
-        EffectFish::_keyInGLProgramCache, EffectFish::_vertShaderFile, EffectFish::_fragShaderFile));
+    state = engine::create<engine::ProgramState>(
+        engine::Program::cached(EffectFish::_keyInGLProgramCache, EffectFish::_vertShaderFile,
+                                EffectFish::_fragShaderFile));
   }
   return *state;
 }
