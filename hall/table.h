@@ -92,6 +92,9 @@ class Table {
   int64_t PayToHouse(Player& player, int64_t amount);
   /// The house never runs dry.
   int64_t PayFromHouse(Player& player, int64_t amount);
+  /// Carries what was asked for, and looks after a player who cannot go on. `EndHand` does it for
+  /// everybody; a dealer whose hand never ends does it from a timer.
+  void SettleUp(Player& player);
   int64_t pot() const { return pot_; }
   int64_t houseGain() const { return houseGain_; }
 
@@ -159,7 +162,6 @@ class Table {
   // table_gold.cpp
   bool CanAfford(const Player& player) const;
   bool Carry(Player& player, int64_t amount);
-  void SettleUp(Player& player);
 
   bool Chat(const Player& player, const Bytes& body) const;
 

@@ -65,7 +65,6 @@ bool Table::Carry(Player& player, int64_t amount) {
   return true;
 }
 
-/// Between hands: carries what was asked for, and looks after a player who cannot go on.
 void Table::SettleUp(Player& player) {
   Seat& seat = seats_[player.seat()];
   if (const std::optional<int64_t> amount = std::exchange(seat.nextCarry, std::nullopt)) {

@@ -1,5 +1,6 @@
 #include "hall/dealers/all_games.h"
 
+#include "hall/dealers/fish/fish_dealer.h"
 #include "hall/dealers/fivecard/fivecard_dealer.h"
 #include "hall/dealers/texas/texas_dealer.h"
 #include "hall/dealers/zhajinhua/zhajinhua_dealer.h"
@@ -11,6 +12,8 @@ std::vector<Game> AllGames() {
   games.push_back(TexasGame());
   games.push_back(ZhaJinHuaGame());
   games.push_back(FiveCardGame());
+  games.push_back(FishGame());
+  games.push_back(FishForTwoGame());
   return games;
 }
 
