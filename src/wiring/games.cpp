@@ -1,10 +1,14 @@
 #include "games/cards/fivecard/scene_fivecard.h"
 #include "games/cards/texas/scene_texas.h"
 #include "games/cards/zhajinhua/scene_zhajinhua.h"
+#include "games/fish/four_seat/scene_fire4.h"
+#include "games/fish/two_seat/scene_fire.h"
 #include "lobby/catalogue/game_config.h"
 #include "wiring/tables.h"
 
 void wiring::WireGames() {
+  CGameConfig::SetSceneMaker(GameSign::FishTwoSeats, CSceneFire::CreateScene);
+  CGameConfig::SetSceneMaker(GameSign::FishFourSeats, CSceneFire4::CreateScene);
   CGameConfig::SetSceneMaker(GameSign::ZhaJinHua, CSceneZhaJinHua::CreateScene);
   CGameConfig::SetSceneMaker(GameSign::Texas, CSceneTexas::CreateScene);
   CGameConfig::SetSceneMaker(GameSign::FiveCard, CSceneFiveCard::CreateScene);
