@@ -71,8 +71,9 @@ void FishDealer::Volley(Shooter shooter, int32_t target, int shotsLeft) {
   const float flight = std::abs(sea_.PositionOf(*fish) - PivotOf(shooter.seat)) / speed;
   const SeaPoint aim = AsSeenFrom(shooter.seat, sea_.PositionOf(*fish, flight));
   table().Use(*player, Skill::Fire, Writer().Float(aim.real()).Float(aim.imag()));
-  table().After(table().random().Between(320ms, 480ms),
-                [this, shooter, id = fish->id(), shotsLeft] { Volley(shooter, id, shotsLeft - 1); });
+  table().After(
+      table().random().Between(320ms, 480ms),
+      [this, shooter, id = fish->id(), shotsLeft] { Volley(shooter, id, shotsLeft - 1); });
 }
 
 }  // namespace hall

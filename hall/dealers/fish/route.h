@@ -23,7 +23,8 @@ class Route {
   /// A byte list holds no more beside the record's header.
   static constexpr int kMostPoints = 13;
 
-  /// Through up to `kMostPoints` points at an even speed, and slowing for `linger` at each later one.
+  /// Through up to `kMostPoints` points at an even speed, and slowing for `linger` at each later
+  /// one.
   static Route Through(const std::vector<SeaPoint>& points, float speed, float linger = 0);
   static Route Resting(SeaPoint point, float seconds);
 

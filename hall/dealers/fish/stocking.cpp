@@ -81,8 +81,8 @@ void Sea::Parade() {
 int Sea::DrawKind() {
   std::vector<int> lots;
   for (int kind = 0; kind < std::ssize(Preys()); ++kind) {
-    const auto swimming = std::count_if(fish_.begin(), fish_.end(),
-                                        [kind](const auto& one) { return one.second.kind == kind; });
+    const auto swimming = std::count_if(
+        fish_.begin(), fish_.end(), [kind](const auto& one) { return one.second.kind == kind; });
     // A kind's number is its weight; of the giants, whose number is 1, one is enough.
     const int weight = Preys()[kind].single_number;
     if (weight > 1 || swimming == 0) lots.insert(lots.end(), weight, kind);

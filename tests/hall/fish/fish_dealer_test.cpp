@@ -67,8 +67,8 @@ TEST_F(FishDealing, APoorPlayerFiresWhatTheyCanPayAndIsThenSentAway) {
   EXPECT_TRUE(Fire());
   EXPECT_EQ(guest_.self().Get(Property::Chips0), 30);
   EXPECT_FALSE(Fire());
-  EXPECT_TRUE(
-      AdvanceUntil(hall_, [this] { return !guest_.Bodies(Command::TooLittleGold).empty(); }, 10s));
+  EXPECT_TRUE(AdvanceUntil(
+      hall_, [this] { return !guest_.Bodies(Command::TooLittleGold).empty(); }, 10s));
   EXPECT_EQ(guest_.player().seat(), kNoSeat);
 }
 

@@ -78,8 +78,9 @@ void MyCardinalSplineTo::updatePosition(Vec3 position) {
   const Vec3 way = position - node.position3D();
   const float wanted = -std::atan2(way.y, way.x) * kDegreesPerRadian;
   const float turn = std::remainder(wanted - node.rotation(), 360.0f);
-  const float heading =
-      std::abs(turn) > kSharpestTurn ? node.rotation() + std::copysign(kSharpestTurn, turn) : wanted;
+  const float heading = std::abs(turn) > kSharpestTurn
+                            ? node.rotation() + std::copysign(kSharpestTurn, turn)
+                            : wanted;
 
   node.setPosition3D(position);
   node.setRotation3D({0, 0, heading});

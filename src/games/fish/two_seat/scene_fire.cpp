@@ -1,9 +1,9 @@
 #include "games/fish/two_seat/scene_fire.h"
 
+#include "engine/layout/loaders.h"
 #include "games/fish/fire_config.h"
 #include "games/fish/table/seating.h"
 #include "games/fish/two_seat/event_fire.h"
-#include "engine/layout/loaders.h"
 
 bool CSceneFire::init() {
   if (!CSceneFish::init()) return false;
