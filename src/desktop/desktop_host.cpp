@@ -13,7 +13,7 @@ void DesktopHost::ShowSysWebView(const std::string& address) {
   if (SDL_OpenURL(address.c_str()) != 0) engine::log("The system's browser could not be started.");
 }
 
-void DesktopHost::DeclinePayment() {
-  uicommon::MessageBox(LanguageText("desktop_no_payment"), MessageKind::Tip);
+void DesktopHost::Decline(const char* textKey) {
+  uicommon::MessageBox(LanguageText(textKey), MessageKind::Tip);
   PostMainEvent(MainEvent::TempConnectOver);
 }

@@ -13,11 +13,22 @@ struct AlipayOrder {
   std::string notifyAddress;
 };
 
+/// In pixels of the frame, y counted down from the top.
+struct WebRectangle {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+};
+
 /// What the Java class CWebView offers. Called on the UI thread.
 class Host {
  public:
   virtual ~Host() = default;
 
+  /// Lays the native web view over the game, and has it load an address.
+  virtual void ShowWeb(const WebRectangle& rectangle) = 0;
+  virtual void UpdateUrl(const std::string& address) = 0;
   /// Removes the native web view; nothing when none is shown.
   virtual void RemoveWeb() = 0;
   /// Opens an address outside the game.
@@ -26,6 +37,8 @@ class Host {
   /// Each starts a payment, whose end the host reports with `MainEvent::TempConnectOver`.
   virtual void PayWithWeChat(const std::string& order) = 0;
   virtual void PayWithAlipay(const AlipayOrder& order) = 0;
+  /// Opens the photo picker, whose end the host reports likewise.
+  virtual void GotoActivity() = 0;
 };
 
 enum class SharePlatform { QqZone = 6, WeChatChat = 22, WeChatTimeline = 23 };

@@ -2,6 +2,12 @@
 
 #include "platform/host.h"
 
+void CWebView::Open(const std::string& address, const WebRectangle& rectangle) {
+  if (!g_host) return;
+  g_host->ShowWeb(rectangle);
+  g_host->UpdateUrl(address);
+}
+
 void CWebView::Close() {
   if (g_host) g_host->RemoveWeb();
 }
