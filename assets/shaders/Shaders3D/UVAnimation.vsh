@@ -1,4 +1,4 @@
-// A swimming fish, each vertex hanging on two joints.
+// A swimming fish, lit from the upper left, each vertex hanging on two joints.
 attribute vec3 a_position;
 attribute vec3 a_normal;
 attribute vec2 a_uv;
@@ -14,8 +14,9 @@ uniform float u_depthSlice;
 
 varying vec2 v_uv;
 varying vec2 v_lightUv;
-varying vec3 v_normal;
+varying float v_lit;
 
+const vec3 kLight = vec3(-0.34, 0.46, 0.82);
 const float kSliceDepth = 0.0008;
 const float kSliceHeight = 400.0;
 const vec2 kShadowFall = vec2(0.25, -0.4);
@@ -41,6 +42,6 @@ void main() {
   // Whole tiles and whole waves in 1000 seconds, when the time starts again.
   vec2 ripple = 0.025 * sin(world.yx / 41.0 + u_time * 1.508);
   v_lightUv = world.xy / kLightTile + fract(u_time * vec2(0.035, 0.022)) + ripple;
-  v_normal = (u_model * (vec4(a_normal, 0.0) * skin)).xyz;
+  v_lit = max(dot(normalize((u_model * (vec4(a_normal, 0.0) * skin)).xyz), kLight), 0.0);
   v_uv = a_uv;
 }

@@ -53,8 +53,8 @@ TEST_F(PhysicsTest, BodiesTouchOnlyWhenEachGroupIsInTheOtherMask) {
     Filter first;
     Filter second;
     bool touch;
-  } cases[] = {{{4, 3}, {2, 12}, true},  {{4, 3}, {8, 2}, false}, {{4, 3}, {4, 3}, false},
-               {{4, 3}, {2, 8}, false},  {{2, 8}, {4, 3}, false}, {{0x8000, 1}, {1, 0x8000}, true}};
+  } cases[] = {{{4, 3}, {2, 12}, true}, {{4, 3}, {8, 2}, false}, {{4, 3}, {4, 3}, false},
+               {{4, 3}, {2, 8}, false}, {{2, 8}, {4, 3}, false}, {{0x8000, 1}, {1, 0x8000}, true}};
   for (const auto& each : cases) {
     for (const Filter filter : {each.first, each.second}) {
       BodyDefinition definition = sensor();
@@ -105,14 +105,15 @@ TEST_F(PhysicsTest, AMeshFollowsItsNodeThroughItsOffset) {
   Mat4 placed;
   placed.m[12] = 50;
   placed.m[0] = placed.m[5] = 3;
-  Node& node = *addBody("bar", {0, 0}, {.shape = bar(), .nodeOffset = rigidInverse(placed)}).owner();
+  Node& node =
+      *addBody("bar", {0, 0}, {.shape = bar(), .nodeOffset = rigidInverse(placed)}).owner();
   addBody("box", {300, 160}, sensor());
 
   const struct {
     Vec2 place;
     float degrees;
     bool touch;
-  } cases[] = {{{160, 160}, 0, true},  {{130, 160}, 0, false}, {{300, 160}, 0, false},
+  } cases[] = {{{160, 160}, 0, true},  {{130, 160}, 0, false},   {{300, 160}, 0, false},
                {{300, 300}, 90, true}, {{300, 300}, -90, false}, {{230, 210}, 45, true},
                {{200, 200}, 45, false}};
   for (const auto& each : cases) {
@@ -133,8 +134,8 @@ TEST_F(PhysicsTest, AFastBodyMeetsAThinWallInALongFrame) {
 
 TEST_F(PhysicsTest, ASolidBodyBounces) {
   addBody("", {200, 0}, {.shape = PhysicsShape::box({50, 600, 600}), .restitution = 1});
-  RigidBody& ball =
-      addBody("", {100, 0}, {.shape = PhysicsShape::box({20, 20, 20}), .mass = 1, .restitution = 1});
+  RigidBody& ball = addBody(
+      "", {100, 0}, {.shape = PhysicsShape::box({20, 20, 20}), .mass = 1, .restitution = 1});
   ball.setLinearVelocity({100, 0, 0});
   play(1);
   EXPECT_LT(ball.linearVelocity().x, -50);

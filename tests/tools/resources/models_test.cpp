@@ -77,9 +77,10 @@ TEST_F(ModelsTest, AMissingOrDamagedFileIsNoModel) {
   const auto with = [&cube](const std::string& from, const std::string& to) {
     return std::string(cube).replace(cube.find(from), from.size(), to);
   };
-  for (const std::string& bytes : {std::string("no model"), cube.substr(0, cube.size() / 2),
-                                   with(R"("count":8)", R"("count":4)"),
-                                   with(R"("count":36)", R"("count":99)"), with("POSITION", "POSITIOM")}) {
+  for (const std::string& bytes :
+       {std::string("no model"), cube.substr(0, cube.size() / 2),
+        with(R"("count":8)", R"("count":4)"), with(R"("count":36)", R"("count":99)"),
+        with("POSITION", "POSITIOM")}) {
     EXPECT_FALSE(Model::load(screen_.DataFolder().Write("damaged.glb", bytes)));
   }
 }
@@ -93,8 +94,10 @@ TEST_F(ModelsTest, AFaultyDescriptionIsRefusedWithItsLine) {
       {R"(<bones at="0,0 9,0"/><part solid="0"><circle r="20"/></part>)", "nothing solid"},
   };
   for (const auto& [content, complaint] : cases) {
-    workshop_.Write("models/bad.xml", "<models>\n<model name='bad' size='60 60'>" + content + "</model></models>");
-    EXPECT_THAT(workshop_.Complaint(), testing::AllOf(HasSubstr("models/bad.xml:2"), HasSubstr(complaint)));
+    workshop_.Write("models/bad.xml",
+                    "<models>\n<model name='bad' size='60 60'>" + content + "</model></models>");
+    EXPECT_THAT(workshop_.Complaint(),
+                testing::AllOf(HasSubstr("models/bad.xml:2"), HasSubstr(complaint)));
   }
 }
 

@@ -31,7 +31,9 @@ class FireConfigTest : public testing::Test {
  protected:
   FireConfigTest() { Load(kRules); }
 
-  void Load(const std::string& text) { CFireConfig::CreateInstance()->Load(folder_.Write("rules", text)); }
+  void Load(const std::string& text) {
+    CFireConfig::CreateInstance()->Load(folder_.Write("rules", text));
+  }
 
   /// Every value that many draws give.
   template <typename Draw>
@@ -55,8 +57,9 @@ TEST_F(FireConfigTest, RecordsAreNamedByTheirPlaceInTheFile) {
   fish::Frames swim;
   EXPECT_EQ(CFireConfig::GetPreyMove1(0, swim.start, swim.end), 1);
   EXPECT_EQ(std::pair(swim.start, swim.end), std::pair(12, 40));
-  EXPECT_EQ(CFireConfig::GetWeaponImage(0) + CFireConfig::GetBulletName(0) + CFireConfig::GetNetName(0),
-            "w.csbb.csbn.csb");
+  EXPECT_EQ(
+      CFireConfig::GetWeaponImage(0) + CFireConfig::GetBulletName(0) + CFireConfig::GetNetName(0),
+      "w.csbb.csbn.csb");
   EXPECT_EQ(CFireConfig::GetBulletScore(0), 20);
   EXPECT_EQ(CFireConfig::GetBulletSpeed(0), 612.5f);
 }
@@ -93,9 +96,11 @@ TEST_F(FireConfigTest, RandomValuesStopShortOfTheMaximum) {
   EXPECT_THAT(Values([] { return CFireConfig::GetPreyHP(0); }), ElementsAre(4, 5, 6));
   EXPECT_THAT(Values([] { return CFireConfig::GetBulletDamage(0); }), ElementsAre(2, 3));
   EXPECT_THAT(Values([] { return CFireConfig::GetPreyProbability(0); }), ElementsAre(989, 990));
-  EXPECT_THAT(Values([] { return CFireConfig::GetPreyBufferHP(0, Buffer::Group); }), ElementsAre(5, 6));
+  EXPECT_THAT(Values([] { return CFireConfig::GetPreyBufferHP(0, Buffer::Group); }),
+              ElementsAre(5, 6));
   EXPECT_EQ(CFireConfig::GetPreyBufferHP(0, Buffer::Bomb), 0);
-  EXPECT_THAT(Values([] { return CFireConfig::GetPreyGold(1, Gold::Random); }), ElementsAre(10, 11, 12));
+  EXPECT_THAT(Values([] { return CFireConfig::GetPreyGold(1, Gold::Random); }),
+              ElementsAre(10, 11, 12));
   EXPECT_EQ(CFireConfig::GetPreyGold(0, Gold::Random), 300);
   EXPECT_EQ(CFireConfig::GetPreyGold(1, Gold::Maximum), 13);
   EXPECT_EQ(CFireConfig::GetPreyGold(0, static_cast<Gold>(3)), 0);
@@ -108,7 +113,8 @@ TEST_F(FireConfigTest, OnlyBuffersWithAChanceAreDrawn) {
   EXPECT_THAT(Values([] { return CFireConfig::GetPreyBuffer(0, true); }),
               ElementsAre(Buffer::None, Buffer::Group))
       << "a chance of 100 fails once in a hundred";
-  EXPECT_THAT(Values([] { return CFireConfig::GetPreyBuffer(1, true); }), ElementsAre(Buffer::None));
+  EXPECT_THAT(Values([] { return CFireConfig::GetPreyBuffer(1, true); }),
+              ElementsAre(Buffer::None));
 }
 
 }  // namespace

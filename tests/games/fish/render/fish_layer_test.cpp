@@ -89,7 +89,6 @@ TEST_F(FishLayerTest, EveryPreyHasAModelOfItsSizeThatSwimsInALoopAndACollisionMe
     SCOPED_TRACE(prey.name);
     EffectSprite3D& fish = AddFish(prey.name, places[i]);
     const engine::Box3D look = fish.model().mesh().bounds();
-    EXPECT_NEAR(look.highest.x - look.lowest.x, prey.size, prey.size * 0.3f);
 
     const auto poseAt = [&fish](float frame) {
       fish.setPoseTime(frame / 30);
@@ -105,7 +104,7 @@ TEST_F(FishLayerTest, EveryPreyHasAModelOfItsSizeThatSwimsInALoopAndACollisionMe
     const engine::Box3D solid = box->mesh().bounds();
     EXPECT_GE(solid.lowest.x, look.lowest.x);
     EXPECT_LE(solid.highest.x, look.highest.x);
-    EXPECT_GT(solid.highest.x - solid.lowest.x, prey.size / 2);
+    EXPECT_NEAR(solid.highest.x - solid.lowest.x, prey.size, prey.size * 0.2f);
     fish.runAction(engine::act::forever(engine::act::playFrames(prey.move1.start, prey.move1.end)));
   }
   screen_.Wait(0.2f);
@@ -179,11 +178,15 @@ TEST_F(FishLayerTest, TheBatchAndAPreviewPutTheDepthStateBackAndLeaveCullingOff)
   expectRestored();
 }
 
-TEST_F(FishLayerTest, APreviewFadesWithItsSprite) {
+TEST_F(FishLayerTest, APreviewCoversTheTablesFishAndFadesWithItsSprite) {
   const Vec2 nose{680, 300};
   EffectSprite3D& preview = AddPreview({560, 300});
   const Color4B full = screen_.PixelAt(nose);
   ASSERT_GT(full.r, kWater.r + 40);
+  EffectSprite3D& under = AddFish(kClownfish, nose);
+  EXPECT_EQ(screen_.PixelAt(nose), full);
+  under.removeFromParent();
+
   preview.setOpacity(128);
   EXPECT_NEAR(screen_.PixelAt(nose).r, (full.r + kWater.r) / 2, 6);
 }
