@@ -104,7 +104,9 @@ TEST_F(FishLayerTest, EveryPreyHasAModelOfItsSizeThatSwimsInALoopAndACollisionMe
     const engine::Box3D solid = box->mesh().bounds();
     EXPECT_GE(solid.lowest.x, look.lowest.x);
     EXPECT_LE(solid.highest.x, look.highest.x);
-    EXPECT_NEAR(solid.highest.x - solid.lowest.x, prey.size, prey.size * 0.2f);
+    // A thin tail, such as the ray's, is not solid.
+    EXPECT_GT(solid.highest.x - solid.lowest.x, prey.size * 0.6f);
+    EXPECT_LT(solid.highest.x - solid.lowest.x, prey.size * 1.1f);
     fish.runAction(engine::act::forever(engine::act::playFrames(prey.move1.start, prey.move1.end)));
   }
   screen_.Wait(0.2f);
