@@ -1,5 +1,6 @@
 #include "tools/compiler/steps.h"
 
+#include "tools/bet_areas/maps.h"
 #include "tools/layouts/compiler.h"
 #include "tools/models/models.h"
 #include "tools/pictures/pictures.h"
@@ -27,7 +28,7 @@ std::vector<Step> AllSteps() {
       {"language", ".texts", PlanLanguage},        {"language", ".phrases", EachFile(PlanPhrases)},
       {"fonts", ".fonts", EachFile(PlanFonts)},    {"rules", "", EachFile(PlanCopy)},
       {"shaders", "", EachFile(PlanCopy)},         {"particles", "", EachFile(PlanCopy)},
-      {"models", ".xml", EachFile(PlanModels)},
+      {"models", ".xml", EachFile(PlanModels)}, {"bet_areas", ".xml", EachFile(PlanBetAreaMaps)},
   };
 }
 
