@@ -2,6 +2,7 @@
 
 #include "hall/dealers/fish/fish_dealer.h"
 #include "hall/dealers/fivecard/fivecard_dealer.h"
+#include "hall/dealers/hundred/hundred_dealer.h"
 #include "hall/dealers/texas/texas_dealer.h"
 #include "hall/dealers/zhajinhua/zhajinhua_dealer.h"
 
@@ -12,6 +13,8 @@ std::vector<Game> AllGames() {
   games.push_back(TexasGame());
   games.push_back(ZhaJinHuaGame());
   games.push_back(FiveCardGame());
+  games.push_back(BaccaratGame());
+  games.push_back(PaiJiuHundredGame());
   games.push_back(FishGame());
   games.push_back(FishForTwoGame());
   return games;

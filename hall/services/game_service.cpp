@@ -25,8 +25,12 @@ void Visit::Send(Command command, const Bytes& body) const {
   link.Send({static_cast<uint32_t>(command), body});
 }
 
+Bytes MessageBody(BoxKind kind, std::string_view text) {
+  return Writer().Int32(static_cast<int32_t>(kind)).LengthOf(text).Text(text);
+}
+
 void Visit::ShowMessage(BoxKind kind, std::string_view text) const {
-  Send(Command::MessageBox, Writer().Int32(static_cast<int32_t>(kind)).LengthOf(text).Text(text));
+  Send(Command::MessageBox, MessageBody(kind, text));
 }
 
 GameService::GameService(Rooms& rooms, Timers& timers, bool keepJournal)

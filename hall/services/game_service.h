@@ -19,6 +19,9 @@ struct Listing;
 
 enum class BoxKind : int32_t { Ok = 0, Tip = 1, Logout = 2 };
 
+/// The body of `Command::MessageBox`.
+Bytes MessageBody(BoxKind kind, std::string_view text);
+
 /// One connection to the game server, and how far it has come.
 struct Visit {
   void Send(Command command, const Bytes& body = {}) const;

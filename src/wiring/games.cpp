@@ -1,3 +1,5 @@
+#include "games/banker/baccarat/scene_baccarat.h"
+#include "games/banker/paijiu/scene_paijiu_hundred.h"
 #include "games/cards/fivecard/scene_fivecard.h"
 #include "games/cards/texas/scene_texas.h"
 #include "games/cards/zhajinhua/scene_zhajinhua.h"
@@ -10,6 +12,8 @@ void wiring::WireGames() {
   CGameConfig::SetSceneMaker(GameSign::FishTwoSeats, CSceneFire::CreateScene);
   CGameConfig::SetSceneMaker(GameSign::FishFourSeats, CSceneFire4::CreateScene);
   CGameConfig::SetSceneMaker(GameSign::ZhaJinHua, CSceneZhaJinHua::CreateScene);
+  CGameConfig::SetSceneMaker(GameSign::Baccarat, CSceneBaccarat::CreateScene);
+  CGameConfig::SetSceneMaker(GameSign::PaiJiuHundred, CScenePaiJiuHundred::CreateScene);
   CGameConfig::SetSceneMaker(GameSign::Texas, CSceneTexas::CreateScene);
   CGameConfig::SetSceneMaker(GameSign::FiveCard, CSceneFiveCard::CreateScene);
 }

@@ -28,7 +28,7 @@ std::vector<Step> AllSteps() {
       {"language", ".texts", PlanLanguage},        {"language", ".phrases", EachFile(PlanPhrases)},
       {"fonts", ".fonts", EachFile(PlanFonts)},    {"rules", "", EachFile(PlanCopy)},
       {"shaders", "", EachFile(PlanCopy)},         {"particles", "", EachFile(PlanCopy)},
-      {"models", ".xml", EachFile(PlanModels)}, {"bet_areas", ".xml", EachFile(PlanBetAreaMaps)},
+      {"models", ".xml", EachFile(PlanModels)},    {"bet_areas", ".xml", EachFile(PlanBetAreaMaps)},
   };
 }
 

@@ -1,0 +1,121 @@
+// The bet areas of a hundred-player table: their piles, their limits and the player's own bets.
+
+#include <utility>
+
+#include "elements/lookups.h"
+#include "engine/widgets/text.h"
+#include "games/banker/hundred_table/event_hundred_table.h"
+#include "ui/screen_kit.h"
+#include "ui/table/chips_container.h"
+
+using hundred::ChipsNotice;
+
+namespace {
+
+struct OwnBetNotice {
+  int32_t area;
+  int64_t amount;
+};
+
+// Both wrap around, so that no amount from the server overflows.
+int64_t Plus(int64_t a, int64_t b) { return static_cast<int64_t>(static_cast<uint64_t>(a) + b); }
+int64_t Minus(int64_t a, int64_t b) { return static_cast<int64_t>(static_cast<uint64_t>(a) - b); }
+
+void ShowTotal(CChipsContainer& pile) {
+  const int64_t total = pile.getChipsCount();
+  SetText(pile.parent(), "Label_TotalChips", uicommon::ConvGoldStr(total));
+  SetVisible(pile.parent(), "Label_TotalChips", total > 0);
+}
+
+}  // namespace
+
+void CEventHundredTable::OnBetChips(const ChipsNotice& bet) {
+  if (HasArea(bet.area) && !std::exchange(betOn_[bet.area], true)) {
+    CAudioManage::playEffect("sound/bairenchang_bet.mp3");
+  }
+  const engine::Node* row = GetUserPanel(bet.seat);
+  CChipsContainer* pile = screen().GetControlContainer(bet.area);
+  if (row && pile) {
+    pile->Add(bet.amount, row->worldBoundingBox().centre(), true);
+    ShowTotal(*pile);
+  }
+  UpdateScore(bet.area, bet.amount);
+}
+
+void CEventHundredTable::OnWinChips(const ChipsNotice& win) {
+  const engine::Node* row = GetUserPanel(win.seat);
+  CChipsContainer* pile = screen().GetControlContainer(win.area);
+  if (row && pile) pile->Sub(win.amount, row->worldBoundingBox().centre());
+}
+
+void CEventHundredTable::SetEdgepool(CRoomElement& room) {
+  for (int area = 0; HasArea(area); ++area) {
+    SetEdgepool(area, room.GetEdgepool(area));
+    UpdateScore(area, room.GetEdgepool(area));
+  }
+}
+
+void CEventHundredTable::SetEdgepool(int area, int64_t amount) {
+  if (CChipsContainer* pile = screen().GetControlContainer(area)) pile->Add(amount, true);
+}
+
+void CEventHundredTable::ClearEdgepool() {
+  for (int area = 0; HasArea(area); ++area) {
+    CChipsContainer* pile = screen().GetControlContainer(area);
+    if (!pile) continue;
+    pile->Clear();
+    ShowTotal(*pile);
+  }
+}
+
+void CEventHundredTable::ResetLimits(CRoomElement& room, Limits which) {
+  constexpr int kNoArea = -1;
+  for (const hundred::Limit& limit : style().limits) {
+    if (limit.perRound || which == Limits::All) room.SetPosScore(room.GetBaseScore(), limit.slot);
+  }
+  UpdateScore(kNoArea, 0);
+}
+
+void CEventHundredTable::UpdateScore(int area, int64_t amount) {
+  const Ref<CRoomElement> room = FindRoom();
+  if (!room) return;
+  const hundred::BetArea moves = HasArea(area) ? style().areas[area] : hundred::BetArea{};
+  engine::Node* board = Find(Root(), "Image_Score");
+  for (const hundred::Limit& limit : style().limits) {
+    int64_t left = room->GetPosScore(limit.slot);
+    if (limit.slot == moves.lowers) left = Minus(left, amount);
+    if (limit.slot == moves.raises) left = Plus(left, amount);
+    room->SetPosScore(left, limit.slot);
+    SetText(board, limit.label, uicommon::ConvGoldStr(left));
+  }
+}
+
+engine::Text* CEventHundredTable::GetMyChips(int area) {
+  const engine::Node* pile = screen().GetControlContainer(area);
+  return pile ? Find<engine::Text>(pile->parent(), "Label_My_Chips") : nullptr;
+}
+
+void CEventHundredTable::OnMyBetChips(IMemoryStream& data) {
+  if (const auto bet = Read<OwnBetNotice>(data)) AddMyChips(bet->area, bet->amount);
+}
+
+void CEventHundredTable::AddMyChips(int area, int64_t amount) {
+  engine::Text* label = GetMyChips(area);
+  if (!label) return;
+  myChips_[area] = Plus(myChips_[area], amount);
+  label->setText(uicommon::ConvGoldStr(myChips_[area]));
+}
+
+void CEventHundredTable::ClearMyChips() {
+  myChips_ = {};
+  for (int area = 0; HasArea(area); ++area) {
+    if (engine::Text* label = GetMyChips(area)) label->setText("");
+  }
+}
+
+void CEventHundredTable::RestoreMyChips(const CMyPlayerElement& self) {
+  myChips_ = {};
+  for (int area = 0; HasArea(area); ++area) {
+    if (self.GetChips(area) > 0) AddMyChips(area, self.GetChips(area));
+  }
+}

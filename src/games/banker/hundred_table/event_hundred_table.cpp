@@ -1,0 +1,172 @@
+#include "games/banker/hundred_table/event_hundred_table.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "elements/lookups.h"
+#include "games/banker/hundred_table/hand_control.h"
+#include "games/rules/card.h"
+#include "ui/screen_kit.h"
+
+using hundred::ChipsNotice;
+using hundred::RoomState;
+
+namespace {
+
+constexpr int kFreeSeconds = 5;
+constexpr int kBettingSeconds = 15;
+/// From these seconds of betting on, a warning and then an alarm take the place of the ticking.
+constexpr int kWarningSeconds = 6;
+constexpr int kAlarmSeconds = 3;
+
+void Fill(CHandControl& hand, std::span<const uint8_t> cards) {
+  hand.SetItems(cards, [&hand](unsigned card) { return hand.CreateCard(card); });
+}
+
+}  // namespace
+
+void CEventHundredTable::OnEvent(MainEvent id, IMemoryStream& data) {
+  switch (id) {
+    case MainEvent::HeadReady:
+      OnHeadReady(data);
+      break;
+    case MainEvent::BetChips:
+      if (const auto bet = Read<ChipsNotice>(data)) OnBetChips(*bet);
+      break;
+    case MainEvent::SelfBetChips:
+      OnMyBetChips(data);
+      break;
+    case MainEvent::WinChips:
+      if (const auto win = Read<ChipsNotice>(data)) OnWinChips(*win);
+      break;
+    case MainEvent::BankerAdded:
+      if (const auto seat = Read<int32_t>(data)) AddBankerList(*seat);
+      break;
+    case MainEvent::BankerRemoved:
+      if (const auto seat = Read<int32_t>(data)) RemoveBankerList(*seat);
+      break;
+    default:
+      RouteElementEvent(id, data);
+  }
+}
+
+void CEventHundredTable::OnUpdateElement(CRoomElement& room) {
+  const RoomState state{room.GetGameState()};
+  SetRoomState(state);
+  screen().StopDeal();
+  ClearItems();
+  ClearAni();
+  ClearEdgepool();
+  ClearWayList();
+
+  ResetLimits(room, Limits::All);
+  UpdateBanker(room.GetBanker());
+  SetEdgepool(room);
+  SetCardCount(room.GetCardCount());
+  SetBankerList(room);
+  SetWayList(room.GetWayList());
+  if (state == RoomState::Open) ShowOpenRound();
+}
+
+void CEventHundredTable::ShowOpenRound() {
+  for (int hand = 0; hand < screen().HandCount(); ++hand) SetItems(hand, style().cardsPerHand);
+  screen().ShowAllPoints();
+  screen().CallbackSendCardOver();
+}
+
+void CEventHundredTable::OnUpdateBuffer(CRoomElement& room, const _UPDATE_BUFFER& change) {
+  switch (change.property) {
+    case Property::GameState:
+      return OnStateChanged(room, change.value.As<RoomState>());
+    case Property::Banker:
+      return UpdateBanker(change.value.AsInt());
+    case Property::CardCount:
+      return SetCardCount(change.value.AsInt());
+    default:
+      return;
+  }
+}
+
+void CEventHundredTable::OnStateChanged(CRoomElement& room, RoomState state) {
+  SetRoomState(state);
+  switch (state) {
+    case RoomState::Betting:
+      if (style().shoe.newEveryRound) room.SetCardCount(style().shoe.size);
+      ResetLimits(room, Limits::PerRound);
+      break;
+    case RoomState::Open:
+      StopTick();
+      SendCards();
+      break;
+    case RoomState::Free:
+      ClearRound();
+      ResetLimits(room, Limits::PerRound);
+      break;
+  }
+}
+
+void CEventHundredTable::ClearRound() {
+  // A deal that has fallen behind the server must not light up the next round's table.
+  if (screen().StopDeal()) AddWayList(screen().JudgeRound());
+  ClearEdgepool();
+  ClearItems();
+  ClearAni();
+  ClearMyChips();
+  betOn_ = {};
+}
+
+void CEventHundredTable::SetRoomState(RoomState state) {
+  const auto show = [this](std::string_view key, int seconds) {
+    SetText(Root(), "Image_Desk/Label_State_Tip", LanguageText(key));
+    SetSchedule(seconds);
+  };
+  switch (state) {
+    case RoomState::Free:
+      return show("free_time", kFreeSeconds);
+    case RoomState::Betting:
+      CAudioManage::playEffect("sound/tips.wav");
+      CAudioManage::playEffect("sound/game_start.mp3");
+      StopTick();
+      tickSound_ = CAudioManage::playEffect("sound/time_second.wav", true);
+      return show("bet_time", kBettingSeconds);
+    case RoomState::Open:
+      return show("score_time", style().openSeconds);
+  }
+}
+
+void CEventHundredTable::SetSchedule(int seconds) {
+  const auto room = FindRoom();
+  if (room && RoomState{room->GetGameState()} == RoomState::Betting && seconds <= kWarningSeconds) {
+    StopTick();
+    CAudioManage::playEffect(seconds > kAlarmSeconds ? "sound/time_warning.wav"
+                                                     : "sound/turn_play.wav");
+  }
+  countdown_ = seconds;
+  SetText(Root(), "Image_Desk/Label_Timer", seconds);
+}
+
+void CEventHundredTable::StopTick() { CAudioManage::stopEffect(std::exchange(tickSound_, 0)); }
+
+void CEventHundredTable::SetCardCount(int count) {
+  SetText(Root(), "Image_Desk/Label_Card_Num", count);
+}
+
+void CEventHundredTable::SetItems(int hand, int shown) {
+  CHandControl* widget = screen().GetUserItems(hand);
+  if (!widget) return;
+  const std::vector<uint8_t> cards = screen().ReadHand(hand);
+  const int visible = std::min(shown, static_cast<int>(cards.size()));
+  Fill(*widget, cards);
+  if (visible < 1) widget->CoverCard();
+  widget->SetCount(visible);
+}
+
+void CEventHundredTable::ClearItems() {
+  const std::vector<uint8_t> backs(style().cardsPerHand, cards::kFaceDown);
+  for (int hand = 0; hand < screen().HandCount(); ++hand) {
+    CHandControl* widget = screen().GetUserItems(hand);
+    if (!widget) continue;
+    Fill(*widget, backs);
+    widget->SetCount(0);
+  }
+}

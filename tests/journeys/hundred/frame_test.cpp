@@ -1,0 +1,195 @@
+// What holds at all three tables.
+
+#include "engine/widgets/list_view.h"
+#include "games/banker/hundred_table/hand_control.h"
+#include "games/banker/hundred_table/scene_hundred_table.h"
+#include "tests/journeys/hundred/hundred_journey.h"
+#include "ui/uicommon.h"
+
+namespace {
+
+using hall::Property;
+using hall::Skill;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct Game {
+  hall::Sign sign;
+  std::string name;
+  int firstArea;
+  /// The label of the first area's limit, and a list that has a mark for every round.
+  std::string limit;
+  std::string road;
+};
+
+class HundredTable : public HundredJourney, public testing::WithParamInterface<Game> {
+ protected:
+  static CSceneHundredTable& Scene() { return *uicommon::GetCurrentScene<CSceneHundredTable>(); }
+  static std::string Stem(int area) { return std::string(Scene().style().areas[area].stem); }
+  static std::string FirstStem() { return Stem(GetParam().firstArea); }
+
+  void Apply() {
+    Tap("Button_Apply_Banker");
+    if (Find("Button_banker")) TapWhenReady("Button_banker");
+  }
+
+  Names Hands() const {
+    Names hands;
+    for (const auto panel : Scene().style().handPanels)
+      hands.push_back(CardsIn(std::string(panel)));
+    return hands;
+  }
+
+  void AnnounceAgain() {
+    Table().Announce(Table().room());
+    Table().Announce(Self());
+    Wait(0.5f);
+  }
+};
+
+TEST_P(HundredTable, ATapAnywhereOnADrawnAreaBetsOnThatArea) {
+  SitDown(GetParam().sign);
+  Bet(0, FirstStem());
+  EXPECT_FALSE(Received(Skill::Bet).at(0).accepted) << "betting has not begun";
+  AwaitState(State::Betting);
+
+  for (int area = GetParam().firstArea; area < std::ssize(Scene().style().areas); ++area) {
+    const engine::Rect box = Get("Light_" + Stem(area)).worldBoundingBox();
+    for (const float x : {3.0f, box.size.width - 3}) {
+      for (const float y : {3.0f, box.size.height - 3}) TapAt(box.origin + engine::Vec2(x, y));
+    }
+    EXPECT_EQ(Self().Get(hall::Chips(area)), 400) << Stem(area);
+    EXPECT_EQ(TextOf("Image_" + Stem(area) + "/Label_My_Chips"), "400");
+    EXPECT_EQ(TextOf("Image_" + Stem(area) + "/Label_TotalChips"), "400");
+  }
+  EXPECT_EQ(TimesHeard("sound/bairenchang_bet.mp3"),
+            std::ssize(Scene().style().areas) - GetParam().firstArea);
+}
+
+TEST_P(HundredTable, EnteringDuringBettingOrBeingToldAgainShowsEverythingOnce) {
+  SitDown(GetParam().sign);
+  AwaitState(State::Open);
+  AwaitState(State::Betting);
+  Bet(2, FirstStem());
+  Apply();
+
+  const auto expectTable = [this] {
+    EXPECT_EQ(PileOn(FirstStem()), 1000);
+    EXPECT_EQ(TextOf("Image_" + FirstStem() + "/Label_My_Chips"), "1000");
+    EXPECT_EQ(TextOf(GetParam().limit), "99000");
+    EXPECT_THAT(Queue(), ElementsAre(kNickname));
+    EXPECT_EQ(PicturesIn(GetParam().road).size(), 1);
+    EXPECT_EQ(Get<engine::ListView>("Panel_Platform_0").itemCount(), 1);
+    EXPECT_EQ(TextOf("Label_State_Tip"), "请下注");
+  };
+  expectTable();
+  AnnounceAgain();
+  expectTable();
+  Reconnect();
+  expectTable();
+}
+
+TEST_P(HundredTable, EnteringWhileTheHandsAreOpenShowsTheResultAfterTheHistory) {
+  SitDown(GetParam().sign);
+  AwaitState(State::Open);
+  AwaitState(State::Betting);
+  AwaitState(State::Open);
+  Wait(1);
+  AnnounceAgain();
+  const Names hands = Hands();
+  const Names lit = LitAreas();
+  const Names road = PicturesIn(GetParam().road);
+  EXPECT_EQ(road.size(), 2);
+  for (const std::string& hand : hands) {
+    EXPECT_TRUE(!hand.empty() && hand.find('?') == std::string::npos) << hand;
+  }
+
+  Reconnect();
+  Wait(0.5f);
+  EXPECT_EQ(Hands(), hands);
+  EXPECT_EQ(LitAreas(), lit);
+  AwaitState(State::Free);
+  EXPECT_EQ(PicturesIn(GetParam().road), road);
+  AnnounceAgain();
+  EXPECT_EQ(PicturesIn(GetParam().road), road) << "the hall's own history";
+}
+
+TEST_P(HundredTable, AnApplicantWaitsInTheQueueAndThenHoldsTheBank) {
+  SitDown(GetParam().sign);
+  EXPECT_EQ(TextOf("Image_Score/Label_Name"), "系统");
+  Apply();
+  EXPECT_THAT(Queue(), ElementsAre(kNickname));
+
+  AwaitState(State::Betting);
+  EXPECT_THAT(Queue(), IsEmpty());
+  EXPECT_EQ(TextOf("Image_Score/Label_Name"), kNickname);
+  Self().AddGold(5);
+  Bet(0, FirstStem());
+  EXPECT_EQ(TextOf("Image_Score/Label_Score"), "100005");
+  EXPECT_TRUE(ShowsText("您正在坐庄"));
+}
+
+TEST_P(HundredTable, NoticesOutOfRangeDrawNothing) {
+  SitDown(GetParam().sign);
+  for (const int area : {-1, 9, 10, 1 << 30}) {
+    Self().Emit(hall::Cast::Staked, hall::Writer().Int32(area).Int64(INT64_MIN));
+    Self().Emit(hall::Cast::Won, hall::Writer().Int32(area).Int64(0).Int64(5));
+  }
+  Table().room().Emit(hall::Cast::JoinedBankQueue, hall::Writer().Int32(-1));
+  Table().room().Emit(hall::Cast::LeftBankQueue, hall::Writer().Int32(500));
+  Table().room().Set(Property::Banker, 77);
+  hall::Element& stray = Table().Create(hall::ElementKind::Items, 7);
+  Table().Announce(stray);
+  stray.SetBytes(Property::Items, {1, 2});
+  Step(3);
+  EXPECT_EQ(TextOf(GetParam().limit), "100000");
+  EXPECT_EQ(TextOf("Image_Score/Label_Name"), "系统");
+  EXPECT_EQ(TimesHeard("sound/bairenchang_bet.mp3"), 0);
+  EXPECT_THAT(Queue(), IsEmpty());
+
+  CHandControl& hand = *Scene().GetUserItems(0);
+  for (const unsigned card : {0x3E, 0x63, 0xFE}) EXPECT_EQ(hand.CreateCard(card)->childCount(), 0);
+}
+
+/// Nothing is rigged: any picture, voice or widget that a round calls for must exist.
+TEST_P(HundredTable, RoundFollowsRoundAmongTheCrowd) {
+  EnterTable(GetParam().sign);
+  for (int round = 1; round <= 3; ++round) {
+    AwaitState(State::Betting);
+    EXPECT_THAT(LitAreas(), IsEmpty());
+    EXPECT_THAT(Hands(), testing::Each(""));
+    Bet(round, FirstStem());
+    Wait(11);
+    if (round == 3) Save(GetParam().name + "-betting");
+    AwaitPayout();
+    if (round == 3) Save(GetParam().name + "-result");
+    GoldOnScreen();
+    AwaitState(State::Free);
+    EXPECT_EQ(PileOn(FirstStem()), 0);
+    EXPECT_EQ(TextOf("Image_" + FirstStem() + "/Label_My_Chips"), "");
+  }
+
+  const auto& rows = Get<engine::ListView>("Panel_Platform_0");
+  const int players = rows.itemCount();
+  EXPECT_EQ(players, std::ssize(Table().Players()));
+  const int leaver = Table().At(1)->id();
+  Table().Dismiss(*Table().At(1));
+  Step(3);
+  EXPECT_EQ(rows.itemCount(), players) << "another computer player has taken the seat";
+  for (const engine::Node* row : rows.items()) EXPECT_NE(row->userValue(), leaver);
+
+  Tap("Button_Cardtype");
+  Save(GetParam().name + "-help");
+  Tap("Panel_Help/Button_Close");
+  Tap("Button_Menu_Back");
+  Await("the room page", [this] { return IsShown("Button_back"); });
+}
+
+INSTANTIATE_TEST_SUITE_P(Banker, HundredTable,
+                         testing::Values(Game{hall::Sign::Baccarat, "baccarat", 0,
+                                              "Label_Banker_Score", "ListView_Way"},
+                                         Game{hall::Sign::PaiJiuHundred, "paijiu", 1,
+                                              "Label_One_Score", "ListView_Way_0"}),
+                         [](const auto& test) { return test.param.name; });
+
+}  // namespace
