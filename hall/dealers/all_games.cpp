@@ -3,6 +3,7 @@
 #include "hall/dealers/fish/fish_dealer.h"
 #include "hall/dealers/fivecard/fivecard_dealer.h"
 #include "hall/dealers/hundred/hundred_dealer.h"
+#include "hall/dealers/majiang/majiang_dealer.h"
 #include "hall/dealers/texas/texas_dealer.h"
 #include "hall/dealers/zhajinhua/zhajinhua_dealer.h"
 
@@ -17,6 +18,8 @@ std::vector<Game> AllGames() {
   games.push_back(PaiJiuHundredGame());
   games.push_back(FishGame());
   games.push_back(FishForTwoGame());
+  games.push_back(MaJiangGame());
+  games.push_back(MaJiangForTwoGame());
   return games;
 }
 

@@ -1,6 +1,7 @@
 #include "games/banker/baccarat/scene_baccarat.h"
 #include "games/banker/paijiu/scene_paijiu_hundred.h"
 #include "games/cards/fivecard/scene_fivecard.h"
+#include "games/cards/majiang/scene_majiang.h"
 #include "games/cards/texas/scene_texas.h"
 #include "games/cards/zhajinhua/scene_zhajinhua.h"
 #include "games/fish/four_seat/scene_fire4.h"
@@ -16,4 +17,6 @@ void wiring::WireGames() {
   CGameConfig::SetSceneMaker(GameSign::PaiJiuHundred, CScenePaiJiuHundred::CreateScene);
   CGameConfig::SetSceneMaker(GameSign::Texas, CSceneTexas::CreateScene);
   CGameConfig::SetSceneMaker(GameSign::FiveCard, CSceneFiveCard::CreateScene);
+  CGameConfig::SetSceneMaker(GameSign::MaJiang, CSceneMaJiang::CreateScene);
+  CGameConfig::SetSceneMaker(GameSign::MaJiangTwoPerson, CSceneMaJiang::CreateScene);
 }
