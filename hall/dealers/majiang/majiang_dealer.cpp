@@ -112,7 +112,8 @@ class MaJiangDealer : public Dealer {
     }
   }
 
-  /// Whoever sleeps through a turn is hosted from then on; a missed claim only lapses, but for a win.
+  /// Whoever sleeps through a turn is hosted from then on; a missed claim only lapses, but for a
+  /// win.
   void OnTimeOut(Player& player) override {
     if (player.state() == PlayerState::Acting) {
       if (!player.computer()) table().SetHosted(player, true);

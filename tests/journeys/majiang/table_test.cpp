@@ -1,0 +1,278 @@
+#include "engine/render/pictures.h"
+#include "engine/render/sprite.h"
+#include "games/cards/majiang/rules/mahjong_algorithm.h"
+#include "tests/journeys/majiang/majiang_journey.h"
+
+namespace {
+
+using namespace majiang;
+using hall::Sign;
+using hall::Skill;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Body = hall::Bytes;
+
+/// The local player's hand, those to the right, opposite and to the left, then the draws.
+constexpr char kFourSeats[] =
+    "34678m 99s 555p 166z  19m 12478s 29p 1177z  28m 35569s 158p 555z  5m 26s 113477p 3333z "
+    "2z 4z 9m 8p 4z 4z 1p 2z 2z 6s 6m";
+constexpr char kTwoSeats[] = "1111m 2222m 345m 77z  66m 889m 11223345z  6z 9m 6z 4z 7z";
+
+TEST_F(MaJiangJourney, AHandWithEveryClaimIsWonAndTheNextBegins) {
+  Begin(Sign::MaJiang, kFourSeats);
+  const int64_t gold = Self().gold();
+  EXPECT_EQ(HandAt(kOwnPlace), "34678m99s555p1662z") << "the drawn tile stays last";
+  EXPECT_EQ(HandAt(kLeftPlace), std::string(13, '?'));
+  EXPECT_EQ(Offered(), "");
+  Save("first-turn");
+  Discard(0, "1z");
+  EXPECT_EQ(TimesHeard("31"), 1);
+  Declare(1, {1});
+  EXPECT_EQ(DiscardsAt(kOwnPlace), "");
+  EXPECT_TRUE(IsShown("Image_Direction_2"));
+  EXPECT_FALSE(IsShown("Image_Direction_1"));
+  Discard(1, "4s");
+  Declare(2, {0, kChiMiddle});
+  Discard(2, "2m");
+  Declare(3, {2, ParseOne("3z")});
+  Discard(3, "5m");
+
+  EXPECT_EQ(Offered(), "Chi Pass");
+  Tap("Button_Chi");
+  Save("chooser");
+  EXPECT_EQ(Offered(), "");
+  TapAt(Get("layer_chi/second_row/[0]").worldBoundingBox().centre());
+  EXPECT_FALSE(IsShown("layer_chi"));
+  Discard(0, "2z");
+  Discard(1, "9m");
+  Discard(2, "5p");
+  EXPECT_EQ(Offered(), "Peng Gang Pass");
+  Save("offer");
+  Tap("Button_Gang");
+  Discard(0, "3m");
+  Discard(1, "1p");
+  Declare(3, {1});
+  Discard(3, "2s");
+  Discard(0, "2z");
+  Discard(1, "2z");
+  Discard(2, "9s");
+  Tap("Button_Peng");
+  EXPECT_EQ(MeldsAt(kOwnPlace), "456m??5p?999s");
+  EXPECT_EQ(MeldsAt(kRightPlace), "111z");
+  EXPECT_EQ(MeldsAt(kTopPlace), "345s");
+  EXPECT_EQ(MeldsAt(kLeftPlace), "??3z?111p");
+  EXPECT_EQ(DiscardsAt(kRightPlace), "9m2z");
+  Save("melds");
+  Discard(0, "4z");
+  Discard(1, "6m");
+  EXPECT_EQ(Offered(), "Hu Pass");
+  Tap("Button_Hu");
+
+  Await("the result", [this] { return IsShown("MaJiang_Result"); });
+  Save("result");
+  EXPECT_THAT(Sent(Skill::Declare), ElementsAre(Body{0, 2}, Body{2}, Body{1}, Body{4}));
+  EXPECT_EQ(TimesHeard("_chi"), 2);
+  EXPECT_EQ(TimesHeard("_peng"), 3);
+  EXPECT_EQ(TimesHeard("_gang"), 2);
+  EXPECT_EQ(PictureOf("img_result"), "hu.png");
+  EXPECT_EQ(TextOf("txt_name"), kNickname);
+  EXPECT_EQ(TextOf("txt_name_right"), Table().At(1)->name());
+  EXPECT_EQ(TextOf("txt_score"), "+200");
+  EXPECT_EQ(TextOf("txt_score_right"), "-200");
+  EXPECT_EQ(TextOf("txt_score_up"), "0");
+  EXPECT_EQ(Self().gold(), gold + 200);
+  EXPECT_EQ(HandAt(kLeftPlace), "9m6s3477p4z");
+
+  Rig().decks = {Parse(kFourSeats)};
+  Tap("Button_Again");
+  EXPECT_FALSE(IsShown("MaJiang_Result"));
+  AwaitTurn(0);
+  EXPECT_EQ(HandAt(kOwnPlace), "34678m99s555p1662z");
+  for (int place = 0; place < kPlaceCount; ++place) {
+    EXPECT_EQ(MeldsAt(place) + DiscardsAt(place), "") << place;
+  }
+  Wait(3);
+  EXPECT_EQ(TextOf("Label_Time"), "7") << "the countdown runs in every hand";
+  Wait(9);
+  EXPECT_EQ(TextOf("Label_Time"), "0");
+}
+
+TEST_F(MaJiangJourney, TwoPlayUpToASelfDrawnWin) {
+  Begin(Sign::MaJiangForTwo, kTwoSeats);
+  EXPECT_FALSE(IsShown("user_info_0") || IsShown("user_info_2"));
+  EXPECT_EQ(TextOf("user_info_3/user_name"), Table().At(1)->name());
+  EXPECT_EQ(Offered(), "Gang Pass");
+  Tap("Button_Gang");
+  Save("gang-chooser");
+  TapAt(Get("layer_gang/first_row/[0]").worldBoundingBox().centre());
+  Tap("Button_Gang");
+  Discard(0, "9m");
+  Discard(1, "6m");
+  EXPECT_EQ(Offered(), "Chi Pass") << "each of two sits next after the other";
+  Save("two-person");
+  Tap("Button_Pass");
+  EXPECT_EQ(Offered(), "Hu Pass");
+  Tap("Button_Hu");
+
+  Await("the result", [this] { return IsShown("MaJiang_Result"); });
+  Save("two-person-result");
+  EXPECT_THAT(Sent(Skill::Declare), ElementsAre(Body{2, 0x01}, Body{2, 0x02}, Body{4}));
+  EXPECT_TRUE(IsShown("txt_name_up"));
+  EXPECT_EQ(TextOf("txt_score_up"), "-200");
+  EXPECT_FALSE(IsShown("txt_name_left") || IsShown("txt_name_right"));
+  Tap("Button_Return");
+  Await("the room page", [this] { return IsShown("Button_back"); });
+}
+
+TEST_F(MaJiangJourney, GettingReadyStartsTheDiceAndTheDeal) {
+  SitDown(Sign::MaJiang, kFourSeats);
+  TapWhenReady("Button_ready");
+  EXPECT_TRUE(IsShown("quxiao") && IsShown("user_info_1/user_ready"));
+  Tap("Button_ready");
+  EXPECT_TRUE(IsShown("zhunbei") && !IsShown("user_info_1/user_ready"));
+  Wait(4);
+  Save("ready");
+  Tap("Button_Cardtype");
+  Save("help");
+  Tap("Panel_Help/Button_Close");
+  EXPECT_FALSE(Table().playing());
+
+  const auto dice = [this] {
+    std::string shown;
+    for (engine::Node* die : FindAll("dice")) {
+      for (const char value : std::string("123456")) {
+        const auto* face = engine::pictures().frame(std::string("sz_") + value + ".png");
+        if (dynamic_cast<engine::Sprite&>(*die).frame() == face) shown += value;
+      }
+    }
+    return shown;
+  };
+  Tap("Button_ready");
+  Await("the hand", [this] { return Table().playing(); });
+  Wait(1.5f);
+  EXPECT_EQ(dice(), "35");
+  EXPECT_EQ(HandAt(kTopPlace), std::string(7, '?'));
+  EXPECT_FALSE(IsShown("Button_ready") || IsShown("user_ready"));
+  Save("deal");
+  Wait(2.5f);
+  EXPECT_EQ(dice(), "26");
+  Wait(0.6f);
+  EXPECT_THAT(FindAll("dice"), IsEmpty());
+}
+
+TEST_F(MaJiangJourney, OnlyASecondTapOnTheSameTileDiscards) {
+  Begin(Sign::MaJiang, kFourSeats);
+  const auto centre = [this](const char* tile) {
+    return OwnTile(tile).worldBoundingBox().centre();
+  };
+  const float rest = centre("3m").y;
+  EXPECT_FLOAT_EQ(centre("2z").x - centre("6z").x, 2 * (centre("4m").x - centre("3m").x) + 10);
+
+  TapAt(centre("3m"));
+  EXPECT_EQ(centre("3m").y, rest + 10);
+  TapAt(centre("7m"));
+  EXPECT_EQ(centre("3m").y, rest);
+  DragAt(centre("7m"), centre("1z"));
+  DragAt(centre("4m"), centre("1z"));
+  EXPECT_EQ(centre("7m").y, rest);
+  EXPECT_THAT(Sent(Skill::Play), IsEmpty());
+  TapAt(centre("1z"));
+  EXPECT_THAT(Sent(Skill::Play), ElementsAre(Parse("1z")));
+}
+
+TEST_F(MaJiangJourney, AChiThatCanBeMadeInOneWayNeedsNoChooser) {
+  Begin(Sign::MaJiangForTwo, kTwoSeats);
+  Discard(0, "6z");
+  Discard(1, "6m");
+  Tap("Button_Chi");
+  EXPECT_THAT(Sent(Skill::Declare), ElementsAre(Body{0, kChiHighest}));
+  EXPECT_EQ(MeldsAt(kOwnPlace), "456m");
+}
+
+TEST_F(MaJiangJourney, TheChooserWaitsForARowAndLapsesWithTheTurn) {
+  Begin(Sign::MaJiangForTwo, kTwoSeats);
+  Tap("Button_Gang");
+  // The rows leave no gap of their own.
+  Get("second_row").setPositionY(100);
+  TapAt(Get("layer_gang").toWorld({330, 40}));
+  EXPECT_TRUE(IsShown("layer_gang"));
+  Discard(0, "6z");
+  EXPECT_FALSE(IsShown("layer_gang"));
+  EXPECT_THAT(Sent(Skill::Declare), IsEmpty());
+}
+
+TEST_F(MaJiangJourney, ComingBackShowsTheHandAsItStands) {
+  Begin(Sign::MaJiang, kFourSeats);
+  Discard(0, "1z");
+  Declare(1, {1});
+  Discard(1, "9m");
+  Discard(2, "5p");
+  Reconnect();
+  Step(5);
+  EXPECT_EQ(HandAt(kOwnPlace), "34678m99s555p266z");
+  EXPECT_EQ(HandAt(kRightPlace), std::string(10, '?'));
+  EXPECT_EQ(MeldsAt(kRightPlace), "111z");
+  EXPECT_EQ(DiscardsAt(kTopPlace), "5p");
+  EXPECT_FALSE(IsShown("Button_ready"));
+  EXPECT_EQ(Offered(), "Peng Gang Pass");
+  Tap("Button_Peng");
+  EXPECT_EQ(MeldsAt(kOwnPlace), "555p");
+}
+
+TEST_F(MaJiangJourney, WhoeverSleepsIsHostedUntilTheyCancel) {
+  Begin(Sign::MaJiang, kFourSeats);
+  Await("hosting", [this] { return IsShown("user_info_1/user_host"); });
+  EXPECT_EQ(DiscardsAt(kOwnPlace), "1z");
+  EXPECT_FALSE(Get<TileRow>("user_item_1/item_control").isTouchEnabled());
+  Reconnect();
+  Step(5);
+  Save("hosted");
+  Tap("Button_CancelHost");
+  EXPECT_EQ(Sent(Skill::CancelHost).size(), 1U);
+  EXPECT_FALSE(IsShown("Button_CancelHost") || IsShown("user_info_1/user_host"));
+  EXPECT_TRUE(Get<TileRow>("user_item_1/item_control").isTouchEnabled());
+}
+
+TEST_F(MaJiangJourney, TheResultIsOfTheOwnSeatAndSurvivesStraySeats) {
+  Rig().seat = 2;
+  EnterTable(Sign::MaJiang);
+  const auto announce = [this](int kind, int seat) {
+    Table().room().Emit(
+        hall::Cast::Won,
+        hall::Writer().Int32(kind).Int32(seat).Int64(30).Int64(0).Int64(-50).Int64(20));
+    Step(3);
+  };
+  announce(2, 0);
+  EXPECT_EQ(PictureOf("img_result"), "lose.png");
+  EXPECT_EQ(TextOf("txt_score_up") + TextOf("txt_score_left") + TextOf("txt_score_right"),
+            "+300+20");
+  Save("lost");
+
+  hall::Player onlooker(9999, hall::Player::Nature::Computer, {.name = "旁观"}, 0);
+  onlooker.PushTo(Self());
+  announce(0, 77);
+  EXPECT_EQ(PictureOf("img_result"), "null.png");
+  EXPECT_FALSE(ShowsText("旁观"));
+  EXPECT_EQ(TimesHeard("_hu"), 1);
+}
+
+class FreePlay : public MaJiangJourney, public testing::WithParamInterface<Sign> {};
+
+/// Nothing is rigged: any picture or voice that the computer players call for must exist.
+TEST_P(FreePlay, AHostedHandRunsToItsResult) {
+  Rig().seat = 1;
+  EnterTable(GetParam());
+  TapWhenReady("Button_ready");
+  Await("the hand", [this] { return Table().playing(); });
+  Table().SetHosted(Self(), true);
+  Await(
+      "the end of the hand", [this] { return IsShown("MaJiang_Result"); }, 600);
+  EXPECT_FALSE(IsShown("Button_CancelHost"));
+  Get("MaJiang_Result").setVisible(false);
+  EXPECT_TRUE(IsShown("zhunbei"));
+  Save(GetParam() == Sign::MaJiang ? "played-out" : "two-person-played-out");
+}
+
+INSTANTIATE_TEST_SUITE_P(MaJiang, FreePlay, testing::Values(Sign::MaJiang, Sign::MaJiangForTwo));
+
+}  // namespace
