@@ -29,7 +29,11 @@ constexpr int kMovesPerDrag = 8;
 constexpr float kRestSeconds = 0.15f;
 constexpr float kScrollSeconds = 0.7f;
 
-std::string BuildFolder() { return engine::files::programFolder() + "../"; }
+/// Test programs lie one folder below it, and the benchmarks in it.
+std::string BuildFolder() {
+  const std::string folder = engine::files::programFolder();
+  return folder.ends_with("/test-programs/") ? folder + "../" : folder;
+}
 
 void CollectNamed(const Node& node, std::string_view name, std::vector<Node*>& matches) {
   for (Node* child : node.children()) {
