@@ -38,8 +38,8 @@ bool CSceneFire4::init() {
   CFireConfig::LoadPackaged("Fire.xml");
   engine::Node* layout = AddLayout(this, kLayout);
   OnTap(layout, "Button_Set", Click::Sound, [this] { OnClickSet(); });
-  OnTap(layout, "Button_Exit", Click::Sound, [this] { QuitRoomCallback(); });
-  OnTap(layout, "Button_Help", Click::Sound, [] { OpenPanel<CSceneHelp>(); });
+  OnTap(layout, "Button_Exit", Click::Sound, [this] { OnClickExit(); });
+  OnTap(layout, "Button_Help", Click::Sound, [] { OnClickHelp(); });
   OnTap(layout, "Button_Sound", Click::Sound, [this] { OnClickSound(); });
   OnTap(layout, "Button_Music", Click::Sound, [this] { OnClickMusic(); });
   BindDesk(layout);
@@ -97,6 +97,8 @@ void CSceneFire4::OnClickSound() {
   }
   ShowSwitches();
 }
+
+void CSceneFire4::OnClickHelp() { OpenPanel<CSceneHelp>(); }
 
 void CSceneFire4::ShowSwitches() {
   SetText(this, "Button_Sound/Text_7",

@@ -18,6 +18,8 @@ class CSceneFire4 : public Creatable<CSceneFire4, CSceneFish> {
   void OnClickSet();
   void OnClickMusic();
   void OnClickSound();
+  void OnClickExit() { QuitRoomCallback(); }
+  static void OnClickHelp();
   void ShowSwitches();
 
   bool settingsOpen_ = false;

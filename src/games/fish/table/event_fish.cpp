@@ -16,6 +16,9 @@ void CEventFish::OnEvent(MainEvent id, IMemoryStream& data) {
     case MainEvent::NetContact:
       if (const auto net = Read<ShotContact>(data)) OnClearBlow(*net);
       return;
+    case MainEvent::Capture:
+      if (const auto netId = Read<int32_t>(data)) OnCapture(*netId);
+      return;
     default:
       return RouteElementEvent(id, data);
   }
@@ -45,7 +48,9 @@ void CEventFish::OnUpdateBuffer(CPlayerElement& player, const _UPDATE_BUFFER& ch
       SetPlayerGold(player.GetPos(), uicommon::GetGold(player));
       return SetMaxScoreEffect();
     case Property::Pos:
-      return VisiblePlayer(change.previous.AsInt(), false);
+      // A first seat has no previous value, which would read as seat 0.
+      if (change.previous.type != ValueType::None) VisiblePlayer(change.previous.AsInt(), false);
+      return;
     case Property::ItemState:
       return SetWeapon(player.GetPos(), change.value.AsInt());
     case Property::Chips0:

@@ -42,6 +42,8 @@ class CEventFish : public SinkOf<CSceneFish>, public CPosList {
   void SetScore(int seat, int64_t score);
   void VisiblePlayer(int seat, bool visible);
   void OnClearBlow(const ShotContact& net);
+  /// The server's echo of a capture request shows nothing: its catch follows as gold won.
+  void OnCapture(int32_t /*netId*/) {}
 
   const char* goldLabel_;
 };

@@ -137,6 +137,10 @@ TEST(FishTable, CrownsTheFirstBestScoreAndHidesASeatThatIsLeft) {
   EXPECT_EQ(crowned(), std::vector{3});
 
   FindAtSeat<CPlayerElement>(1)->SetPos(kNoSeat);
+  const Ref<CPlayerElement> newcomer = CPlayerElement::CreateInstance();
+  newcomer->SetID(200);
+  CElementManage::CreateInstance()->PushElement(newcomer);
+  newcomer->SetPos(1);
   pond.Step();
   EXPECT_FALSE(pond.IsShown("Panel_Player_2"));
   EXPECT_TRUE(pond.IsShown("Panel_Player_1"));
