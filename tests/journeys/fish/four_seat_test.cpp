@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(NearAndFar, FishFromASeat,
                          testing::Values(Side{1, "Panel_Player_2", {300, 250}},
                                          Side{2, "Panel_Player_1", {836, 390}}));
 
-TEST(FishJourneys, ABusyTableCountsDownFillsWithShotsAndSeesATide) {
+TEST(FishJourneys, ABusyTableCountsDownAndFillsWithShots) {
   FishJourney j;
   j.EnterTable(hall::Sign::Fish);
   j.Await("the countdown", [&] { return j.IsShown("Count_2"); });
@@ -79,14 +79,18 @@ TEST(FishJourneys, ABusyTableCountsDownFillsWithShotsAndSeesATide) {
   j.Wait(0.4f);
   j.Save("busy");
   engine::director().events().touchCancelled();
+}
 
-  j.Await("open water", [&] { return !j.Sea().frozen(); });
-  const int32_t fleeing = j.Sea().InView().front()->id();
+TEST(FishJourneys, ATideSendsTheFishOnNewPathsAndBringsAParade) {
+  FishJourney j;
+  j.EnterCalmSea(2);
+  const int32_t turtle = j.Release(kTurtle, {300, 250});
   j.Sea().Tide();
-  j.Wait(2.7f);
-  EXPECT_FALSE(j.FishNode(fleeing) &&
-               j.Get("Image_Desk").containsPoint(j.FishNode(fleeing)->position()));
+  j.Wait(2.5f);
+  ASSERT_TRUE(j.FishNode(turtle));
+  EXPECT_LT(j.FishNode(turtle)->position().x, -100);
   j.Wait(14);
+  EXPECT_FALSE(j.FishNode(turtle));
   j.Save("parade");
 }
 
