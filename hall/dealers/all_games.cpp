@@ -4,6 +4,7 @@
 #include "hall/dealers/fivecard/fivecard_dealer.h"
 #include "hall/dealers/hundred/hundred_dealer.h"
 #include "hall/dealers/majiang/majiang_dealer.h"
+#include "hall/dealers/landlord/landlord_dealer.h"
 #include "hall/dealers/texas/texas_dealer.h"
 #include "hall/dealers/zhajinhua/zhajinhua_dealer.h"
 
@@ -11,6 +12,8 @@ namespace hall {
 
 std::vector<Game> AllGames() {
   std::vector<Game> games;
+  games.push_back(LandLordGame());
+  games.push_back(WildLandLordGame());
   games.push_back(TexasGame());
   games.push_back(ZhaJinHuaGame());
   games.push_back(FiveCardGame());
