@@ -3,8 +3,8 @@
 #include "hall/dealers/fish/fish_dealer.h"
 #include "hall/dealers/fivecard/fivecard_dealer.h"
 #include "hall/dealers/hundred/hundred_dealer.h"
-#include "hall/dealers/majiang/majiang_dealer.h"
 #include "hall/dealers/landlord/landlord_dealer.h"
+#include "hall/dealers/majiang/majiang_dealer.h"
 #include "hall/dealers/texas/texas_dealer.h"
 #include "hall/dealers/zhajinhua/zhajinhua_dealer.h"
 

@@ -15,6 +15,7 @@ enum class PictureKind : int32_t {
   FriendHead = 4,
   PlayerLookHead = 5,
   RankingHead = 6,
+  ResultHead = 14,
   ShopImage = 15,
   BagImage = 17,
   AdvertImage = 18,

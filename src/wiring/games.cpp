@@ -1,6 +1,7 @@
 #include "games/banker/baccarat/scene_baccarat.h"
 #include "games/banker/paijiu/scene_paijiu_hundred.h"
 #include "games/cards/fivecard/scene_fivecard.h"
+#include "games/cards/landlord/scene_landlord.h"
 #include "games/cards/majiang/scene_majiang.h"
 #include "games/cards/texas/scene_texas.h"
 #include "games/cards/zhajinhua/scene_zhajinhua.h"
@@ -15,6 +16,8 @@ void wiring::WireGames() {
   CGameConfig::SetSceneMaker(GameSign::ZhaJinHua, CSceneZhaJinHua::CreateScene);
   CGameConfig::SetSceneMaker(GameSign::Baccarat, CSceneBaccarat::CreateScene);
   CGameConfig::SetSceneMaker(GameSign::PaiJiuHundred, CScenePaiJiuHundred::CreateScene);
+  CGameConfig::SetSceneMaker(GameSign::LandLord, CSceneLandLord::CreateScene);
+  CGameConfig::SetSceneMaker(GameSign::LandLordVariant, CSceneLandLord::CreateScene);
   CGameConfig::SetSceneMaker(GameSign::Texas, CSceneTexas::CreateScene);
   CGameConfig::SetSceneMaker(GameSign::FiveCard, CSceneFiveCard::CreateScene);
   CGameConfig::SetSceneMaker(GameSign::MaJiang, CSceneMaJiang::CreateScene);

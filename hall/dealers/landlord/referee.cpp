@@ -48,7 +48,8 @@ Bytes WriteCardPlay(const CardPlay& play, std::optional<int> seat) {
 }
 
 Verdict Judge(const CCardLogic& logic, const CardPlay& play, Bytes hand, ByteView toBeat) {
-  if (!CCardLogic::RemoveCards(hand, play.taken) || !ReadsAs(logic, play)) return Verdict::NotInHand;
+  if (!CCardLogic::RemoveCards(hand, play.taken) || !ReadsAs(logic, play))
+    return Verdict::NotInHand;
   if (!logic.GetCardType(play.reading)) return Verdict::NoCombination;
   const bool beats =
       toBeat.empty() || logic.CompareCards(toBeat, play.reading) == Comparison::SecondHigher;

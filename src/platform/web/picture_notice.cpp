@@ -5,7 +5,7 @@
 namespace {
 
 constexpr size_t kMaxPathLength = 127;
-constexpr size_t kMaxSeatHeadPathLength = 1023;
+constexpr size_t kMaxTableHeadPathLength = 1023;
 
 }  // namespace
 
@@ -13,8 +13,8 @@ std::optional<HeadNotice> ReadHeadNotice(IMemoryStream& data, PictureKind kind) 
   if (Read<PictureKind>(data) != kind) return std::nullopt;
   const auto playerId = Read<int32_t>(data);
   const auto index = Read<int32_t>(data);
-  const auto path =
-      ReadSizedText(data, kind == PictureKind::SeatHead ? kMaxSeatHeadPathLength : kMaxPathLength);
+  const bool atTable = kind == PictureKind::SeatHead || kind == PictureKind::ResultHead;
+  const auto path = ReadSizedText(data, atTable ? kMaxTableHeadPathLength : kMaxPathLength);
   if (!playerId || !index || !path) return std::nullopt;
   return HeadNotice{*playerId, *index, *path};
 }

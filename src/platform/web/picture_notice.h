@@ -20,6 +20,6 @@ struct ImageNotice {
 };
 
 /// The payloads of `MainEvent::HeadReady` and `ImageReady`. Nothing for a picture of another kind,
-/// a payload that ends early, or a path of more than 127 bytes (1023 for a seat's head).
+/// a payload that ends early, or a path of more than 127 bytes (1023 for a head at a table).
 std::optional<HeadNotice> ReadHeadNotice(IMemoryStream& data, PictureKind kind);
 std::optional<ImageNotice> ReadImageNotice(IMemoryStream& data, PictureKind kind);

@@ -83,7 +83,8 @@ bool CCardLogic::VerifyValuesLine(std::span<const int> values) {
 bool CCardLogic::VerifyLine(std::span<Card> cards, int size) {
   if (size < 1) return false;
   if (std::ssize(cards) == size) return true;
-  if (SortsIntoLine(cards, size, GetLogicValue) || SortsIntoLine(cards, size, GetPoint)) return true;
+  if (SortsIntoLine(cards, size, GetLogicValue) || SortsIntoLine(cards, size, GetPoint))
+    return true;
   SortCards(cards, SortMode::ByValue);
   return false;
 }

@@ -111,9 +111,9 @@ class GroupSearch {
 
     const CCardLimiter limiter = LimiterOf(size);
     if (limiter.HasBothLists()) return;
-    for (const Choice& choice : wilds
-                                    ? GetLaizCardCombinesForCardLimit(cards, limiter, groups, *wilds)
-                                    : SearchCardLimiter(cards, limiter, groups)) {
+    for (const Choice& choice :
+         wilds ? GetLaizCardCombinesForCardLimit(cards, limiter, groups, *wilds)
+               : SearchCardLimiter(cards, limiter, groups)) {
       CCardDistribution rest = cards;
       const Cards longer = WithGroups(play, choice, size, cards);
       if (wilds) {
