@@ -18,6 +18,7 @@ std::vector<Game> AllGames() {
   games.push_back(ZhaJinHuaGame());
   games.push_back(FiveCardGame());
   games.push_back(BaccaratGame());
+  games.push_back(NiuNiuHundredGame());
   games.push_back(PaiJiuHundredGame());
   games.push_back(FishGame());
   games.push_back(FishForTwoGame());

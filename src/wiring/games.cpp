@@ -1,4 +1,5 @@
 #include "games/banker/baccarat/scene_baccarat.h"
+#include "games/banker/niuniu_hundred/scene_niuniu_hundred.h"
 #include "games/banker/paijiu/scene_paijiu_hundred.h"
 #include "games/cards/fivecard/scene_fivecard.h"
 #include "games/cards/landlord/scene_landlord.h"
@@ -15,6 +16,7 @@ void wiring::WireGames() {
   CGameConfig::SetSceneMaker(GameSign::FishFourSeats, CSceneFire4::CreateScene);
   CGameConfig::SetSceneMaker(GameSign::ZhaJinHua, CSceneZhaJinHua::CreateScene);
   CGameConfig::SetSceneMaker(GameSign::Baccarat, CSceneBaccarat::CreateScene);
+  CGameConfig::SetSceneMaker(GameSign::NiuNiuHundred, CSceneNiuNiuHundred::CreateScene);
   CGameConfig::SetSceneMaker(GameSign::PaiJiuHundred, CScenePaiJiuHundred::CreateScene);
   CGameConfig::SetSceneMaker(GameSign::LandLord, CSceneLandLord::CreateScene);
   CGameConfig::SetSceneMaker(GameSign::LandLordVariant, CSceneLandLord::CreateScene);

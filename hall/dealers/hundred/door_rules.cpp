@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "games/banker/niuniu_hundred/rules/doors.h"
 #include "games/banker/paijiu/rules/hand.h"
 #include "hall/dealers/hundred/rule_set.h"
 
@@ -34,6 +35,43 @@ class DoorRules : public RuleSet {
   size_t cardsPerHand_;
 };
 
+class NiuNiuHundred : public DoorRules {
+ public:
+  NiuNiuHundred()
+      : DoorRules({.shoe = Shoe(),
+                   .spentAt = 2,
+                   .handElements = 5,
+                   .firstArea = 1,
+                   .lastArea = 8,
+                   .favourites = {1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 4, 5, 6, 7, 8},
+                   .firstSideArea = 5,
+                   .dealing = 12200ms,
+                   .open = 20s},
+                  kNiuHandSize) {}
+
+  /// Every twentieth round is dealt from the rest of the deck, which starts the road anew.
+  bool ShufflesBefore(int round) const override { return (round + 1) % 20 != 0; }
+
+  int Gain(const Hands& hands, int area) const override {
+    const auto wins = [&hands](int door) {
+      return niuniu_hundred::BeatsBanker(hands[door], hands[0]);
+    };
+    for (const niuniu_hundred::DoublePlate& both : niuniu_hundred::kDoublePlates) {
+      if (both.plate != area) continue;
+      return wins(both.firstDoor) && wins(both.secondDoor) ? 2 * kEvens : kLost;
+    }
+    return wins(area) ? kEvens * niuniu_hundred::Evaluate(hands[area]).multiple
+                      : kLost * niuniu_hundred::Evaluate(hands[0]).multiple;
+  }
+
+ private:
+  static Bytes Shoe() {
+    Bytes shoe(cards::kDeckSize);
+    std::iota(shoe.begin(), shoe.end(), 0);
+    return shoe;
+  }
+};
+
 class PaiJiu : public DoorRules {
  public:
   PaiJiu()
@@ -61,6 +99,11 @@ class PaiJiu : public DoorRules {
 };
 
 }  // namespace
+
+const RuleSet& NiuNiuHundredRules() {
+  static const NiuNiuHundred rules;
+  return rules;
+}
 
 const RuleSet& PaiJiuRules() {
   static const PaiJiu rules;

@@ -248,6 +248,7 @@ Game HundredGame(Sign sign, const RuleSet& rules) {
 }  // namespace
 
 Game BaccaratGame() { return HundredGame(Sign::Baccarat, BaccaratRules()); }
+Game NiuNiuHundredGame() { return HundredGame(Sign::NiuNiuHundred, NiuNiuHundredRules()); }
 Game PaiJiuHundredGame() { return HundredGame(Sign::PaiJiuHundred, PaiJiuRules()); }
 
 }  // namespace hall

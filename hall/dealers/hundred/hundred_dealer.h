@@ -10,6 +10,7 @@ namespace hall {
 constexpr int64_t kHundredChips[] = {100, 500, 1000, 5000, 10'000, 50'000};
 
 Game BaccaratGame();
+Game NiuNiuHundredGame();
 Game PaiJiuHundredGame();
 
 }  // namespace hall

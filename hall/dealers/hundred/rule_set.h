@@ -58,6 +58,7 @@ class RuleSet {
 };
 
 const RuleSet& BaccaratRules();
+const RuleSet& NiuNiuHundredRules();
 const RuleSet& PaiJiuRules();
 
 }  // namespace hall

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "games/rules/card.h"
+#include "games/rules/padded_hand.h"
 
 namespace _BACCARAT {
 namespace {
@@ -23,12 +23,7 @@ Hand SortedRanks(Hand hand) {
 
 int CardValue(uint8_t card) { return cards::Point(card) <= 9 ? cards::Point(card) : 0; }
 
-Hand MakeHand(std::span<const uint8_t> cards) {
-  Hand hand;
-  hand.fill(cards::kFaceDown);
-  std::copy_n(cards.begin(), std::min(cards.size(), hand.size()), hand.begin());
-  return hand;
-}
+Hand MakeHand(std::span<const uint8_t> held) { return cards::Padded<3>(held); }
 
 _CARDS_RESULT GetCardsResult(const Hand& hand) {
   int point = 0;

@@ -58,7 +58,7 @@ constexpr SideBet kSideBets[] = {{BankerNatural, _GAME_RESULT::kBankerNatural},
 int CardValue(uint8_t card);
 
 /// The first three of these bytes, with 255 for those that are missing.
-Hand MakeHand(std::span<const uint8_t> cards);
+Hand MakeHand(std::span<const uint8_t> held);
 
 _CARDS_RESULT GetCardsResult(const Hand& hand);
 _GAME_RESULT GetCardsResult(const Hand& banker, const Hand& player);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "games/rules/card.h"
+#include "games/rules/padded_hand.h"
 
 namespace _PAI_JIU {
 namespace {
@@ -57,8 +57,8 @@ Code GetPokerType(uint8_t first, uint8_t second) {
 }
 
 Code GetPokerType(std::span<const uint8_t> hand) {
-  const auto card = [hand](size_t i) { return i < hand.size() ? hand[i] : cards::kFaceDown; };
-  return GetPokerType(card(0), card(1));
+  const auto [first, second] = cards::Padded<2>(hand);
+  return GetPokerType(first, second);
 }
 
 int ComparePokerType(Code a, Code b) {
