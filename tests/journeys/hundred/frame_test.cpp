@@ -188,8 +188,9 @@ TEST_P(HundredTable, RoundFollowsRoundAmongTheCrowd) {
 INSTANTIATE_TEST_SUITE_P(Banker, HundredTable,
                          testing::Values(Game{hall::Sign::Baccarat, "baccarat", 0,
                                               "Label_Banker_Score", "ListView_Way"},
-                                         Game{hall::Sign::NiuNiuHundred, "niuniu_hundred", 1, "Label_One_Score", "ListView_Way_1"},
-Game{hall::Sign::PaiJiuHundred, "paijiu", 1,
+                                         Game{hall::Sign::NiuNiuHundred, "niuniu_hundred", 1,
+                                              "Label_One_Score", "ListView_Way_1"},
+                                         Game{hall::Sign::PaiJiuHundred, "paijiu", 1,
                                               "Label_One_Score", "ListView_Way_0"}),
                          [](const auto& test) { return test.param.name; });
 

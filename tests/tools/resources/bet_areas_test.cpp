@@ -17,7 +17,8 @@ TEST(BetAreaMaps, RowsRunUpwardsAndArePadded) {
   const Workshop workshop;
   workshop.Write("bet_areas/a.xml", MapWith(R"(x="10" y="10" width="10" height="10")"));
   workshop.Build();
-  EXPECT_EQ(workshop.Read("a.raw"), "\2\0\0\0\n\n\n\xFF\xFF\xFF\xFF\xFF\n\n\n\x14\x14\x14\xFF\xFF"s);
+  EXPECT_EQ(workshop.Read("a.raw"),
+            "\2\0\0\0\n\n\n\xFF\xFF\xFF\xFF\xFF\n\n\n\x14\x14\x14\xFF\xFF"s);
 }
 
 TEST(BetAreaMaps, AnAreaThatTheMapCannotHoldExactlyIsRefused) {

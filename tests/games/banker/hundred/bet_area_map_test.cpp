@@ -23,8 +23,9 @@ TEST(BetAreaMap, APointFromThePlatesCentreFindsItsPixel) {
 }
 
 TEST(BetAreaMap, AMapWithoutAPossibleWidthTakesNoBet) {
-  for (const std::string& bytes : {""s, "\x02\0\0"s, "\0\0\0\0"s + kRows, "\xFE\xFF\xFF\xFF"s + kRows,
-                                   "\x06\0\0\0"s + kRows, "\xFF\xFF\xFF\x7F"s + kRows}) {
+  for (const std::string& bytes :
+       {""s, "\x02\0\0"s, "\0\0\0\0"s + kRows, "\xFE\xFF\xFF\xFF"s + kRows, "\x06\0\0\0"s + kRows,
+        "\xFF\xFF\xFF\x7F"s + kRows}) {
     EXPECT_FALSE(BetAreaMap(bytes).AreaAt({-5, -5}, kPlate));
   }
 }

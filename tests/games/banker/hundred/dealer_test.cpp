@@ -48,7 +48,8 @@ TEST_F(HundredDealer, RefusesWhatIsOutOfRangeOrOverALimit) {
   EXPECT_TRUE(Bet(ann_, 0, kChipOf50000) && Bet(ann_, 0, kChipOf50000));
   EXPECT_FALSE(Bet(ann_, 6, 0)) << "one player's limit";
   EXPECT_FALSE(Bet(bob_, 0, 0)) << "the area's limit";
-  EXPECT_TRUE(Bet(bob_, 1, kChipOf10000) && Bet(bob_, 0, kChipOf10000)) << "one side frees the other";
+  EXPECT_TRUE(Bet(bob_, 1, kChipOf10000) && Bet(bob_, 0, kChipOf10000))
+      << "one side frees the other";
   bob_.player().AddGold(-40'000);
   EXPECT_FALSE(Bet(bob_, 1, kChipOf50000)) << "too little gold";
   EXPECT_FALSE(bob_.Use(Skill::ApplyForBank));
@@ -101,7 +102,8 @@ TEST_P(HundredCrowd, NoGoldIsMadeOrLostAndASpentShoeEndsTheRoad) {
     Reach(kFree);
   }
   EXPECT_TRUE(computerBanked);
-  EXPECT_EQ(table.room().GetBytes(Property::WayList).size() == 50, GetParam() == Sign::PaiJiuHundred);
+  EXPECT_EQ(table.room().GetBytes(Property::WayList).size() == 50,
+            GetParam() == Sign::PaiJiuHundred);
 }
 
 INSTANTIATE_TEST_SUITE_P(Banker, HundredCrowd,
