@@ -24,7 +24,7 @@ std::vector<float> Numbers(const Element& element, const std::string& attribute)
   std::vector<float> numbers;
   for (const std::string& word : Words(text)) {
     const std::optional<double> number = ParseNumber(word);
-    if (!number) throw SourceError(element.place, attribute + ": \"" + word + "\" is no number");
+    if (!number) throw SourceError(element.place, "\"" + word + "\" is no number");
     numbers.push_back(static_cast<float>(*number));
   }
   if (numbers.empty()) throw SourceError(element.place, attribute + " is empty");
