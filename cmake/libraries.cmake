@@ -19,3 +19,8 @@ pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 
 find_library(TINYGLTF tinygltf REQUIRED)
 find_program(FLATC flatc REQUIRED)
+
+# The JDK that the Java compiler belongs to.
+find_program(JAVAC javac REQUIRED)
+file(REAL_PATH ${JAVAC} javac_itself)
+cmake_path(SET JDK NORMALIZE ${javac_itself}/../..)

@@ -5,6 +5,7 @@
 #include "hall/services/banners.h"
 #include "hall/services/lobby_requests.h"
 #include "hall/services/sign_in_requests.h"
+#include "hall/web/partner_routes.h"
 #include "hall/web/sms_routes.h"
 #include "hall/web/start_routes.h"
 
@@ -19,6 +20,7 @@ Hall::Hall(Options options)
       web_(options_.keepJournal) {
   ServeStart(*this);
   ServeSms(*this);
+  ServePartners(*this);
   ServeSignIn(*this);
   ServeLobby(*this);
   ServeBanners(*this);

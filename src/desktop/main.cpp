@@ -40,6 +40,7 @@ int Play(wiring::ClientOptions options) {
 
   DesktopHost host;
   options.host = &host;
+  options.sharingLayer = &host;
   wiring::Client client(options);
 
   std::string error;

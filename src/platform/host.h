@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 struct AlipayOrder {
   std::string orderNumber;
@@ -43,6 +44,20 @@ class Host {
 
 enum class SharePlatform { QqZone = 6, WeChatChat = 22, WeChatTimeline = 23 };
 
+/// A sharing layer may report other states too.
+enum class ShareState { Success = 1, Failure = 2, Cancelled = 3 };
+
+struct ShareMenu {
+  /// Empty for all.
+  std::vector<SharePlatform> platforms;
+  std::map<std::string, std::string> content;
+  int x = 0;
+  int y = 0;
+  int arrowDirection = 0;
+  /// May be called on any thread.
+  void (*onResult)(ShareState state, SharePlatform platform) = nullptr;
+};
+
 /// The sharing layer's native bridge. Called on the UI thread.
 class SharingLayer {
  public:
@@ -52,6 +67,7 @@ class SharingLayer {
 
   virtual void open(const std::string& applicationKey, bool extraOptions) = 0;
   virtual void setPlatformConfig(SharePlatform platform, const Dictionary& config) = 0;
+  virtual void showShareMenu(const ShareMenu& menu) = 0;
 };
 
 /// Set by the start-up, not owned. While one is null, calls to it are skipped.

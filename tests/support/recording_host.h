@@ -20,6 +20,7 @@ struct RecordingHost : Host, SharingLayer {
   void setPlatformConfig(SharePlatform platform, const Dictionary& config) override {
     platforms[platform] = config;
   }
+  void showShareMenu(const ShareMenu& menu) override { shareMenus.push_back(menu); }
 
   bool wifi = true;
   std::vector<WebRectangle> webViews;
@@ -31,4 +32,5 @@ struct RecordingHost : Host, SharingLayer {
   std::vector<AlipayOrder> alipayOrders;
   std::string sharingKey;
   std::map<SharePlatform, Dictionary> platforms;
+  std::vector<ShareMenu> shareMenus;
 };
