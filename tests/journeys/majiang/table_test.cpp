@@ -1,3 +1,5 @@
+#include "app/main_event.h"
+#include "core/main_event_post.h"
 #include "engine/render/pictures.h"
 #include "engine/render/sprite.h"
 #include "games/cards/majiang/rules/mahjong_algorithm.h"
@@ -254,6 +256,23 @@ TEST_F(MaJiangJourney, TheResultIsOfTheOwnSeatAndSurvivesStraySeats) {
   EXPECT_EQ(PictureOf("img_result"), "null.png");
   EXPECT_FALSE(ShowsText("旁观"));
   EXPECT_EQ(TimesHeard("_hu"), 1);
+}
+
+TEST_F(MaJiangJourney, AFetchedHeadGoesToItsPlaceAndLeavesWithItsPlayer) {
+  Rig().seat = 2;
+  EnterTable(Sign::MaJiang);
+  hall::Player& left = *Table().At(1);
+  const std::string picture = "theme/portrait_3.png";
+  PostMainEvent(MainEvent::HeadReady, PictureKind::SeatHead, left.id(), 1, SizedText{picture});
+  Step(2);
+  EXPECT_EQ(PictureOf("user_info_0/Image_Head"), picture);
+  EXPECT_EQ(Get("user_info_0/Image_Head").userValue(), left.id());
+
+  Rig().computers = 2;
+  Table().Dismiss(left);
+  Step(2);
+  EXPECT_FALSE(IsShown("user_info_0"));
+  EXPECT_EQ(PictureOf("user_info_0/Image_Head"), "null.png");
 }
 
 class FreePlay : public MaJiangJourney, public testing::WithParamInterface<Sign> {};
