@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "hall/account/account_services.h"
 #include "hall/services/banners.h"
 #include "hall/services/lobby_requests.h"
 #include "hall/services/sign_in_requests.h"
@@ -15,6 +16,7 @@ Hall::Hall(Options options)
     : options_(std::move(options)),
       accounts_(options_.administrators),
       rooms_(options_.games, options_.seed, rig_, timers_),
+      members_(accounts_, rooms_, timers_, options_.seed),
       game_(rooms_, timers_, options_.keepJournal),
       messages_(accounts_, options_.ports.message),
       web_(options_.keepJournal) {
@@ -24,6 +26,11 @@ Hall::Hall(Options options)
   ServeSignIn(*this);
   ServeLobby(*this);
   ServeBanners(*this);
+  ServeGold(*this);
+  ServeProfile(*this);
+  ServeBag(*this);
+  ServeFriends(*this);
+  ServeShop(*this);
 }
 
 void Hall::Connect(Port port, Link& link) {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <ctime>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "hall/account/members.h"
 #include "hall/game.h"
 #include "hall/link.h"
 #include "hall/rig.h"
@@ -29,6 +31,8 @@ struct Options {
   /// 0 lets `Server` pick a free port.
   Ports ports;
   uint64_t seed = 1;
+  /// The wall clock's time at the start of the hall's own, for the dates in its logs.
+  std::time_t openingTime = 1'750'000'000;
   /// The accounts whose characters are administrators.
   std::vector<std::string> administrators;
   /// Between two banners; none when zero.
@@ -59,6 +63,7 @@ class Hall {
   Timers& timers() { return timers_; }
   Accounts& accounts() { return accounts_; }
   Rooms& rooms() { return rooms_; }
+  Members& members() { return members_; }
   GameService& game() { return game_; }
   MessageService& messages() { return messages_; }
   WebApi& web() { return web_; }
@@ -69,6 +74,7 @@ class Hall {
   Timers timers_;
   Accounts accounts_;
   Rooms rooms_;
+  Members members_;
   GameService game_;
   MessageService messages_;
   WebApi web_;

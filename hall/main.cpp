@@ -34,6 +34,7 @@ int Run(int argc, char** argv) {
   hall::Options options{.games = hall::AllGames(),
                         .ports = {.web = kDefaultWebPort},
                         .seed = std::random_device()(),
+                        .openingTime = std::time(nullptr),
                         .bannerPeriod = kBannerPeriod,
                         .console = Print};
 

@@ -21,6 +21,13 @@ void Player::Carry(int64_t amount) {
   Change(Property::Gold, amount);
 }
 
+void Player::Record(const HandResult& result) {
+  results_.push_back(result);
+  Add(Property::PlayCount, 1);
+  Add(Property::Exp, 1);
+  Add(result.change > 0 ? Property::WinCount : Property::LostCount, 1);
+}
+
 void Player::Send(Command command, const Bytes& body) const {
   if (link_) link_->Send({static_cast<uint32_t>(command), body});
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "hall/element.h"
+#include "hall/timers.h"
 
 namespace hall {
 
@@ -13,6 +15,13 @@ struct Profile {
   std::string name;
   int sex = 0;
   int icon = 0;
+};
+
+/// What one hand, or one stay at a table without hands, did to a player's wealth.
+struct HandResult {
+  Duration time{};
+  Sign sign{};
+  int64_t change = 0;
 };
 
 /// A human's character, owned by its account, or a computer player, owned by its table.
@@ -40,6 +49,13 @@ class Player : public Element {
   /// Waiting or acting: neither idle nor folded.
   bool inHand() const { return state() > PlayerState::Folded; }
 
+  /// Oldest first.
+  std::vector<HandResult>& results() { return results_; }
+  const std::vector<HandResult>& results() const { return results_; }
+  /// Adds a result, and counts it among the hands played and the wins or losses.
+  void Record(const HandResult& result);
+
+  bool connected() const { return link_ != nullptr; }
   /// The connection of a human's client; null when there is none.
   void SetLink(Link* link) { link_ = link; }
   /// Does nothing without a connection.
@@ -51,6 +67,7 @@ class Player : public Element {
  private:
   Nature nature_;
   int64_t leftBehind_ = 0;
+  std::vector<HandResult> results_;
   Link* link_ = nullptr;
 };
 

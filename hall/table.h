@@ -94,6 +94,8 @@ class Table {
   int64_t PayFromHouse(Player& player, int64_t amount);
   /// Carries what was asked for, and looks after a player who cannot go on. `EndHand` does it for
   /// everybody; a dealer whose hand never ends does it from a timer.
+  /// Records what a human has won or lost since the last time. Who only sat by has no result.
+  void Book(Player& player);
   void SettleUp(Player& player);
   int64_t pot() const { return pot_; }
   int64_t houseGain() const { return houseGain_; }
@@ -135,6 +137,8 @@ class Table {
     std::optional<int64_t> nextCarry;
     /// Gives up the seat of a human who does not come back.
     TimerId absence;
+    /// The player's wealth when the last result was recorded.
+    int64_t booked = 0;
   };
 
   struct Turn {

@@ -65,6 +65,12 @@ bool Table::Carry(Player& player, int64_t amount) {
   return true;
 }
 
+void Table::Book(Player& player) {
+  const int64_t before = std::exchange(seats_[player.seat()].booked, player.wealth());
+  if (player.computer() || player.wealth() == before) return;
+  player.Record({venue_.timers.now(), sign(), player.wealth() - before});
+}
+
 void Table::SettleUp(Player& player) {
   Seat& seat = seats_[player.seat()];
   if (const std::optional<int64_t> amount = std::exchange(seat.nextCarry, std::nullopt)) {

@@ -20,6 +20,7 @@ void Table::EndHand() {
   room_.Change(Property::GameState, 0);
   for (Player* player : Players()) {
     player->Change(Property::GameState, PlayerState::Idle);
+    Book(*player);
     if (rules().hosting) player->Set(Property::Host, false);
   }
   // Nobody is sent away under the feet of the dealer, who is still running.

@@ -114,6 +114,7 @@ int Table::FreeSeat() const {
 
 void Table::Sit(Player& player, int seat) {
   seats_[seat].player = &player;
+  seats_[seat].booked = player.wealth();
   player.Set(Property::RoomId, roomId());
   player.Set(Property::Pos, seat);
   dealer_->OnSit(player);
@@ -165,6 +166,7 @@ void Table::SeatStandIn(Player& leaver) {
 }
 
 void Table::Vacate(Player& player) {
+  Book(player);
   Seat& seat = seats_[player.seat()];
   player.Set(Property::Pos, kNoSeat);
   Broadcast(Command::ClearElement, Writer().Int32(player.id()));

@@ -39,13 +39,14 @@ Account& Accounts::Open(const std::string& name, const std::string& passwordDige
   return accounts_.try_emplace(name, Account{name, passwordDigest}).first->second;
 }
 
-std::string Accounts::ObjectionTo(const Profile& profile) {
+std::string Accounts::ObjectionTo(const Profile& profile, const Player* owner) {
   if (profile.name.size() < kShortestName) return "昵称太短了，请重新输入";
   if (profile.name.size() > kLongestName) return "昵称太长了，最多八个汉字";
   if (profile.sex < 0 || profile.sex > 1 || profile.icon < 0 || profile.icon >= kIcons) {
     return "请重新选择性别和头像";
   }
   for (const Player* character : Characters()) {
+    if (character == owner) continue;
     if (character->name() == profile.name) return "这个昵称已经有人用了，换一个吧";
   }
   return {};

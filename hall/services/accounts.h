@@ -31,8 +31,9 @@ class Accounts {
 
   /// The name must be new.
   Account& Open(const std::string& name, const std::string& passwordDigest);
-  /// What to tell a player who may not have this profile; empty when they may.
-  std::string ObjectionTo(const Profile& profile);
+  /// What to tell a player who may not have this profile; empty when they may. The name of
+  /// `owner` does not count as taken.
+  std::string ObjectionTo(const Profile& profile, const Player* owner = nullptr);
   Player& CreateCharacter(Account& account, const Profile& profile);
 
   /// The SMS code that each phone was last sent and has not used yet.

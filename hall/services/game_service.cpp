@@ -21,6 +21,10 @@ Request Parse(const Packet& packet) {
 
 }  // namespace
 
+void ShowMessage(const Player& player, BoxKind kind, std::string_view text) {
+  player.Send(Command::MessageBox, MessageBody(kind, text));
+}
+
 void Visit::Send(Command command, const Bytes& body) const {
   link.Send({static_cast<uint32_t>(command), body});
 }

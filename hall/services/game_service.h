@@ -21,6 +21,8 @@ enum class BoxKind : int32_t { Ok = 0, Tip = 1, Logout = 2 };
 
 /// The body of `Command::MessageBox`.
 Bytes MessageBody(BoxKind kind, std::string_view text);
+/// Does nothing for a player without a connection.
+void ShowMessage(const Player& player, BoxKind kind, std::string_view text);
 
 /// One connection to the game server, and how far it has come.
 struct Visit {

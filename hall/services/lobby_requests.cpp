@@ -67,9 +67,6 @@ bool ListGames(Rooms& rooms, Visit& visit, Reader&) {
   return true;
 }
 
-/// Every change has been sent already, and the same amount again would show as a gain of 0.
-bool RefreshGold(Visit&, Reader&) { return true; }
-
 bool EnterGame(Rooms& rooms, Visit& visit, Reader& body) {
   const Listing* listing = rooms.FindListing(body.Int32());
   if (!body.finished() || !listing) {
@@ -154,7 +151,6 @@ void ServeLobby(Hall& hall) {
   GameService& game = hall.game();
   const auto rooms = std::ref(hall.rooms());
   game.OnCommand(Command::ListGames, std::bind_front(ListGames, rooms));
-  game.OnCommand(Command::RefreshGold, RefreshGold);
   game.OnCommand(Command::EnterGame, std::bind_front(EnterGame, rooms));
   game.OnCommand(Command::QuitGame, std::bind_front(QuitGame, rooms));
   game.OnSkill(Skill::Carry, std::bind_front(Carry, rooms));
