@@ -1,5 +1,9 @@
 #include "app/event_script.h"
 #include "app/upper_screens.h"
+#include "lobby/account/gold_offers.h"
+#include "lobby/account/modify_nick.h"
+#include "lobby/account/package.h"
+#include "lobby/account/scene_iap.h"
 #include "lobby/login/scene_login.h"
 #include "lobby/pages/scene_lobby.h"
 #include "ui/running_scene.h"
@@ -47,6 +51,10 @@ constexpr KeywordRow kKeywords[] = {
     {"Regist", SubmitForm<&CSceneLogin::Register>},
     {"Reset", SubmitForm<&CSceneLogin::Reset>},
     {"GetCode", GetCode},
+    {"ShowIAP", Run<OpenPanel<CSceneIAP>>},
+    {"ShowPackage", Run<OpenPanel<CScenePackage>>},
+    {"ShowUserInfo", Run<OpenPanel<CSceneModifyNick>>},
+    {"ShowWebCharge", Run<OpenPanel<CSceneWebCharge>>},
     {"ShowHelp", Run<ShowHelp>},
 };
 
