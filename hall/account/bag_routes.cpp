@@ -58,7 +58,8 @@ WebAnswer Dispose(Disposal disposal, Hall& hall, Player& character, const WebReq
   };
   const bool sale = disposal == Disposal::Sale;
   const Item* item = FindItem(NumberIn(request["item_id"]));
-  if (!item || !(sale ? item->price > 0 : item->exchangeable)) return refuse("这件道具不能这样使用");
+  if (!item || !(sale ? item->price > 0 : item->exchangeable))
+    return refuse("这件道具不能这样使用");
   Dossier& dossier = hall.members().DossierOf(character);
   int32_t& owned = dossier.items[item->id];
   const int32_t number = NumberIn(request["number"]);

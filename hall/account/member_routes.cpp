@@ -31,12 +31,13 @@ WebAnswer ReadPicture(const std::string& resource) {
 
 void MemberRoute(Hall& hall, const std::string& path,
                  const std::vector<std::string>& signedParameters, MemberHandler handler) {
-  hall.web().SignedRoute(
-      path, signedParameters,
-      [&hall, id = signedParameters.front(), handler = std::move(handler)](const WebRequest& request) {
-        Player* character = hall.accounts().FindCharacter(NumberIn(request[id]));
-        return character ? handler(hall, *character, request) : NoData("没有这个角色");
-      });
+  hall.web().SignedRoute(path, signedParameters,
+                         [&hall, id = signedParameters.front(),
+                          handler = std::move(handler)](const WebRequest& request) {
+                           Player* character = hall.accounts().FindCharacter(NumberIn(request[id]));
+                           return character ? handler(hall, *character, request)
+                                            : NoData("没有这个角色");
+                         });
 }
 
 int32_t NumberIn(const std::string& text) {

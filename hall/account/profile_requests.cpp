@@ -96,7 +96,8 @@ std::string NameOf(Sign sign) {
 /// The newest first.
 WebAnswer Log(const Hall& hall, const std::vector<Transaction>& entries) {
   std::vector<Json> rows;
-  for (auto entry = entries.rbegin(); entry != entries.rend() && rows.size() < kLongestLog; ++entry) {
+  for (auto entry = entries.rbegin(); entry != entries.rend() && rows.size() < kLongestLog;
+       ++entry) {
     rows.push_back(Json::Object({{"update_time", TimeText(hall, entry->time)},
                                  {"content", entry->content},
                                  {"change_gold", entry->change}}));

@@ -22,8 +22,8 @@ struct Product {
   std::string Picture() const { return "product_" + std::to_string(yuan) + ".png"; }
 };
 
-constexpr Product kProducts[] = {{6, 60'000},     {12, 130'000},    {30, 330'000},
-                                 {68, 780'000},   {128, 1'500'000}, {328, 4'000'000}};
+constexpr Product kProducts[] = {{6, 60'000},   {12, 130'000},    {30, 330'000},
+                                 {68, 780'000}, {128, 1'500'000}, {328, 4'000'000}};
 
 struct Order {
   Player& buyer;

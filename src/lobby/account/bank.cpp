@@ -63,6 +63,7 @@ void CSceneBank::OnQuickGold(int amount) {
 
 void CSceneBank::BankOperation(int direction) {
   int64_t amount = 0;
-  if (__builtin_mul_overflow(LeadingNumber(GetText(this, kAmountField)), direction, &amount)) return;
+  if (__builtin_mul_overflow(LeadingNumber(GetText(this, kAmountField)), direction, &amount))
+    return;
   UseSelfSkill(Skill::Bank, amount);
 }

@@ -91,5 +91,6 @@ void CSceneRanking::OnMode(int mode) {
 }
 
 void CSceneRanking::RefreshRankList() const {
-  PostMainEvent(MainEvent::DownRanklist, category_ == kEverybody ? mode_ + kModesPerCategory : mode_);
+  PostMainEvent(MainEvent::DownRanklist,
+                category_ == kEverybody ? mode_ + kModesPerCategory : mode_);
 }

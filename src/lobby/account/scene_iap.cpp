@@ -22,7 +22,8 @@ class CEventIAP : public CGameEvent {
  private:
   using CGameEvent::OnUpdateBuffer;
   void OnUpdateBuffer(CMyPlayerElement& self, const _UPDATE_BUFFER& change) override {
-    const bool wealth = change.property == Property::Gold || change.property == Property::MatchScore;
+    const bool wealth =
+        change.property == Property::Gold || change.property == Property::MatchScore;
     if (wealth) SetText(GetScreen(), kGoldLabel, self.GetGold());
   }
 

@@ -78,8 +78,8 @@ TEST_F(AccountServices, ReliefIsForThePoorAndRunsOut) {
 
 TEST_F(AccountServices, APasswordChangeNeedsTheOldOne) {
   const std::string digest = hall.accounts().Find("tester")->passwordDigest;
-  EXPECT_FALSE(
-      guest.Use(Skill::ChangePassword, Writer().Int32(6).Int32(5).Int32(6).Text("testerguess123456")));
+  EXPECT_FALSE(guest.Use(Skill::ChangePassword,
+                         Writer().Int32(6).Int32(5).Int32(6).Text("testerguess123456")));
   EXPECT_EQ(hall.accounts().Find("tester")->passwordDigest, digest);
 }
 

@@ -23,6 +23,8 @@ class AccountJourney : public testing::Test, public Journey {
 
   /// From now on the web path is answered with this.
   void Answer(const std::string& path, const std::string& body, int status = 200) {
-    Hall()->web().Route(path, [=](const hall::WebRequest&) { return hall::WebAnswer{status, body}; });
+    Hall()->web().Route(path, [=](const hall::WebRequest&) {
+      return hall::WebAnswer{status, body};
+    });
   }
 };
