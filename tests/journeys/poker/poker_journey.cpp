@@ -1,56 +1,6 @@
 #include "tests/journeys/poker/poker_journey.h"
 
-#include <algorithm>
-
-#include "core/language.h"
-#include "engine/audio/audio.h"
-#include "engine/widgets/image_view.h"
-#include "games/cards/poker_table/scene_poker.h"
-#include "tests/support/card_notation.h"
 #include "ui/by_name.h"
-#include "ui/table/chips_container.h"
-#include "ui/uicommon.h"
-
-namespace {
-
-cards::Card FaceOf(const engine::Node& card) {
-  const std::string& picture = uicommon::ChildrenOf<engine::ImageView>(&card).at(0)->pictureName();
-  const std::string rest = picture.substr(std::string_view("card_").size());
-  return rest.starts_with("back") ? cards::kFaceDown : std::stoi(rest);
-}
-
-}  // namespace
-
-PokerJourney::PokerJourney() {
-  engine::audio().setObserver(
-      [this](auto /*kind*/, std::string_view file, bool /*loop*/) { heard_.emplace_back(file); });
-}
-
-PokerJourney::~PokerJourney() { engine::audio().setObserver(nullptr); }
-
-void PokerJourney::SitDown(hall::Sign sign, const std::vector<int64_t>& golds,
-                           std::string_view deck) {
-  Rig() = {.decks = {cards::Parse(deck)},
-           .rolls = {0},
-           .seat = 0,
-           .computers = static_cast<int>(golds.size()) - 1,
-           .computersWait = true};
-  EnterTable(sign);
-  for (hall::Player* player : Table().Players()) {
-    player->AddGold(golds[player->seat()] - player->gold());
-  }
-}
-
-hall::Player& PokerJourney::AwaitTurn(int seat) {
-  Await(Numbered("the turn of seat ", seat), [&] { return Table().HasTurn(*Table().At(seat)); });
-  Wait(0.3f);
-  return *Table().At(seat);
-}
-
-void PokerJourney::Move(int seat, hall::Skill skill, const hall::Bytes& body) {
-  EXPECT_TRUE(Table().Use(AwaitTurn(seat), skill, body)) << "seat " << seat;
-  Step(2);
-}
 
 void PokerJourney::Bet(std::initializer_list<int> seats, int64_t amount) {
   for (const int seat : seats) Move(seat, hall::Skill::Bet, hall::Writer().Int32(0).Int64(amount));
@@ -65,37 +15,6 @@ void PokerJourney::AwaitWinner(int place) {
   Await(mark, [&] { return IsShown(mark); });
 }
 
-std::string PokerJourney::CardsIn(const std::string& row) const {
-  std::vector<cards::Card> shown;
-  for (const engine::Node* card : Get(row).children()) {
-    if (card->isShown()) shown.push_back(FaceOf(*card));
-  }
-  return cards::Names(shown);
-}
-
-std::string PokerJourney::HandAt(int place) const {
-  return CardsIn(Numbered("Panel_Item_", place, "/item_control"));
-}
-
-std::string PokerJourney::SeatText(int place, const std::string& label) const {
-  const std::string path = Numbered("Panel_Player_", place, "/" + label);
-  return IsShown(path) ? TextOf(path) : "";
-}
-
-int64_t PokerJourney::ChipsIn(const std::string& panel) const {
-  return uicommon::ChildrenOf<CChipsContainer>(&Get(panel)).at(0)->getChipsCount();
-}
-
-std::vector<int64_t> PokerJourney::GoldOnScreen() {
-  const CScenePoker& scene = *uicommon::GetCurrentScene<CScenePoker>();
-  std::vector<int64_t> golds;
-  for (const hall::Player* player : Table().Players()) {
-    golds.push_back(std::stoll(SeatText(scene.ConvertPos(player->seat()), "Label_Gold")));
-    EXPECT_EQ(golds.back(), player->gold()) << "seat " << player->seat();
-  }
-  return golds;
-}
-
 std::vector<int64_t> PokerJourney::BetsSent() {
   std::vector<int64_t> bets;
   for (const hall::Request& request : Received(hall::Skill::Bet)) {
@@ -104,19 +23,4 @@ std::vector<int64_t> PokerJourney::BetsSent() {
     bets.push_back(body.remaining() == sizeof(int64_t) ? body.Int64() : body.Int32());
   }
   return bets;
-}
-
-int PokerJourney::TimesHeard(const std::string& sound) const {
-  return static_cast<int>(std::ranges::count(heard_, sound));
-}
-
-void PokerJourney::LeaveWithTheQuestion() {
-  Tap("Button_Menu_Back");
-  EXPECT_TRUE(ShowsText(LanguageText("want_to_exit_msgbox")));
-  TapWhenReady("Button_Cancel");
-  EXPECT_TRUE(Received(hall::Skill::LeaveRoom).empty());
-  TapWhenReady("Button_Menu_Back");
-  TapWhenReady("Button_OK");
-  Await("the room page", [this] { return IsShown("Button_back"); });
-  EXPECT_EQ(Self().seat(), hall::kNoSeat);
 }

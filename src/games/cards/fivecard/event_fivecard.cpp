@@ -7,8 +7,8 @@
 #include "ui/screen_kit.h"
 
 using _FIVECARD::HandType;
+using card_table::PlayerState;
 using cards::Card;
-using poker::PlayerState;
 
 namespace {
 
@@ -37,8 +37,8 @@ void TurnTypeAudio(const Announcement& open) {
 
 bool SelfIsBetting() {
   const auto self = Self();
-  return self && (poker::StateOf(*self) == PlayerState::Waiting ||
-                  poker::StateOf(*self) == PlayerState::Acting);
+  return self && (card_table::StateOf(*self) == PlayerState::Waiting ||
+                  card_table::StateOf(*self) == PlayerState::Acting);
 }
 
 }  // namespace
@@ -55,7 +55,7 @@ void CEventFiveCard::OnUpdateElement(CItemsElement& hand) {
   CFiveCardItemControl* row = screen().GetUserItems(PlaceOf(hand.GetPos()));
   if (!row) return;
   const ByteList held = hand.GetItems();
-  row->SetItems(held, poker::CreateCard);
+  row->SetItems(held, card_table::CreateCard);
   row->SetCount(static_cast<int>(held.size()));
   setCardTypeTip(hand.GetPos());
 }
@@ -63,7 +63,7 @@ void CEventFiveCard::OnUpdateElement(CItemsElement& hand) {
 void CEventFiveCard::OnUpdateBuffer(CItemsElement& hand, const _UPDATE_BUFFER& change) {
   CFiveCardItemControl* row = screen().GetUserItems(PlaceOf(hand.GetPos()));
   if (!row || change.property != Property::HandItems) return;
-  row->SetItems(hand.GetItems(), poker::CreateCard);
+  row->SetItems(hand.GetItems(), card_table::CreateCard);
   const int count = change.value.Length();
   if (count > screen().style().cardsDealt && count <= kFullHand &&
       change.previous.Length() < kFullHand) {
@@ -96,7 +96,7 @@ void CEventFiveCard::InitGame() {
 void CEventFiveCard::ClearSeat(int place) {
   CEventPotPoker::ClearSeat(place);
   if (CFiveCardItemControl* row = screen().GetUserItems(place)) {
-    row->SetItems({}, poker::CreateCard);
+    row->SetItems({}, card_table::CreateCard);
     row->SetCount(0);
   }
 }

@@ -5,12 +5,13 @@
 
 namespace {
 
-constexpr poker::TableStyle kFiveCard{.layout = "publish/SceneFiveCard.json",
-                                      .panel = "Panel_FiveCard",
-                                      .phrases = "language/zh/FiveCard.plist",
-                                      .seats = {.seats = 4, .ownPlace = CSceneFiveCard::kOwnPlace},
-                                      .cardsDealt = 2,
-                                      .flightSeconds = 0.2f};
+constexpr card_table::TableStyle kFiveCard{
+    .layout = "publish/SceneFiveCard.json",
+    .panel = "Panel_FiveCard",
+    .phrases = "language/zh/FiveCard.plist",
+    .seats = {.seats = 4, .ownPlace = CSceneFiveCard::kOwnPlace},
+    .cardsDealt = 2,
+    .flightSeconds = 0.2f};
 
 }  // namespace
 

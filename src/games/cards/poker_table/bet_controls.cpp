@@ -41,11 +41,12 @@ void BetControls::Bind(engine::Node* panel) {
   SetControlButtonVisable(Offer::Nothing);
 }
 
-void BetControls::ShowControl(PlayerState state) {
-  if (state == PlayerState::Acting) {
+void BetControls::ShowControl(card_table::PlayerState state) {
+  if (state == card_table::PlayerState::Acting) {
     TakeTurn();
   } else {
-    SetControlButtonVisable(state == PlayerState::Waiting ? Offer::AutoBets : Offer::Nothing);
+    SetControlButtonVisable(state == card_table::PlayerState::Waiting ? Offer::AutoBets
+                                                                      : Offer::Nothing);
   }
 }
 

@@ -20,7 +20,7 @@ class BetControls {
   void Bind(engine::Node* panel);
 
   /// Offers what fits the local player's state. A choice made in advance answers one turn.
-  void ShowControl(PlayerState state);
+  void ShowControl(card_table::PlayerState state);
   void InitGame();
 
   /// Works out the price of a call anew, from the room and the local player.

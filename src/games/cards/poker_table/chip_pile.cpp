@@ -33,7 +33,7 @@ void ChipPile::MoveTo(ChipPile& pot, int64_t amount) {
   SetAmount(amount_ - amount);
   chips_->Sub(amount);
   pot.SetAmount(pot.amount_ + amount);
-  pot.AddChips(amount, CentreOf(*chips_));
+  pot.AddChips(amount, card_table::CentreOf(*chips_));
 }
 
 void ChipPile::PayOut(int64_t amount, engine::Vec2 to) {

@@ -10,16 +10,12 @@ namespace {
 
 namespace act = engine::act;
 
-constexpr float kSecondsBetweenCards = 0.3f;
 constexpr int64_t kShownInThousandsFrom = 10000;
 
 }  // namespace
 
 void CEventPoker::OnEvent(MainEvent id, IMemoryStream& data) {
   switch (id) {
-    case MainEvent::HeadReady:
-      OnHeadReady(data);
-      break;
     case MainEvent::BetChips:
       if (const auto bet = ReadChips(data)) OnBetChips(*bet);
       break;
@@ -27,7 +23,7 @@ void CEventPoker::OnEvent(MainEvent id, IMemoryStream& data) {
       if (const auto win = ReadChips(data)) OnWinChips(*win);
       break;
     default:
-      RouteElementEvent(id, data);
+      CEventCardTable::OnEvent(id, data);
   }
 }
 
@@ -55,29 +51,19 @@ void CEventPoker::StartHand(int bankerSeat) {
   SendCardForRoom(screen().style().seats.HasSeat(bankerSeat) ? bankerSeat : 0);
 }
 
+void CEventPoker::SendCardForRoom(int firstSeat) {
+  screen().runAction(act::sequence(DealFrom(firstSeat)));
+}
+
 void CEventPoker::InitGame() {
   CALL_CHIPS = 0;
   setBaseChips(0);
   setTotalChips(0);
   setRoundNum(0);
   for (int place = 1; place <= PlaceCount(); ++place) {
-    poker::SeatView(GetUserPanel(place)).ClearMarks();
+    card_table::SeatView(GetUserPanel(place)).ClearMarks();
     SetPlayerChipsText(place, 0);
   }
-}
-
-void CEventPoker::SendCardForRoom(int firstSeat) {
-  CScenePoker& scene = screen();
-  std::vector<engine::TimedAction*> deal;
-  for (int step = 0; step < scene.style().cardsDealt * PlaceCount(); ++step) {
-    const int seat = (firstSeat + step) % PlaceCount();
-    const auto player = FindAtSeat<CPlayerElement>(seat);
-    if (!player || poker::StateOf(*player) < poker::PlayerState::Waiting) continue;
-    deal.push_back(
-        act::call([&scene, seat] { scene.CardMoveToUser(seat, scene.style().flightSeconds); }));
-    deal.push_back(act::delay(kSecondsBetweenCards));
-  }
-  scene.runAction(act::sequence(deal));
 }
 
 void CEventPoker::CountBet(const ChipsNotice& bet) {

@@ -1,32 +1,28 @@
 #pragma once
 
 #include <optional>
-#include <string_view>
 
-#include "app/game_event.h"
+#include "games/card_table/event_card_table.h"
 #include "games/cards/poker_table/notices.h"
 #include "games/cards/poker_table/scene_poker.h"
-#include "games/cards/poker_table/seat_view.h"
 
-/// What the sinks of the three poker tables share: the seats, the start of a hand with its deal,
+/// What the sinks of the three poker tables share: the turns, the start of a hand with its deal,
 /// the figures on the desk and the players' voices. A game adds its cards, chips and controls.
 ///
 /// The elements may be ahead of the change that is being handled, so states and amounts are taken
 /// from the change. A notice that is short, or names a seat that does not exist, draws nothing.
-class CEventPoker : public SinkOf<CScenePoker> {
+class CEventPoker : public SinkOf<CScenePoker, CEventCardTable> {
  public:
-  engine::Widget* GetUserPanel(int place) override { return screen().GetUserPanel(place); }
-  engine::Widget* FindUserPanel(int seat) override { return screen().FindUserPanel(seat); }
   void OnEvent(MainEvent id, IMemoryStream& data) override;
 
  protected:
-  using CGameEvent::OnUpdateBuffer;
-  using CGameEvent::OnUpdateElement;
+  using CEventCardTable::OnUpdateBuffer;
+  using CEventCardTable::OnUpdateElement;
 
   // What each game supplies.
 
   /// Offers the controls that fit the local player's state, or makes the automatic bet.
-  virtual void ShowControl(poker::PlayerState state) = 0;
+  virtual void ShowControl(card_table::PlayerState state) = 0;
   /// What a seat has staked, as a text.
   virtual void SetPlayerChipsText(int place, int64_t amount) = 0;
   virtual void OnBetChips(const poker::ChipsNotice& bet) = 0;
@@ -51,14 +47,7 @@ class CEventPoker : public SinkOf<CScenePoker> {
   void OnUpdateElement(CMyPlayerElement& self) override;
   void OnUpdateBuffer(CPlayerElement& player, const _UPDATE_BUFFER& change) override;
   void OnUpdateBuffer(CMyPlayerElement& self, const _UPDATE_BUFFER& change) override;
-  /// Empties a place. An override calls its base.
-  virtual void ClearSeat(int place);
-  poker::SeatView Seat(int seat) { return poker::SeatView(FindUserPanel(seat)); }
-  int PlaceOf(int seat) const { return screen().ConvertPos(seat); }
-  int PlaceCount() const { return screen().style().seats.seats; }
-  static bool IsOwnSeat(int seat);
-  /// Plays a sound in the voice of the player at the seat; `format` takes the sex.
-  static void Speak(int seat, std::string_view format);
+  void ClearSeat(int place) override;
   /// The voice and the bubble of a call and of a raise.
   void SayCall(int seat);
   void SayRaise(int seat);
@@ -70,10 +59,8 @@ class CEventPoker : public SinkOf<CScenePoker> {
   void StartHand(int bankerSeat);
   void SendCardForRoom(int firstSeat);
   void setBaseChips(int64_t amount);
-  void OnPlayerState(int seat, poker::PlayerState state);
-  void OnOwnState(const CMyPlayerElement& self, poker::PlayerState state);
-  void ShowFolded(int seat);
-  void OnHeadReady(IMemoryStream& data);
+  void OnPlayerState(int seat, card_table::PlayerState state);
+  void OnOwnState(const CMyPlayerElement& self, card_table::PlayerState state);
 
   int64_t TOTAL_CHIPS = 0;
   int64_t ROUND_NUM = 0;

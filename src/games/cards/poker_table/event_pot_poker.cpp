@@ -112,7 +112,9 @@ void CEventPotPoker::SetPlayerChipsText(int place, int64_t amount) {
 void CEventPotPoker::OnBetChips(const ChipsNotice& bet) {
   if (IsBetting()) VoiceBet(bet);
   CountBet(bet);
-  screen().Stake(PlaceOf(bet.seat)).AddChips(bet.amount, poker::CentreOf(*FindUserPanel(bet.seat)));
+  screen()
+      .Stake(PlaceOf(bet.seat))
+      .AddChips(bet.amount, card_table::CentreOf(*FindUserPanel(bet.seat)));
 }
 
 void CEventPotPoker::VoiceBet(const ChipsNotice& bet) {

@@ -36,7 +36,9 @@ class CEventPotPoker : public SinkOf<CScenePotPoker, CEventPoker> {
 
   void InitGame() override;
   void ClearSeat(int place) override;
-  void ShowControl(poker::PlayerState state) override { screen().controls().ShowControl(state); }
+  void ShowControl(card_table::PlayerState state) override {
+    screen().controls().ShowControl(state);
+  }
   void SetPlayerChipsText(int place, int64_t amount) override;
   void OnBetChips(const poker::ChipsNotice& bet) override;
   void OnWinChips(const poker::ChipsNotice& win) override;

@@ -4,16 +4,9 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "elements/properties.h"
+#include "games/card_table/player_state.h"
 
 namespace poker {
-
-/// A player's GameState.
-enum class PlayerState : int32_t { LostComparison = 2, Folded = 3, Waiting = 4, Acting = 5 };
-
-inline PlayerState StateOf(const CGameProperty& player) {
-  return PlayerState{player.GetGameState()};
-}
 
 /// The room's GameState. A hand starts when it leaves `Idle`, for whichever value.
 enum class RoomState : int32_t { Idle = 0, Betting = 2 };

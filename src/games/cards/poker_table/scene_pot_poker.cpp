@@ -1,7 +1,7 @@
 #include "games/cards/poker_table/scene_pot_poker.h"
 
 #include "elements/lookups.h"
-#include "games/cards/poker_table/seat_view.h"
+#include "games/card_table/seat_view.h"
 #include "ui/screen_kit.h"
 #include "ui/table/chips_container.h"
 
@@ -29,10 +29,10 @@ poker::ChipPile& CScenePotPoker::PileAt(Piles& piles, int number) {
 }
 
 void CScenePotPoker::WinChips(const poker::ChipsNotice& win) {
-  const poker::SeatView winner(FindUserPanel(win.seat));
+  const card_table::SeatView winner(FindUserPanel(win.seat));
   if (!winner.panel()) return;
   StopProgress();
   winner.setWinImg(true);
-  Pot(win.index).PayOut(win.amount, poker::CentreOf(*winner.panel()));
+  Pot(win.index).PayOut(win.amount, card_table::CentreOf(*winner.panel()));
   scheduleOnce("", kWinMarkSeconds, [winner] { winner.setWinImg(false); });
 }

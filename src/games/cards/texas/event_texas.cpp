@@ -78,7 +78,7 @@ void CEventTexas::InitGame() {
 
 void CEventTexas::ClearSeat(int place) {
   CEventPotPoker::ClearSeat(place);
-  if (CItemControl* row = screen().GetUserItems(place)) row->SetItems({}, poker::CreateCard);
+  if (CItemControl* row = screen().GetUserItems(place)) row->SetItems({}, card_table::CreateCard);
 }
 
 void CEventTexas::OnWinChips(const poker::ChipsNotice& win) {
@@ -98,7 +98,7 @@ void CEventTexas::setCardTypeTip(int seat) {
 void CEventTexas::SetItems(int seat, std::span<const Card> hand) {
   CItemControl* row = screen().GetUserItems(PlaceOf(seat));
   if (!row) return;
-  row->SetItems(hand, poker::CreateCard);
+  row->SetItems(hand, card_table::CreateCard);
   if (IsShownDown(hand) && !IsOwnSeat(seat)) screen().LayHandOverHead(PlaceOf(seat));
   setCardTypeTip(seat);
 }
@@ -109,7 +109,7 @@ void CEventTexas::ShowPublicItems() {
   const std::vector<Card> shown = PublicCards();
   const int count = static_cast<int>(shown.size());
   const int first = FirstNewCard(board->GetCount(), count);
-  board->SetItems(shown, poker::CreateCard);
+  board->SetItems(shown, card_table::CreateCard);
   board->SetCount(count);
   for (int index = first; index < count; ++index) {
     board->UpdateItem(index, uicommon::CreateCardBack);

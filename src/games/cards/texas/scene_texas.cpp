@@ -1,18 +1,18 @@
 #include "games/cards/texas/scene_texas.h"
 
-#include "games/cards/poker_table/seat_view.h"
+#include "games/card_table/seat_view.h"
 #include "games/cards/texas/event_texas.h"
 #include "ui/screen_kit.h"
 #include "ui/table/item_control.h"
 
 namespace {
 
-constexpr poker::TableStyle kTexas{.layout = "publish/SceneTexas.json",
-                                   .panel = "Panel_Texas",
-                                   .phrases = "language/zh/Texas.plist",
-                                   .seats = {.seats = 7, .ownPlace = 4},
-                                   .cardsDealt = 2,
-                                   .flightSeconds = 0.2f};
+constexpr card_table::TableStyle kTexas{.layout = "publish/SceneTexas.json",
+                                        .panel = "Panel_Texas",
+                                        .phrases = "language/zh/Texas.plist",
+                                        .seats = {.seats = 7, .ownPlace = 4},
+                                        .cardsDealt = 2,
+                                        .flightSeconds = 0.2f};
 
 void LayOver(CItemControl* row, const engine::Node* cover) {
   if (!row || !cover) return;
@@ -48,7 +48,7 @@ void CSceneTexas::LayHandBesideSeat(int place) {
 }
 
 void CSceneTexas::LayHandOverHead(int place) {
-  LayOver(GetUserItems(place), poker::SeatView(GetUserPanel(place)).Head());
+  LayOver(GetUserItems(place), card_table::SeatView(GetUserPanel(place)).Head());
 }
 
 void CSceneTexas::ShowOneCard(int place) {

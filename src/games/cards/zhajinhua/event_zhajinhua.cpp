@@ -66,7 +66,7 @@ void CEventZhaJinHua::OnUpdateElement(CRoomElement& room) {
   CChipsContainer* pot = screen().GetControlContainer();
   if (!pot) return;
   pot->Clear();
-  if (staked > 0) pot->Add(staked, poker::CentreOf(*pot), true);
+  if (staked > 0) pot->Add(staked, card_table::CentreOf(*pot), true);
 }
 
 void CEventZhaJinHua::OnUpdateElement(CItemsElement& hand) {
@@ -84,7 +84,7 @@ void CEventZhaJinHua::OnUpdateBuffer(CItemsElement& hand, const _UPDATE_BUFFER& 
 void CEventZhaJinHua::OnUpdateBuffer(CPlayerElement& player, const _UPDATE_BUFFER& change) {
   CEventPoker::OnUpdateBuffer(player, change);
   if (change.property == Property::GameState &&
-      change.value.As<poker::PlayerState>() == poker::PlayerState::LostComparison) {
+      change.value.As<card_table::PlayerState>() == card_table::PlayerState::LostComparison) {
     Seat(player.GetPos()).SetMark("mark_lost.png");
     Seat(player.GetPos()).playPiPaoAni("lost");
   }
@@ -116,7 +116,7 @@ void CEventZhaJinHua::OnBetChips(const ChipsNotice& bet) {
   const int place = PlaceOf(bet.seat);
   SetPlayerChipsText(place, staked_[place] + bet.amount);
   if (CChipsContainer* pot = screen().GetControlContainer()) {
-    pot->Add(bet.amount, poker::CentreOf(*GetUserPanel(place)), true);
+    pot->Add(bet.amount, card_table::CentreOf(*GetUserPanel(place)), true);
   }
   if (IsBetting()) VoiceBet(bet);
   CountBet(bet);
@@ -138,7 +138,7 @@ void CEventZhaJinHua::OnWinChips(const ChipsNotice& win) {
   Seat(win.seat).setWinImg(true);
   screen().StopProgress();
   if (CChipsContainer* pot = screen().GetControlContainer()) {
-    pot->Sub(win.amount, poker::CentreOf(*FindUserPanel(win.seat)));
+    pot->Sub(win.amount, card_table::CentreOf(*FindUserPanel(win.seat)));
   }
   CAudioManage::playEffect(IsOwnSeat(win.seat) ? "sound/zhajinhua/win.mp3"
                                                : "sound/zhajinhua/lose.mp3");
@@ -166,7 +166,7 @@ void CEventZhaJinHua::onWatch(int seat) {
 void CEventZhaJinHua::SetItems(int place, const ByteList& hand) {
   CItemControl* row = screen().GetUserItems(place);
   if (!row) return;
-  row->SetItems(hand, poker::CreateCard);
+  row->SetItems(hand, card_table::CreateCard);
   row->SetColor(engine::kWhite);
   setCardTypeTip(GetUserPanel(place), hand);
 }

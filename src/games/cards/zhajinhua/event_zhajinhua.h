@@ -22,7 +22,7 @@ class CEventZhaJinHua : public SinkOf<CSceneZhaJinHua, CEventPoker> {
 
   void InitGame() override;
   void ClearSeat(int place) override;
-  void ShowControl(poker::PlayerState state) override { screen().ShowControl(state); }
+  void ShowControl(card_table::PlayerState state) override { screen().ShowControl(state); }
   void SetPlayerChipsText(int place, int64_t amount) override;
   void OnBetChips(const poker::ChipsNotice& bet) override;
   void OnWinChips(const poker::ChipsNotice& win) override;

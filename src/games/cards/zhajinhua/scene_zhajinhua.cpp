@@ -16,12 +16,12 @@ namespace {
 
 namespace act = engine::act;
 
-constexpr poker::TableStyle kZhaJinHua{.layout = "publish/SceneZhaJinHua.json",
-                                       .panel = "Panel_ZhaJinHua",
-                                       .phrases = "language/zh/ZhaJinHua.plist",
-                                       .seats = {.seats = 7, .ownPlace = 4},
-                                       .cardsDealt = 3,
-                                       .flightSeconds = 0.5f};
+constexpr card_table::TableStyle kZhaJinHua{.layout = "publish/SceneZhaJinHua.json",
+                                            .panel = "Panel_ZhaJinHua",
+                                            .phrases = "language/zh/ZhaJinHua.plist",
+                                            .seats = {.seats = 7, .ownPlace = 4},
+                                            .cardsDealt = 3,
+                                            .flightSeconds = 0.5f};
 
 constexpr int32_t kGiveUp = -1;
 constexpr int32_t kCall = 0;
@@ -102,8 +102,8 @@ void CSceneZhaJinHua::ShowOneCard(int place) {
   if (CItemControl* row = GetUserItems(place)) row->ShowOneCard();
 }
 
-void CSceneZhaJinHua::ShowControl(poker::PlayerState state) {
-  if (state != poker::PlayerState::Acting) {
+void CSceneZhaJinHua::ShowControl(card_table::PlayerState state) {
+  if (state != card_table::PlayerState::Acting) {
     SetControlButtonVisable(false);
   } else if (isAutoBet) {
     SendStake(kCall);
@@ -142,7 +142,7 @@ void CSceneZhaJinHua::TouchAutoBet() {
 void CSceneZhaJinHua::TouchRaiseCompare() {
   for (const auto& player : AllElements<CPlayerElement>()) {
     const int place = ConvertPos(player->GetPos());
-    if (place == 0 || poker::StateOf(*player) != poker::PlayerState::Waiting) continue;
+    if (place == 0 || card_table::StateOf(*player) != card_table::PlayerState::Waiting) continue;
     uicommon::PlayAction(kZhaJinHua.panel, Numbered("ShowVS", place));
   }
 }

@@ -28,7 +28,7 @@ class CSceneZhaJinHua : public Creatable<CSceneZhaJinHua, CScenePoker> {
   CChipsContainer* GetControlContainer() const { return pot_; }
 
   /// Offers the controls on the local player's turn, or makes the automatic bet.
-  void ShowControl(poker::PlayerState state);
+  void ShowControl(card_table::PlayerState state);
   void ClearAutoBet();
   /// Brings the two hands together, greys the loser's and takes them back.
   void ShowComparison(const ComparisonNotice& comparison);

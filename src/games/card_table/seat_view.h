@@ -7,7 +7,7 @@
 
 class CPlayerElement;
 
-namespace poker {
+namespace card_table {
 
 /// The widgets of one "Panel_Player_N". It only borrows the panel, so make one where it is needed.
 /// Without a panel, as for a seat out of range, every operation does nothing.
@@ -39,4 +39,4 @@ class SeatView {
   engine::Widget* panel_;
 };
 
-}  // namespace poker
+}  // namespace card_table

@@ -1,10 +1,10 @@
-#include "games/cards/poker_table/seat_view.h"
+#include "games/card_table/seat_view.h"
 
 #include "elements/element_kinds.h"
 #include "engine/actions/actions.h"
 #include "ui/screen_kit.h"
 
-namespace poker {
+namespace card_table {
 namespace {
 
 constexpr float kBubbleSeconds = 3;
@@ -68,4 +68,4 @@ void SeatView::playPiPaoAni(std::string_view key) const {
   bubble->runAction(act::sequence({act::delay(kBubbleSeconds), act::hide()}));
 }
 
-}  // namespace poker
+}  // namespace card_table

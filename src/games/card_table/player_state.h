@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+
+#include "elements/properties.h"
+
+namespace card_table {
+
+/// A player's GameState.
+enum class PlayerState : int32_t { LostComparison = 2, Folded = 3, Waiting = 4, Acting = 5 };
+
+inline PlayerState StateOf(const CGameProperty& player) {
+  return PlayerState{player.GetGameState()};
+}
+
+inline bool IsInHand(const CGameProperty& player) { return StateOf(player) > PlayerState::Folded; }
+
+}  // namespace card_table
