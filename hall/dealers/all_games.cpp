@@ -5,6 +5,7 @@
 #include "hall/dealers/hundred/hundred_dealer.h"
 #include "hall/dealers/landlord/landlord_dealer.h"
 #include "hall/dealers/majiang/majiang_dealer.h"
+#include "hall/dealers/niuniu/niuniu_dealer.h"
 #include "hall/dealers/texas/texas_dealer.h"
 #include "hall/dealers/zhajinhua/zhajinhua_dealer.h"
 
@@ -20,6 +21,8 @@ std::vector<Game> AllGames() {
   games.push_back(BaccaratGame());
   games.push_back(NiuNiuHundredGame());
   games.push_back(PaiJiuHundredGame());
+  games.push_back(NiuNiuGame());
+  games.push_back(NiuNiuForTwoGame());
   games.push_back(FishGame());
   games.push_back(FishForTwoGame());
   games.push_back(MaJiangGame());

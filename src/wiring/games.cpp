@@ -1,4 +1,6 @@
 #include "games/banker/baccarat/scene_baccarat.h"
+#include "games/banker/niuniu/niuniu2.h"
+#include "games/banker/niuniu/scene_niuniu.h"
 #include "games/banker/niuniu_hundred/scene_niuniu_hundred.h"
 #include "games/banker/paijiu/scene_paijiu_hundred.h"
 #include "games/cards/fivecard/scene_fivecard.h"
@@ -20,6 +22,8 @@ void wiring::WireGames() {
   CGameConfig::SetSceneMaker(GameSign::PaiJiuHundred, CScenePaiJiuHundred::CreateScene);
   CGameConfig::SetSceneMaker(GameSign::LandLord, CSceneLandLord::CreateScene);
   CGameConfig::SetSceneMaker(GameSign::LandLordVariant, CSceneLandLord::CreateScene);
+  CGameConfig::SetSceneMaker(GameSign::NiuNiu, CSceneNiuNiu::CreateScene);
+  CGameConfig::SetSceneMaker(GameSign::NiuNiu2, CSceneNiuNiu2::CreateScene);
   CGameConfig::SetSceneMaker(GameSign::Texas, CSceneTexas::CreateScene);
   CGameConfig::SetSceneMaker(GameSign::FiveCard, CSceneFiveCard::CreateScene);
   CGameConfig::SetSceneMaker(GameSign::MaJiang, CSceneMaJiang::CreateScene);
