@@ -3,6 +3,7 @@
 #include "elements/lookups.h"
 #include "games/cards/majiang/scene_majiang.h"
 #include "games/cards/majiang/tile_chooser.h"
+#include "platform/share.h"
 #include "ui/screen_kit.h"
 
 using namespace majiang;
@@ -45,6 +46,7 @@ void CSceneMaJiang::BindRequests() {
   OnTap(claims_, "Button_Pass", Click::Silent, [this] { TouchGuoEvent(); });
   OnTap(result_, "Button_Return", Click::Sound, [this] { QuitRoomCallback(); });
   OnTap(result_, "Button_Again", Click::Silent, [this] { TouchAgainEvent(); });
+  OnTap(result_, "Button_Share", Click::Sound, [] { CShare::ShareUrl(); });
 }
 
 void CSceneMaJiang::SetReadyState(bool readyOffered) {
