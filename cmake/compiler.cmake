@@ -15,12 +15,25 @@ endif()
 set(TIVRA_SANITIZER "" CACHE STRING "Empty, address (with undefined behaviour and fuzzing) or thread")
 if(TIVRA_SANITIZER STREQUAL "address")
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
-  add_compile_options(-fsanitize-ignorelist=${PROJECT_SOURCE_DIR}/cmake/sanitizer_ignores.txt)
+  # The compiler cache takes this path as it stands, so it must not name the checkout.
+  file(RELATIVE_PATH ignores ${PROJECT_BINARY_DIR} ${PROJECT_SOURCE_DIR}/cmake/sanitizer_ignores.txt)
+  add_compile_options(-fsanitize-ignorelist=${ignores})
+  # An index past the end of an array inside an object is one that the sanitizers cannot see.
+  add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=address,undefined)
 elseif(TIVRA_SANITIZER STREQUAL "thread")
   add_compile_options(-fsanitize=thread)
   add_link_options(-fsanitize=thread)
 endif()
+
+# Lets the fuzzers see which branches of a library an input takes. Only the client's own count: the
+# engine's, which every frame takes, would drown them.
+function(tivra_guide_fuzzers library)
+  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  if(TIVRA_SANITIZER STREQUAL "address" AND folder MATCHES "^src/" AND NOT folder MATCHES "^src/engine")
+    target_compile_options(${library} PRIVATE -fsanitize=fuzzer-no-link -fno-sanitize-coverage=stack-depth)
+  endif()
+endfunction()
 
 find_program(CCACHE ccache)
 if(CCACHE)
@@ -30,6 +43,6 @@ if(CCACHE)
 endif()
 
 find_program(MOLD mold)
-if(MOLD AND NOT TIVRA_SANITIZER)
+if(MOLD AND NOT TIVRA_SANITIZER STREQUAL "thread")
   add_link_options(-fuse-ld=mold)
 endif()
