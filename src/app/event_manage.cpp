@@ -31,6 +31,11 @@ void CEventManage::Clear() {
   ChangeSinks([](Sinks& sinks) { sinks.clear(); });
 }
 
+size_t CEventManage::SinkCount() {
+  const ScopedLock lock(lock_);
+  return sinks_ ? sinks_->size() : 0;
+}
+
 void CEventManage::Event(MainEvent id, IMemoryStream* payload) {
   std::shared_ptr<const Sinks> sinks;
   Ref<IMemoryStream> copy;

@@ -19,6 +19,7 @@ class CEventManage {
   void RegisterEvent(CGameEvent* sink);
   void UnregisterEvent(CGameEvent* sink);
   void Clear();
+  size_t SinkCount();
 
   /// Hands each sink its own copy of the payload's unread bytes, with no lock held.
   void Event(MainEvent id, IMemoryStream* payload);

@@ -162,6 +162,11 @@ void Journey::EnterForeground() {
   Step(kFramesToFill);
 }
 
+void Journey::RequestClose() {
+  client_->onCloseRequest();
+  Step(kFramesToFill);
+}
+
 void Journey::Settle() { SettleNetwork(*server_); }
 
 void Journey::BeforeFrame() {

@@ -84,6 +84,8 @@ class Journey : public Screen {
   void Reconnect();
   void EnterBackground();
   void EnterForeground();
+  /// Clicks the window's close button.
+  void RequestClose();
 
   /// Lets the network settle now, without a frame.
   void Settle();
