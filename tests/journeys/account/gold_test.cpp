@@ -1,5 +1,6 @@
 // The bank, the bag, the shop and relief gold.
 
+#include "core/main_event_post.h"
 #include "engine/io/files.h"
 #include "engine/io/http_client.h"
 #include "platform/web/json_object.h"
@@ -120,6 +121,17 @@ TEST_F(Bag, AnExchangeNeedsAPhoneAndIsRecorded) {
   Save("bag-records");
   Choose("Button_GetTicket");
   EXPECT_FALSE(Find("Panel_Package"));
+}
+
+TEST_F(Bag, OrdersAreNumberedByTheirItem) {
+  Answer("/api/game/getpaylog.aspx",
+         R"({"Status": 1, "Result": [{"item_id": 7, "order_number": "A1", "state": "已发货"}]})");
+  Choose("Button_Package");
+  // The tab that would ask is hidden.
+  PostMainEvent(MainEvent::DownOrders);
+  Wait(0.3f);
+  EXPECT_EQ(TextOf("ListView_Order/Text_ID"), "7");
+  EXPECT_EQ(TextOf("ListView_Order/Text_Status"), "已发货");
 }
 
 TEST_F(Shop, AnOrderReachesThePaymentBridgeAndIsDeliveredOnce) {
