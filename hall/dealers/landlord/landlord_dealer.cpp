@@ -79,11 +79,14 @@ class LandLordDealer : public Dealer {
 
   /// Leaving costs what losing would.
   void OnLeave(Player& player) override {
-    if (!player.inHand()) return;
+    if (!player.inHand() || state() == RoomState::Over) return;
     table().PayToHouse(player, Stake() * (player.seat() == landlordSeat() ? kSeats - 1 : 1));
   }
 
  private:
+  /// The gold that each seat has won or lost.
+  using Gains = std::array<int64_t, kSeats>;
+
   /// What counts towards the score of one deal.
   struct Tally {
     int calls = 0;
@@ -278,7 +281,8 @@ class LandLordDealer : public Dealer {
     room().Set(Property::GameState, RoomState::Over);
     for (Player* player : table().Players()) Reveal(*player);
     if (tally_.farmersPlays == 0 || tally_.landlordsPlays == 1) ++tally_.doublings;
-    table().After(kShowingHands, [this, seat] { Settle(seat); });
+    const Gains gains = Pay(seat == landlordSeat());
+    table().After(kShowingHands, [this, seat, gains] { Conclude(seat, gains); });
   }
 
   // The result.
@@ -286,12 +290,11 @@ class LandLordDealer : public Dealer {
   int Score() const { return std::max(highestCall(), 1) << (tally_.doublings + tally_.shown); }
   int64_t Stake() const { return table().level().blind * Score(); }
 
-  /// Moves the gold, and returns what each seat has gained.
-  std::array<int64_t, kSeats> Pay(bool landlordWins) {
+  Gains Pay(bool landlordWins) {
     Player& landlord = *table().At(landlordSeat());
     // A landlord who cannot pay in full pays both farmers alike.
     const int64_t owed = std::min(Stake(), landlord.gold() / (kSeats - 1));
-    std::array<int64_t, kSeats> gains{};
+    Gains gains{};
     for (Player* farmer : table().Players()) {
       if (farmer == &landlord) continue;
       const int64_t gain = landlordWins ? -table().Transfer(*farmer, landlord, Stake())
@@ -302,8 +305,7 @@ class LandLordDealer : public Dealer {
     return gains;
   }
 
-  void Settle(int winner) {
-    const std::array<int64_t, kSeats> gains = Pay(winner == landlordSeat());
+  void Conclude(int winner, const Gains& gains) {
     Writer result;
     result.Int32(landlordSeat());
     for (Player* player : table().Players()) {

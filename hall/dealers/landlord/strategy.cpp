@@ -13,7 +13,7 @@ using Counts = std::array<int, Distribution::kPositions>;
 // A hand's burden is how hard it is to get rid of: every play that it takes adds to it, the low
 // ones most, and whatever wins the lead back takes from it.
 constexpr int kBurdenOfThree = 22;
-constexpr int kBombRelief = 8;
+constexpr int kBombRelief = 12;
 constexpr int kWildCardRelief = 4;
 /// How much a player will spoil the hand to stay in the game.
 constexpr int kPriceOfFollowing = 10;

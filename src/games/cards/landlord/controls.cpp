@@ -146,7 +146,7 @@ void CEventLandLord::TakeTurn() {
   if (!Hints(landlord::HandAt(self->GetPos())).empty()) return;
 
   engine::Node* notice = Find(&screen(), "no_card");
-  if (!notice || !screen().ClosedRow(landlord::kOwnPlace)) return;
+  if (!notice || !screen().GetItemsPanel(landlord::kOwnPlace)) return;
   notice->stopAllActions();
   notice->setVisible(true);
   notice->setOpacity(0);
@@ -162,7 +162,7 @@ void CEventLandLord::AutoPlay(const CPlayerElement& player) {
 }
 
 void CEventLandLord::OnSelectItems(CardView dragged) {
-  CItemControl* hand = screen().ClosedRow(landlord::kOwnPlace);
+  CItemControl* hand = screen().GetItemsPanel(landlord::kOwnPlace);
   if (!hand) return;
   if (!landlord::PlayToBeat().empty()) {
     const Plays hints = Hints(dragged);

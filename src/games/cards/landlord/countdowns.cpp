@@ -5,21 +5,27 @@
 
 namespace {
 
+constexpr char kCallDigits[] = "Buttons_Call/time";
+constexpr char kPlayDigits[] = "Buttons_Play/time";
 constexpr int kTurnSeconds = 30;
 constexpr int kTickingFrom = 10;
 constexpr int kWarningFrom = 3;
 
 }  // namespace
 
-void CSceneLandLord::setCallTimer() { StartCountdown("Buttons_Call/time"); }
+void CSceneLandLord::setCallTimer() { StartCountdown(kCallDigits, &CSceneLandLord::showCallTimer); }
 
-void CSceneLandLord::setPlayTimer() { StartCountdown("Buttons_Play/time"); }
+void CSceneLandLord::showCallTimer() { ShowCountdown(kCallDigits); }
 
-void CSceneLandLord::StartCountdown(std::string_view digits) {
+void CSceneLandLord::setPlayTimer() { StartCountdown(kPlayDigits, &CSceneLandLord::showPlayTimer); }
+
+void CSceneLandLord::showPlayTimer() { ShowCountdown(kPlayDigits); }
+
+void CSceneLandLord::StartCountdown(std::string_view digits, void (CSceneLandLord::*tick)()) {
   countdown_ = kTurnSeconds;
   SetText(this, digits, countdown_);
   schedule(
-      "countdown", 1, [this, digits](float) { ShowCountdown(digits); }, kTurnSeconds);
+      "countdown", 1, [this, tick](float) { (this->*tick)(); }, kTurnSeconds);
 }
 
 void CSceneLandLord::ShowCountdown(std::string_view digits) {

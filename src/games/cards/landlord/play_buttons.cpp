@@ -24,7 +24,7 @@ bool CSceneLandLord::mouse_down(const engine::MouseEvent& event) {
 }
 
 void CSceneLandLord::play(PlayButton button) {
-  CItemControl* hand = ClosedRow(landlord::kOwnPlace);
+  CItemControl* hand = GetItemsPanel(landlord::kOwnPlace);
   if (!hand) return;
   WithdrawChoice();
   switch (button) {

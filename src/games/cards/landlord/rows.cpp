@@ -38,8 +38,8 @@ void CEventLandLord::SetItems(int seat, CardView cards) {
   const int place = ConvertPos(seat);
   const auto player = FindAtSeat<CPlayerElement>(seat);
   const bool open = player && player->GetItemState() != 0 && place != kOwnPlace;
-  CItemControl* row = open ? screen().OpenRow(place) : screen().ClosedRow(place);
-  Empty(open ? screen().ClosedRow(place) : screen().OpenRow(place));
+  CItemControl* row = open ? screen().GetOpenPanel(place) : screen().GetItemsPanel(place);
+  Empty(open ? screen().GetItemsPanel(place) : screen().GetOpenPanel(place));
   if (row) SetItems(*row, place, cards);
 }
 
@@ -76,12 +76,12 @@ bool CEventLandLord::CheckLaiZiItem(cards::Card card) const {
 void CEventLandLord::SetShowItems(int seat, CardView cards, CardView substitutes) {
   if (seat < 0) return;
   if (!CSceneLandLord::m_bIsLaiZi) substitutes = {};
-  landlord::ShowPlay(screen().PlayedRow(ConvertPos(seat)), cards,
+  landlord::ShowPlay(screen().GetShowPanel(ConvertPos(seat)), cards,
                      landlord::FacesWithSubstitutes({substitutes.begin(), substitutes.end()}));
 }
 
 void CEventLandLord::SetBackCards(CardView cards) {
-  landlord::ShowPlay(screen().BottomRow(), cards);
+  landlord::ShowPlay(screen().GetBottomPanel(), cards);
 }
 
 void CEventLandLord::OnPlay(const landlord::PlayNotice& play) {

@@ -74,7 +74,7 @@ bool CSceneLandLord::init() {
     uicommon::Hide(GetUserPanel(place));
     RegisterHead(Find<engine::Widget>(GetUserPanel(place), "Image_Head"));
   }
-  if (CItemControl* hand = ClosedRow(landlord::kOwnPlace)) {
+  if (CItemControl* hand = GetItemsPanel(landlord::kOwnPlace)) {
     hand->EnableSelection();
     addMouseListener([this](const engine::MouseEvent& event) { return mouse_down(event); });
   }
@@ -136,19 +136,19 @@ engine::Widget* CSceneLandLord::FindUserPanel(int seat) {
   return seat < 0 ? nullptr : GetUserPanel(_LANDLORD::ConvertPos(seat));
 }
 
-CItemControl* CSceneLandLord::ClosedRow(int place) {
+CItemControl* CSceneLandLord::GetItemsPanel(int place) {
   return Find<CItemControl>(this, Numbered("user_item_", place, "/item_control"));
 }
 
-CItemControl* CSceneLandLord::OpenRow(int place) {
+CItemControl* CSceneLandLord::GetOpenPanel(int place) {
   return Find<CItemControl>(this, Numbered("open_item_", place, "/open_control"));
 }
 
-CItemControl* CSceneLandLord::PlayedRow(int place) {
+CItemControl* CSceneLandLord::GetShowPanel(int place) {
   return Find<CItemControl>(this, Numbered("show_item_", place, "/show_control"));
 }
 
-CItemControl* CSceneLandLord::BottomRow() {
+CItemControl* CSceneLandLord::GetBottomPanel() {
   return Find<CItemControl>(this, "landlord_card/landlord_card");
 }
 

@@ -33,12 +33,12 @@ class CSceneLandLord : public Creatable<CSceneLandLord, CSceneGame> {
   engine::Widget* GetUserPanel(int place);
   engine::Widget* FindUserPanel(int seat) override;
 
-  // The card rows; null when the layout lacks one.
+  // The rows of a closed hand, a shown hand, a last play and the bottom cards; null when missing.
 
-  CItemControl* ClosedRow(int place);
-  CItemControl* OpenRow(int place);
-  CItemControl* PlayedRow(int place);
-  CItemControl* BottomRow();
+  CItemControl* GetItemsPanel(int place);
+  CItemControl* GetOpenPanel(int place);
+  CItemControl* GetShowPanel(int place);
+  CItemControl* GetBottomPanel();
 
   /// Has the ready button offer to get ready, or to take that back.
   void ShowReadyFace(bool ready);
@@ -83,7 +83,9 @@ class CSceneLandLord : public Creatable<CSceneLandLord, CSceneGame> {
 
   // countdowns.cpp
 
-  void StartCountdown(std::string_view digits);
+  void StartCountdown(std::string_view digits, void (CSceneLandLord::*tick)());
+  void showCallTimer();
+  void showPlayTimer();
   void ShowCountdown(std::string_view digits);
   void showOtherTimer(int place);
 

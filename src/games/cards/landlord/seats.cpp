@@ -147,7 +147,7 @@ void CEventLandLord::SetPlayerHost(int seat, bool hosted) {
   if (!panel) return;
   if (const auto self = Self(); self && self->GetPos() == seat) {
     SetShown(&screen(), "Button_CancelHost", hosted);
-    if (CItemControl* hand = screen().ClosedRow(landlord::kOwnPlace)) hand->setEnabled(!hosted);
+    if (CItemControl* hand = screen().GetItemsPanel(landlord::kOwnPlace)) hand->setEnabled(!hosted);
     if (const auto room = FindRoom(); room && room->GetCurPos() == seat) {
       hosted ? AutoPlay(*self) : ShowControl(*self);
     }
@@ -175,7 +175,7 @@ void CEventLandLord::SetBankerPos(int seat) {
                 sexes[place]);
   }
   for (int place = 0; place < kSeats; ++place) {
-    landlord::ShowPlay(screen().PlayedRow(place), {});
+    landlord::ShowPlay(screen().GetShowPanel(place), {});
     ClearSign(place);
     SetPicture(GetUserPanel(place), "user_char",
                FigureOf(place, place == landlordsPlace, sexes[place]));
