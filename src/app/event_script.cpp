@@ -8,6 +8,7 @@
 #include "app/script/calculation.h"
 #include "app/script/widget_keywords.h"
 #include "core/config.h"
+#include "engine/io/files.h"
 #include "engine/scene/director.h"
 #include "platform/api_inteface.h"
 
@@ -36,10 +37,11 @@ class Handler {
 
 Table<CEventScript::SceneFactory> g_SceneCreates;
 
-/// A name that is not in the table is a layout file's.
+/// A name that is not in the table is a layout file's. Null when it is neither.
 engine::Scene* MakeScene(const std::string& name) {
   const auto entry = g_SceneCreates.find(name);
-  return entry != g_SceneCreates.end() ? entry->second() : CSceneGeneral::CreateScene(name);
+  if (entry != g_SceneCreates.end()) return entry->second();
+  return engine::files::fullPath(name).empty() ? nullptr : CSceneGeneral::CreateScene(name);
 }
 
 void SetValue(const ScriptCall& call) { CConfig::SetValue(call.arguments[0], call.arguments[1]); }
@@ -66,47 +68,44 @@ void OpenUrl(const ScriptCall& call) { ApiInteface::OpenUrl(call.arguments[0]); 
 
 void ClickEffect(const ScriptCall&) { CAudioManage::playClick(); }
 
-Table<Handler>& DynamicEvents() {
-  static Table<Handler> keywords{
-      {"Add", script::Add},
-      {"Sub", script::Sub},
-      {"Mul", script::Mul},
-      {"Div", script::Div},
-      {"Digit", script::Digit},
-      {"If", script::If},
-      {"CaseOf", script::CaseOf},
-      {"Concat", script::Concat},
-      {"Format", script::Format},
-      {"GetTimeofday", script::GetTimeofday},
-      {"GetDate", script::GetDate},
+Table<Handler> g_DynamicEvents{
+    {"Add", script::Add},
+    {"Sub", script::Sub},
+    {"Mul", script::Mul},
+    {"Div", script::Div},
+    {"Digit", script::Digit},
+    {"If", script::If},
+    {"CaseOf", script::CaseOf},
+    {"Concat", script::Concat},
+    {"Format", script::Format},
+    {"GetTimeofday", script::GetTimeofday},
+    {"GetDate", script::GetDate},
 
-      {"SetText", script::SetText},
-      {"GetText", script::GetText},
-      {"SetVisible", script::SetWidgetVisible},
-      {"SetTouchEnable", script::SetWidgetTouch},
-      {"PageSet", script::PageSet},
-      {"GetCheckBoxState", script::GetCheckBoxState},
-      {"ResetCheckBoxGroup", script::ResetCheckBoxGroup},
-      {"SetPercentChangedEvent", script::SetPercentChangedEvent},
-      {"SetPercent", script::SetPercent},
-      {"GetPercent", script::GetPercent},
-      {"SetTextFieldEnable", script::SetTextFieldEnable},
-      {"RightAlignment", script::RightAlignment},
-      {"ClearList", script::ClearList},
-      {"PlayAction", script::PlayAction},
+    {"SetText", script::SetText},
+    {"GetText", script::GetText},
+    {"SetVisible", script::SetWidgetVisible},
+    {"SetTouchEnable", script::SetWidgetTouch},
+    {"PageSet", script::PageSet},
+    {"GetCheckBoxState", script::GetCheckBoxState},
+    {"ResetCheckBoxGroup", script::ResetCheckBoxGroup},
+    {"SetPercentChangedEvent", script::SetPercentChangedEvent},
+    {"SetPercent", script::SetPercent},
+    {"GetPercent", script::GetPercent},
+    {"SetTextFieldEnable", script::SetTextFieldEnable},
+    {"RightAlignment", script::RightAlignment},
+    {"ClearList", script::ClearList},
+    {"PlayAction", script::PlayAction},
 
-      {"SetValue", SetValue},
-      {"GetValue", GetValue},
-      {"RunScene", RunScene},
-      {"PushScene", PushScene},
-      {"PopScene", PopScene},
-      {"ShowDialog", ShowDialog},
-      {"CloseDialog", CloseDialog},
-      {"OpenUrl", OpenUrl},
-      {"ClickEffect", ClickEffect},
-  };
-  return keywords;
-}
+    {"SetValue", SetValue},
+    {"GetValue", GetValue},
+    {"RunScene", RunScene},
+    {"PushScene", PushScene},
+    {"PopScene", PopScene},
+    {"ShowDialog", ShowDialog},
+    {"CloseDialog", CloseDialog},
+    {"OpenUrl", OpenUrl},
+    {"ClickEffect", ClickEffect},
+};
 
 }  // namespace
 
@@ -118,15 +117,15 @@ void CEventScript::DoScript(engine::Node* panel, engine::Node* widget, std::stri
 size_t CEventScript::DoScript(engine::Node* panel, engine::Node* widget, std::string_view script,
                               std::string& result) {
   const auto call = [panel, widget](std::string_view name, const script::Arguments& arguments) {
-    const auto keyword = DynamicEvents().find(name);
-    if (keyword == DynamicEvents().end()) return std::optional<std::string>();
+    const auto keyword = g_DynamicEvents.find(name);
+    if (keyword == g_DynamicEvents.end()) return std::optional<std::string>();
     return std::optional(keyword->second({panel, widget, arguments}));
   };
   return script::Evaluate(script, call, result);
 }
 
 void CEventScript::AddKeyword(std::string_view keyword, Command command) {
-  DynamicEvents().insert_or_assign(std::string(keyword), Handler(command));
+  g_DynamicEvents.insert_or_assign(std::string(keyword), Handler(command));
 }
 
 void CEventScript::AddScene(std::string_view name, SceneFactory factory) {

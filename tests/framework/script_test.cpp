@@ -143,12 +143,15 @@ TEST_F(ScriptPanel, OpensOtherLayoutsAsDialogsAndScenes) {
     <layout out="Page.json"><button name="Back" on-tap="PopScene()"/></layout></layouts>)x");
   Open(R"x(<button name="Ask" at="200,100" on-tap="ShowDialog(Dialog.json)"/>
            <button name="Visit" at="400,100" on-tap="PushScene(Page.json)"/>
+           <button name="Stray" at="800,100" on-tap="RunScene(Nowhere.json)"/>
            <button name="Leave" at="600,100" on-tap="RunScene(SceneLogin)"/>)x");
   screen_.Tap("Ask");
   EXPECT_FALSE(screen_.CanTap("Visit"));
   screen_.Tap("Dialog/Button_Close");
   screen_.Tap("Visit");
   screen_.Tap("Back");
+  screen_.AllowMiss("Nowhere.json");
+  screen_.Tap("Stray");
   screen_.Tap("Leave");
   EXPECT_FALSE(uicommon::GetCurrentScene<CSceneGeneral>());
 }
