@@ -56,7 +56,7 @@ void CUIMessageWait::Show(std::string_view text, std::string_view tag, float tim
   uicommon::PlayAction(Find(&overlay, "Panel_MessageWait"), "MessageWait");
   // However the last showing ended, its time-out must not close this one.
   overlay.unscheduleAll();
-  if (timeOut > 0) overlay.scheduleOnce("time-out", timeOut, Close);
+  if (timeOut > 0) overlay.scheduleOnce("time-out", timeOut, [&overlay] { overlay.Schedule(); });
 }
 
 void CUIMessageWait::Hide() { PostMainEvent(MainEvent::HideWait); }
@@ -65,7 +65,7 @@ void CUIMessageWait::Hide(std::string_view tag) {
   if (CurrentShowing().CheckFlag(tag)) Hide();
 }
 
-void CUIMessageWait::Close() { TheOnly<CUIMessageWait>().removeFromParent(); }
+void CUIMessageWait::Close() { TheOnly<CUIMessageWait>().Schedule(); }
 
 bool CUIMessageWait::init() {
   AddLayout(this, "MessageWait.csb");

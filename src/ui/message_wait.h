@@ -28,6 +28,8 @@ class CUIMessageWait : public CSceneScript {
   void onExit() override;
 
  private:
+  /// The time-out.
+  void Schedule() { removeFromParent(); }
   void SetCallback(MessageCallback onCancel);
   void CancelCallback();
 

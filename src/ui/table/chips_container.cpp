@@ -24,6 +24,7 @@ constexpr float kFlownSpread = 1.0f / 6;
 
 constexpr float kFlightInSeconds = 0.5f;
 constexpr float kSecondsBetweenPiles = 0.01f;
+constexpr float kSecondsAfterPayout = 0.5f;
 
 Vec2 Spot(Size pot, bool scatter, Size spread) {
   const Vec2 centre = pot.centre();
@@ -77,6 +78,8 @@ void CChipsContainer::Sub(int64_t amount, Vec2 to) {
         {act::delay(delay), act::call([this, pile, to] { CallbackSub(*pile, to); })}));
     delay += kSecondsBetweenPiles;
   }
+  runAction(act::sequence(
+      {act::delay(delay + kSecondsAfterPayout), act::call([this] { CallbackAllSubOver(); })}));
 }
 
 void CChipsContainer::Clear() {

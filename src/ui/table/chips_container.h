@@ -40,6 +40,7 @@ class CChipsContainer : public Creatable<CChipsContainer, engine::Widget> {
   /// Promises piles worth the amount, splitting the last one if it is worth more.
   std::vector<CChipsControl*> TakePiles(int64_t amount);
   void CallbackSub(CChipsControl& pile, engine::Vec2 to);
+  void CallbackAllSubOver() { Refresh(); }
 
   engine::Text* label_ = nullptr;
 };
