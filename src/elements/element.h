@@ -41,6 +41,8 @@ class CElement : public Implements<CElement, CCircularMemory>,
 
   /// Announces the element as created.
   virtual void Create();
+  /// The element has been removed from the registry by its id.
+  virtual void Clear() {}
 
   /// Stores the records of a push without announcing them. Stops at the first that is malformed.
   void PushInfo(const _ELEMENT_INFO& counts, IMemoryStream& stream);

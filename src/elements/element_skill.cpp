@@ -3,8 +3,16 @@
 #include "core/wire.h"
 
 void CElementSkill::AddSkill(const CSkill& skill) {
-  const ScopedLock lock(skillLock_);
-  skills_[skill.SkillID] = skill;
+  bool gained = false;
+  {
+    const ScopedLock lock(skillLock_);
+    gained = skills_.insert_or_assign(skill.SkillID, skill).second;
+  }
+  if (gained) {
+    OnActiveSkill(skill);
+  } else {
+    OnUpdateSkill(skill);
+  }
 }
 
 std::optional<CSkill> CElementSkill::GetSkill(Skill id) const {
@@ -14,13 +22,21 @@ std::optional<CSkill> CElementSkill::GetSkill(Skill id) const {
 }
 
 void CElementSkill::RemoveSkill(Skill id) {
-  const ScopedLock lock(skillLock_);
-  skills_.erase(id);
+  decltype(skills_)::node_type lost;
+  {
+    const ScopedLock lock(skillLock_);
+    lost = skills_.extract(id);
+  }
+  if (lost) OnInactiveSkill(lost.mapped());
 }
 
 void CElementSkill::RemoveAllSkill() {
-  const ScopedLock lock(skillLock_);
-  skills_.clear();
+  decltype(skills_) lost;
+  {
+    const ScopedLock lock(skillLock_);
+    lost.swap(skills_);
+  }
+  for (const auto& [id, skill] : lost) OnInactiveSkill(skill);
 }
 
 void CElementSkill::UseSkill(Skill id, IMemoryStream* body) {

@@ -31,10 +31,17 @@ class CElementSkill {
 
   /// Turns a skill that the server casts into main events. Runs on the transport's worker thread.
   virtual void OnCastSkill(Skill /*id*/, IMemoryStream& /*body*/) {}
+  /// Casting and touching are the server's side of a skill: a mirror does nothing about them.
+  virtual void CastSkill(Skill /*id*/, IMemoryStream& /*body*/) {}
+  virtual void OnTouchSkill(Skill /*id*/, IMemoryStream& /*body*/) {}
 
  protected:
   virtual ~CElementSkill() = default;
 
+  /// A skill was gained, replaced or lost. They run outside the skill lock.
+  virtual void OnActiveSkill(const CSkill& /*skill*/) {}
+  virtual void OnUpdateSkill(const CSkill& /*skill*/) {}
+  virtual void OnInactiveSkill(const CSkill& /*skill*/) {}
   virtual void OnUseSkill(Skill /*id*/, IMemoryStream* /*body*/) {}
 
   /// Writes one record per skill and gives their number.

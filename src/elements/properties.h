@@ -58,8 +58,26 @@ class CChipsProperty : public virtual CElementBuffer {
  public:
   int64_t GetChips(int slot) const { return GetSlot(Property::Chips0, slot); }
   void SetChips(int64_t value, int slot) { SetSlot(Property::Chips0, slot, value); }
-  int64_t GetChips0() const { return GetInt64(Property::Chips0); }
-  void SetChips0(int64_t value) { SetValue(Property::Chips0, CValue(value)); }
+  int64_t GetChips0() const { return GetChips(0); }
+  void SetChips0(int64_t value) { SetChips(value, 0); }
+  int64_t GetChips1() const { return GetChips(1); }
+  void SetChips1(int64_t value) { SetChips(value, 1); }
+  int64_t GetChips2() const { return GetChips(2); }
+  void SetChips2(int64_t value) { SetChips(value, 2); }
+  int64_t GetChips3() const { return GetChips(3); }
+  void SetChips3(int64_t value) { SetChips(value, 3); }
+  int64_t GetChips4() const { return GetChips(4); }
+  void SetChips4(int64_t value) { SetChips(value, 4); }
+  int64_t GetChips5() const { return GetChips(5); }
+  void SetChips5(int64_t value) { SetChips(value, 5); }
+  int64_t GetChips6() const { return GetChips(6); }
+  void SetChips6(int64_t value) { SetChips(value, 6); }
+  int64_t GetChips7() const { return GetChips(7); }
+  void SetChips7(int64_t value) { SetChips(value, 7); }
+  int64_t GetChips8() const { return GetChips(8); }
+  void SetChips8(int64_t value) { SetChips(value, 8); }
+  int64_t GetChips9() const { return GetChips(9); }
+  void SetChips9(int64_t value) { SetChips(value, 9); }
 };
 
 /// A player's account, and its part in the round.
@@ -167,8 +185,26 @@ class CRoomProperty : public virtual CElementBuffer {
 
   int64_t GetEdgepool(int slot) const { return GetSlot(Property::Edgepool0, slot); }
   void SetEdgepool(int64_t value, int slot) { SetSlot(Property::Edgepool0, slot, value); }
-  int64_t GetEdgepool0() const { return GetInt64(Property::Edgepool0); }
-  void SetEdgepool0(int64_t value) { SetValue(Property::Edgepool0, CValue(value)); }
+  int64_t GetEdgepool0() const { return GetEdgepool(0); }
+  void SetEdgepool0(int64_t value) { SetEdgepool(value, 0); }
+  int64_t GetEdgepool1() const { return GetEdgepool(1); }
+  void SetEdgepool1(int64_t value) { SetEdgepool(value, 1); }
+  int64_t GetEdgepool2() const { return GetEdgepool(2); }
+  void SetEdgepool2(int64_t value) { SetEdgepool(value, 2); }
+  int64_t GetEdgepool3() const { return GetEdgepool(3); }
+  void SetEdgepool3(int64_t value) { SetEdgepool(value, 3); }
+  int64_t GetEdgepool4() const { return GetEdgepool(4); }
+  void SetEdgepool4(int64_t value) { SetEdgepool(value, 4); }
+  int64_t GetEdgepool5() const { return GetEdgepool(5); }
+  void SetEdgepool5(int64_t value) { SetEdgepool(value, 5); }
+  int64_t GetEdgepool6() const { return GetEdgepool(6); }
+  void SetEdgepool6(int64_t value) { SetEdgepool(value, 6); }
+  int64_t GetEdgepool7() const { return GetEdgepool(7); }
+  void SetEdgepool7(int64_t value) { SetEdgepool(value, 7); }
+  int64_t GetEdgepool8() const { return GetEdgepool(8); }
+  void SetEdgepool8(int64_t value) { SetEdgepool(value, 8); }
+  int64_t GetEdgepool9() const { return GetEdgepool(9); }
+  void SetEdgepool9(int64_t value) { SetEdgepool(value, 9); }
 
   ByteList GetBackItems(size_t capacity = kMaxPropertyText) const {
     return GetBytes(Property::BackItems, capacity);
