@@ -1,8 +1,10 @@
 #include "net/iocp.h"
 
 #include <sys/epoll.h>
+#include <sys/eventfd.h>
 
 #include <cerrno>
+#include <thread>
 
 #include "core/logger.h"
 
@@ -13,13 +15,27 @@ bool CIocp::Initailize(unsigned workers) {
   }
   const ScopedLock lock(lock_);
   if (!IsEmptyThread()) return true;
-  if (epoll_ < 0) epoll_ = epoll_create1(EPOLL_CLOEXEC);
   const int wanted = static_cast<int>(workers);
-  if (epoll_ < 0 || CreateThread(wanted) != wanted) {
+  if (!OpenEpoll() || CreateThread(wanted) != wanted) {
     GetLogger().log(LogLevel::Error, "CIocp::Initailize CreateThread failed(%d).", errno);
     return false;
   }
   return true;
+}
+
+void CIocp::Close() {
+  if (IsEmptyThread()) return;
+  eventfd_write(stop_, 1);
+  while (!IsEmptyThread()) std::this_thread::yield();
+  eventfd_t taken = 0;
+  eventfd_read(stop_, &taken);
+}
+
+bool CIocp::OpenEpoll() {
+  if (epoll_ < 0) epoll_ = epoll_create1(EPOLL_CLOEXEC);
+  if (stop_ < 0) stop_ = eventfd(0, EFD_CLOEXEC);
+  epoll_event event{.events = EPOLLIN, .data = {.fd = stop_}};
+  return epoll_ctl(epoll_, EPOLL_CTL_ADD, stop_, &event) == 0 || errno == EEXIST;
 }
 
 bool CIocp::Associate(CIocpTcpClient* item) {
@@ -40,9 +56,15 @@ std::vector<ConnectionTraffic> CIocp::GetTraffic() const {
 
 void CIocp::DoWorkThread() {
   std::array<epoll_event, 20> events{};
-  for (;;) {
+  for (bool running = true; running;) {
     const int ready = epoll_wait(epoll_, events.data(), events.size(), -1);
-    for (int i = 0; i < ready; ++i) Serve(events[i].data.fd);
+    for (int i = 0; i < ready; ++i) {
+      if (events[i].data.fd == stop_) {
+        running = false;
+      } else {
+        Serve(events[i].data.fd);
+      }
+    }
   }
 }
 

@@ -13,7 +13,11 @@ class CIocp final : public CThreadManage {
  public:
   static Ref<CIocp> CreateInstance() { return Singleton<CIocp>(); }
 
+  /// Does nothing while workers run.
   bool Initailize(unsigned workers);
+  /// Waits until the workers have left, so none of them may call it. Connections stay open, and
+  /// are served again after the next `Initailize`.
+  void Close();
 
   /// Serves the connection, and holds a reference to it, until it ends.
   bool Associate(CIocpTcpClient* item);
@@ -22,10 +26,13 @@ class CIocp final : public CThreadManage {
 
  private:
   void DoWorkThread() override;
+  bool OpenEpoll();
   void Serve(int handle);
   bool Arm(int handle, int operation) const;
 
   mutable CLock lock_;
   int epoll_ = -1;
+  /// Readable while the workers are to leave.
+  int stop_ = -1;
   std::unordered_map<int, Ref<CIocpTcpClient>> items_;
 };

@@ -14,7 +14,7 @@ struct ServerRecord {
 
 void CBalancingConnect::OnConnect(IChannelItem* item) {
   CTcpClient::OnConnect(item);
-  Send(PushCommand::ServerList);
+  GetMessageServer();
 }
 
 void CBalancingConnect::OnRecvPacket(IMemoryStream& packet) {
@@ -41,13 +41,14 @@ bool CTestConnect::Connect(const std::string& ip, uint16_t port) {
 
 void CTestConnect::OnConnect(IChannelItem* item) {
   CTcpClient::OnConnect(item);
-  Send(PushCommand::TestSpeed);
+  TestSpeed();
 }
 
 void CTestConnect::OnRecvPacket(IMemoryStream& packet) {
-  if (Read<PushCommand>(packet) != PushCommand::TestSpeed) return;
-  testTime_ = engine::Clock::microseconds() - beginTime_;
+  if (Read<PushCommand>(packet) == PushCommand::TestSpeed) OnTestSpeed();
 }
+
+void CTestConnect::OnTestSpeed() { testTime_ = engine::Clock::microseconds() - beginTime_; }
 
 void CMessageConnect::OnConnect(IChannelItem* item) {
   CTcpClient::OnConnect(item);

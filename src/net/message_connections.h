@@ -24,6 +24,7 @@ class CBalancingConnect final : public CMessageClient {
 
  private:
   void OnRecvPacket(IMemoryStream& packet) override;
+  void GetMessageServer() { Send(PushCommand::ServerList); }
   void OnGetMessageServer(IMemoryStream& body);
 
   Guarded<Ref<IBalancingCallback>> callback_;
@@ -43,6 +44,8 @@ class CTestConnect final : public CMessageClient {
 
  private:
   void OnRecvPacket(IMemoryStream& packet) override;
+  void TestSpeed() { Send(PushCommand::TestSpeed); }
+  void OnTestSpeed();
 
   std::atomic<int64_t> beginTime_ = 0;
   std::atomic<int64_t> testTime_ = kNeverAnswered;

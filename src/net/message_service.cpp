@@ -9,7 +9,7 @@ constexpr float kProbeWindowSeconds = 5;
 
 void CMessageService::Register(const std::string& name, const std::string& ip, uint16_t port) {
   Unregister();
-  name_.Set(name);
+  SetName(name);
   const Ref<CBalancingConnect> balancing = MakeRef<CBalancingConnect>();
   balancing->SetBalancingCallback(this);
   ReplaceBalancing(balancing);
@@ -53,7 +53,7 @@ void CMessageService::OnConnectMessage() {
 void CMessageService::OnMessage(IMemoryStream& packet) {
   const std::optional<PushCommand> command = Read<PushCommand>(packet);
   if (command == PushCommand::Login) {
-    JoinChannel();
+    OnLogin();
   } else if (command == PushCommand::Message) {
     if (const Ref<IMessageNotify> receiver = receiver_.Get()) receiver->OnMessage(packet);
   }

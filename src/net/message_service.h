@@ -24,7 +24,11 @@ class CMessageService final
   /// Retires every connection and forgets the channels.
   void Unregister();
 
+  /// The name of the next login.
   std::string GetName() const { return name_.Get(); }
+  void SetName(const std::string& name) { name_.Set(name); }
+  size_t GetNameLength() const { return GetName().size(); }
+  bool CompName(const std::string& name) const { return GetName() == name; }
 
  private:
   void OnBalancing(const std::vector<Endpoint>& candidates) override;
@@ -32,6 +36,7 @@ class CMessageService final
   void OnTestConnectEnd();
   void OnConnectMessage() override;
   void OnMessage(IMemoryStream& packet) override;
+  void OnLogin() { JoinChannel(); }
   void WriteToMessageServer(PushCommand command, const std::string& text,
                             std::span<const uint8_t> rest) override;
 

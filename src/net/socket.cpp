@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cerrno>
+#include <optional>
 
 #include "core/logger.h"
 
@@ -25,6 +26,18 @@ void SetOption(int handle, int level, int name, const T& value) {
 
 sockaddr* Generic(sockaddr_in& address) { return reinterpret_cast<sockaddr*>(&address); }
 
+std::optional<sockaddr_in> AddressOf(const Endpoint& endpoint) {
+  sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(endpoint.port)};
+  if (inet_pton(AF_INET, endpoint.ip.c_str(), &address.sin_addr) != 1) return std::nullopt;
+  return address;
+}
+
+Endpoint EndpointOf(const sockaddr_in& address) {
+  std::array<char, INET_ADDRSTRLEN> text{};
+  inet_ntop(AF_INET, &address.sin_addr, text.data(), text.size());
+  return {text.data(), ntohs(address.sin_port)};
+}
+
 /// Waits for the outcome of a connect that is under way.
 bool AwaitConnect(int handle) {
   pollfd watch{.fd = handle, .events = POLLOUT};
@@ -34,9 +47,10 @@ bool AwaitConnect(int handle) {
 
 }  // namespace
 
-bool CSocketEx::Create() {
+bool CSocketEx::Create(Type type) {
   CloseSocket();
-  handle_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+  const int kind = type == Type::Stream ? SOCK_STREAM : SOCK_DGRAM;
+  handle_ = socket(AF_INET, kind | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
   if (handle_ < 0) {
     GetLogger().log(LogLevel::Error, "WSASocket failed(%d)\n", errno);
     return false;
@@ -55,9 +69,9 @@ void CSocketEx::CloseSocket() {
 }
 
 bool CSocketEx::Connect(const Endpoint& remote) const {
-  sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(remote.port)};
-  if (inet_pton(AF_INET, remote.ip.c_str(), &address.sin_addr) != 1) return false;
-  const bool connected = connect(handle_, Generic(address), sizeof address) == 0 ||
+  std::optional<sockaddr_in> address = AddressOf(remote);
+  if (!address) return false;
+  const bool connected = connect(handle_, Generic(*address), sizeof *address) == 0 ||
                          (errno == EINPROGRESS && AwaitConnect(handle_));
   return connected && fcntl(handle_, F_SETFL, 0) == 0;
 }
@@ -87,6 +101,36 @@ int CSocketEx::Receive(std::span<uint8_t> buffer, int flags) const {
   return count < 0 && (errno == EAGAIN || errno == EINTR) ? 0 : -1;
 }
 
+bool CSocketEx::Bind(const Endpoint& local) const {
+  std::optional<sockaddr_in> address = AddressOf(local);
+  return address && bind(handle_, Generic(*address), sizeof *address) == 0;
+}
+
+bool CSocketEx::Listen(uint16_t port) const {
+  return Bind({"0.0.0.0", port}) && listen(handle_, SOMAXCONN) == 0;
+}
+
+bool CSocketEx::Accept(CSocketEx& caller) const {
+  caller.CloseSocket();
+  caller.handle_ = accept4(handle_, nullptr, nullptr, SOCK_CLOEXEC);
+  return caller.handle_ >= 0;
+}
+
+bool CSocketEx::SendTo(std::span<const uint8_t> datagram, const Endpoint& remote) const {
+  std::optional<sockaddr_in> address = AddressOf(remote);
+  return address && sendto(handle_, datagram.data(), datagram.size(), MSG_NOSIGNAL,
+                           Generic(*address), sizeof *address) >= 0;
+}
+
+int CSocketEx::RecvFrom(std::span<uint8_t> buffer, Endpoint& sender) const {
+  sockaddr_in address{};
+  socklen_t size = sizeof address;
+  const ssize_t count =
+      recvfrom(handle_, buffer.data(), buffer.size(), MSG_DONTWAIT, Generic(address), &size);
+  if (count >= 0) sender = EndpointOf(address);
+  return static_cast<int>(count);
+}
+
 Endpoint CSocketEx::GetRemote() const {
   sockaddr_in address{};
   socklen_t size = sizeof address;
@@ -94,9 +138,7 @@ Endpoint CSocketEx::GetRemote() const {
     GetLogger().log(LogLevel::Error, "CSocketEx::GetIP failed(%d)\n", errno);
     return {"127.0.0.1", 0};
   }
-  std::array<char, INET_ADDRSTRLEN> text{};
-  inet_ntop(AF_INET, &address.sin_addr, text.data(), text.size());
-  return {text.data(), ntohs(address.sin_port)};
+  return EndpointOf(address);
 }
 
 uint16_t CSocketEx::GetLocalPort() const {

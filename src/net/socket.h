@@ -10,7 +10,7 @@ struct Endpoint {
   uint16_t port = 0;
 };
 
-/// An outgoing, blocking TCP socket.
+/// A blocking IPv4 socket. The clients use it for outgoing TCP connections.
 ///
 /// `Create` and `CloseSocket` need it to themselves. Between them any thread may call the rest,
 /// and `Shutdown` ends whatever another thread is blocked in. The descriptor keeps its number
@@ -22,7 +22,9 @@ class CSocketEx {
   CSocketEx& operator=(const CSocketEx&) = delete;
   ~CSocketEx() { CloseSocket(); }
 
-  bool Create();
+  enum class Type { Stream, Datagram };
+
+  bool Create(Type type = Type::Stream);
   void CloseSocket();
 
   /// Gives up after 5 seconds.
@@ -35,6 +37,16 @@ class CSocketEx {
   int Recv(std::span<uint8_t> buffer) const;
   /// Never blocks. 0 while the connection stands, else -1.
   int CheckConnectState() const;
+
+  /// Port 0 takes any free one.
+  bool Bind(const Endpoint& local) const;
+  /// Binds to the port on every interface, and lets callers wait for `Accept`.
+  bool Listen(uint16_t port) const;
+  /// Makes `caller` the next connection that waits; false when none does.
+  bool Accept(CSocketEx& caller) const;
+  bool SendTo(std::span<const uint8_t> datagram, const Endpoint& remote) const;
+  /// Never blocks. The size of the next datagram, cut to the buffer; -1 when none is waiting.
+  int RecvFrom(std::span<uint8_t> buffer, Endpoint& sender) const;
 
   int GetHandle() const { return handle_; }
   /// "127.0.0.1" and 0 when there is no peer.

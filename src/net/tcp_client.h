@@ -32,7 +32,13 @@ class CTcpClient : public Implements<CTcpClient, CUnknownEx, IChannelEvent, IEve
 
   SocketState GetSocketState() const { return state_; }
   int CheckConnectState() { return channel_->CheckConnectState(); }
+
+  /// The stored address, which the next `Connect()` uses.
   std::string GetRemoteIP() const { return remote_.Get().ip; }
+  void SetRemoteIP(const std::string& ip) { remote_.Set({ip, GetRemotePort()}); }
+  size_t GetRemoteIPLength() const { return GetRemoteIP().size(); }
+  bool CompRemoteIP(const std::string& ip) const { return GetRemoteIP() == ip; }
+  void SetRemotePort(uint16_t port) { remote_.Set({GetRemoteIP(), port}); }
   uint16_t GetRemotePort() const { return remote_.Get().port; }
 
   void OnConnect(IChannelItem* item) override;

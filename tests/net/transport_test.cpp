@@ -1,6 +1,10 @@
+#include <sys/socket.h>
+
+#include <chrono>
 #include <filesystem>
 #include <thread>
 
+#include "net/iocp.h"
 #include "net/tcp_client.h"
 #include "tests/support/peer/core_test.h"
 #include "tests/support/peer/scripted_server.h"
@@ -97,6 +101,49 @@ TEST_F(Transport, AFailedConnectIsReportedBeforeItReturns) {
   EXPECT_EQ(client_->GetSocketState(), SocketState::Idle);
   EXPECT_EQ(client_->CheckConnectState(), -1);
   EXPECT_LT(client_->Send(2), 1);
+}
+
+TEST_F(Transport, AConnectThatIsNeverAnsweredGivesUp) {
+  // With its queue full, a listener lets the next caller try for minutes.
+  CSocketEx listener;
+  ASSERT_TRUE(listener.Create() && listener.Bind({"127.0.0.1", 0}));
+  ASSERT_EQ(listen(listener.GetHandle(), 0), 0);
+  CSocketEx queued;
+  ASSERT_TRUE(queued.Create() && queued.Connect({"127.0.0.1", listener.GetLocalPort()}));
+  const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+  EXPECT_FALSE(client_->Connect("127.0.0.1", listener.GetLocalPort()));
+  EXPECT_TRUE(std::chrono::steady_clock::now() < limit);
+  EXPECT_EQ(client_->ends, 1);
+}
+
+TEST_F(Transport, WhatArrivesWhileItIsStoppedIsReadAfterTheNextStart) {
+  Peer peer = Connect();
+  CIocp::CreateInstance()->Close();
+  peer.Write(Literal(Packet(2)));
+  EXPECT_TRUE(CIocp::CreateInstance()->IsEmptyThread());
+  ASSERT_TRUE(InitChannelModule(1));
+  peer.Say("");
+  EXPECT_THAT(client_->TakePackets(), ElementsAre(Literal("02000000")));
+}
+
+TEST(Socket, AcceptsCallersAndExchangesDatagrams) {
+  CSocketEx server;
+  CSocketEx client;
+  CSocketEx caller;
+  ASSERT_TRUE(server.Create() && server.Listen(0));
+  EXPECT_FALSE(server.Accept(caller));
+  ASSERT_TRUE(client.Create() && client.Connect({"127.0.0.1", server.GetLocalPort()}));
+  ASSERT_TRUE(Await([&] { return server.Accept(caller); }));
+  EXPECT_EQ(caller.GetRemote().port, client.GetLocalPort());
+
+  ASSERT_TRUE(server.Create(CSocketEx::Type::Datagram) && server.Bind({"127.0.0.1", 0}));
+  ASSERT_TRUE(client.Create(CSocketEx::Type::Datagram));
+  ASSERT_TRUE(client.SendTo(Literal("0102"), {"127.0.0.1", server.GetLocalPort()}));
+  ByteList received(3);
+  Endpoint sender;
+  ASSERT_TRUE(Await([&] { return server.RecvFrom(received, sender) == 2; }));
+  EXPECT_EQ(received, Literal("010200"));
+  EXPECT_EQ(sender.port, client.GetLocalPort());
 }
 
 TEST_F(Transport, EveryKindOfEndIsReportedOnceAndLeavesNothingOpen) {
