@@ -109,7 +109,7 @@ void CGameEvent::ClearElement(IMemoryStream& data) {
   const Ref<CElement> element = ReadElement(data);
   if (!element) return;
   OnClearElement(*element);
-  CElementManage::RemoveElement(element->GetID());
+  CElementManage::CreateInstance()->RemoveCleared(element->GetID());
 }
 
 void CGameEvent::UpdateBuffer(IMemoryStream& data) {

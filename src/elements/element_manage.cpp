@@ -5,24 +5,24 @@
 void CElementManage::CreateAllElement() {
   const Ref<CElementManage> registry = CreateInstance();
   const ScopedLock lock(registry->lock_);
-  for (const auto& [id, element] : registry->elements_) element->Create();
+  for (const auto& [id, entry] : registry->elements_) entry.element->Create();
 }
 
 Ref<CElement> CElementManage::Get(int32_t id) const {
   const ScopedLock lock(lock_);
   const auto entry = elements_.find(id);
-  return entry == elements_.end() ? nullptr : entry->second;
+  return entry == elements_.end() ? nullptr : entry->second.element;
 }
 
 Ref<CElement> CElementManage::GetFirst() const {
   const ScopedLock lock(lock_);
-  return elements_.empty() ? nullptr : elements_.begin()->second;
+  return elements_.empty() ? nullptr : elements_.begin()->second.element;
 }
 
 Ref<CElement> CElementManage::Find(const Predicate& test) const {
   const ScopedLock lock(lock_);
-  for (const auto& [id, element] : elements_) {
-    if (test(*element)) return element;
+  for (const auto& [id, entry] : elements_) {
+    if (test(*entry.element)) return entry.element;
   }
   return nullptr;
 }
@@ -35,7 +35,7 @@ size_t CElementManage::Size() const {
 void CElementManage::PushElement(const Ref<CElement>& element) {
   if (!element) return;
   const ScopedLock lock(lock_);
-  elements_.emplace(element->GetID(), element);
+  elements_.emplace(element->GetID(), Entry{element});
 }
 
 Ref<CElement> CElementManage::PushElement(IMemoryStream& stream, Factory factory) {
@@ -49,13 +49,20 @@ Ref<CElement> CElementManage::PushElement(IMemoryStream& stream, Factory factory
   if (!element) return nullptr;
   element->SetID(head->id);
   element->PushInfo(head->counts, stream);
-  elements_.emplace(head->id, element);
+  Entry& entry = elements_[head->id];
+  entry.element = element;
+  if (entry.standing == Standing::Cleared) entry.standing = Standing::PushedAgain;
   return element;
 }
 
 bool CElementManage::Remove(int32_t id) {
-  const ScopedLock lock(lock_);
-  return elements_.erase(id) > 0;
+  decltype(elements_)::node_type removed;
+  {
+    const ScopedLock lock(lock_);
+    removed = elements_.extract(id);
+  }
+  if (removed) removed.mapped().element->Clear();
+  return !removed.empty();
 }
 
 void CElementManage::Clear() {
@@ -66,4 +73,16 @@ void CElementManage::Clear() {
 void CElementManage::KeepOnly(int32_t id) {
   const ScopedLock lock(lock_);
   std::erase_if(elements_, [id](const auto& entry) { return entry.first != id; });
+}
+
+void CElementManage::MarkCleared(int32_t id) {
+  const ScopedLock lock(lock_);
+  const auto entry = elements_.find(id);
+  if (entry != elements_.end()) entry->second.standing = Standing::Cleared;
+}
+
+bool CElementManage::RemoveCleared(int32_t id) {
+  const ScopedLock lock(lock_);
+  const auto entry = elements_.find(id);
+  return entry != elements_.end() && entry->second.standing != Standing::PushedAgain && Remove(id);
 }

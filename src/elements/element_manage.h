@@ -38,9 +38,22 @@ class CElementManage final : public CUnknownEx {
   /// Removes every other element, with no moment at which this one is missing.
   void KeepOnly(int32_t id);
 
+  /// The server has cleared the element, which stays until a screen has seen it go.
+  void MarkCleared(int32_t id);
+  /// Removes it then, unless the server has pushed it again in the meantime.
+  bool RemoveCleared(int32_t id);
+
  private:
+  /// The server's last word on an element.
+  enum class Standing { Present, Cleared, PushedAgain };
+
+  struct Entry {
+    Ref<CElement> element;
+    Standing standing = Standing::Present;
+  };
+
   mutable CLock lock_;
-  std::map<int32_t, Ref<CElement>> elements_;
+  std::map<int32_t, Entry> elements_;
 };
 
 inline bool _find_scene(CElement& element) { return element.GetType() == ElementType::Scene; }

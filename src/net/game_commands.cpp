@@ -1,5 +1,8 @@
 // What the game connection does with each of the server's packets.
 
+#include <functional>
+#include <unordered_map>
+
 #include "core/config.h"
 #include "core/main_event_post.h"
 #include "elements/element_kinds.h"
@@ -39,9 +42,11 @@ void OnPushElement(IMemoryStream& body) {
   if (element) element->Create();
 }
 
-// The element stays in the registry until a screen has seen it go.
 void OnClearElement(IMemoryStream& body) {
-  if (const auto id = Read<int32_t>(body)) PostMainEvent(MainEvent::ElementRemoved, *id);
+  const std::optional<int32_t> id = Read<int32_t>(body);
+  if (!id) return;
+  CElementManage::CreateInstance()->MarkCleared(*id);
+  PostMainEvent(MainEvent::ElementRemoved, *id);
 }
 
 void OnActiveBuffer(IMemoryStream& body) {
@@ -63,7 +68,9 @@ void OnAddGame(IMemoryStream& body) {
   if (const auto game = ReadGameListRecord(body)) g_upcalls.addGame(*game, body);
 }
 
-void OnGoldLittle() {
+void OnRefreshGameListFinish(IMemoryStream& /*body*/) { PostMainEvent(MainEvent::GameListReady); }
+
+void OnGoldLittle(IMemoryStream& /*body*/) {
   g_upcalls.hideWait();
   PostMainEvent(MainEvent::GoldLittle);
 }
@@ -76,7 +83,7 @@ void OnEnterGame(IMemoryStream& body) {
   g_upcalls.hideWaitTagged("enter_game");
 }
 
-void OnQuitGame() {
+void OnQuitGame(IMemoryStream& /*body*/) {
   g_upcalls.clearRooms();
   const int32_t mode = g_upcalls.gameMode(CConfig::GetValue("game_id").asInt());
   CConfig::SetValue("game_id", -1);
@@ -100,7 +107,63 @@ void OnMatchEnd(IMemoryStream& body) {
   if (body.GetCount() >= kMatchEndHeadSize) PostMainEvent(MainEvent::EndMatch, Unread(body));
 }
 
+void OnWaitGame(IMemoryStream& /*body*/) {}
+
+void OnGameResult(IMemoryStream& body) { PostMainEvent(MainEvent::GameResult, Unread(body)); }
+
+void OnAddFriend(IMemoryStream& body) { PostMainEvent(MainEvent::RequestFriend, Unread(body)); }
+
+void OnBuyComplate(IMemoryStream& body) { PostMainEvent(MainEvent::BuyComplete, Unread(body)); }
+
+void OnBeneFits(IMemoryStream& body) { PostMainEvent(MainEvent::BeneFits, Unread(body)); }
+
 }  // namespace
+
+/// The handler of each of the server's commands. Filled once, and only read afterwards.
+class CNetCommand {
+ public:
+  CNetCommand() {
+    AddCommand(Command::CloseClient, &CGameConnect::OnCloseClient);
+    AddCommand(Command::MessageBox, &CGameConnect::OnMessageBox);
+    AddCommand(Command::PushCharacterFinish, &CGameConnect::OnPushCharacterFinish);
+    AddCommand(Command::LoadCharacterFinish, &CGameConnect::OnLoadCharacterFinish);
+    AddCommand(Command::PushElement, OnPushElement);
+    AddCommand(Command::ClearElement, OnClearElement);
+    AddCommand(Command::ActiveBuffer, OnActiveBuffer);
+    AddCommand(Command::CastSkill, OnCastSkill);
+    AddCommand(Command::AddGame, OnAddGame);
+    AddCommand(Command::RefreshGameListFinish, OnRefreshGameListFinish);
+    AddCommand(Command::GoldLittle, OnGoldLittle);
+    AddCommand(Command::EnterGame, OnEnterGame);
+    AddCommand(Command::QuitGame, OnQuitGame);
+    AddCommand(Command::RoomList, OnRoomList);
+    AddCommand(Command::WaitGame, OnWaitGame);
+    AddCommand(Command::MatchEnd, OnMatchEnd);
+    AddCommand(Command::GameResult, OnGameResult);
+    AddCommand(Command::AddFriend, OnAddFriend);
+    AddCommand(Command::BuyComplete, OnBuyComplate);
+    AddCommand(Command::BeneFits, OnBeneFits);
+  }
+
+  void Do(CGameConnect& connection, Command command, IMemoryStream& body) const {
+    const auto handler = handlers_.find(command);
+    if (handler != handlers_.end()) handler->second(connection, body);
+  }
+
+ private:
+  void AddCommand(Command command, void (CGameConnect::*handler)(IMemoryStream&)) {
+    handlers_[command] = handler;
+  }
+
+  /// For a handler that needs nothing of the connection.
+  void AddCommand(Command command, void (*handler)(IMemoryStream&)) {
+    handlers_[command] = [handler](CGameConnect&, IMemoryStream& body) { handler(body); };
+  }
+
+  std::unordered_map<Command, std::function<void(CGameConnect&, IMemoryStream&)>> handlers_;
+};
+
+void CGameConnect::OnCloseClient(IMemoryStream& /*body*/) { SetReconnect(false); }
 
 void CGameConnect::OnMessageBox(IMemoryStream& body) {
   const std::optional<int32_t> kind = Read<int32_t>(body);
@@ -115,51 +178,7 @@ void CGameConnect::OnMessageBox(IMemoryStream& body) {
 }
 
 void CGameConnect::OnRecvPacket(IMemoryStream& packet) {
-  const std::optional<Command> command = Read<Command>(packet);
-  if (!command) return;
-  switch (*command) {
-    case Command::CloseClient:
-      return SetReconnect(false);
-    case Command::MessageBox:
-      return OnMessageBox(packet);
-    case Command::PushCharacterFinish:
-      return OnPushCharacterFinish();
-    case Command::LoadCharacterFinish:
-      return OnLoadCharacterFinish(packet);
-
-    case Command::PushElement:
-      return OnPushElement(packet);
-    case Command::ClearElement:
-      return OnClearElement(packet);
-    case Command::ActiveBuffer:
-      return OnActiveBuffer(packet);
-    case Command::CastSkill:
-      return OnCastSkill(packet);
-
-    case Command::AddGame:
-      return OnAddGame(packet);
-    case Command::RefreshGameListFinish:
-      return PostMainEvent(MainEvent::GameListReady);
-    case Command::GoldLittle:
-      return OnGoldLittle();
-    case Command::EnterGame:
-      return OnEnterGame(packet);
-    case Command::QuitGame:
-      return OnQuitGame();
-    case Command::RoomList:
-      return OnRoomList(packet);
-    case Command::MatchEnd:
-      return OnMatchEnd(packet);
-
-    case Command::GameResult:
-      return PostMainEvent(MainEvent::GameResult, Unread(packet));
-    case Command::AddFriend:
-      return PostMainEvent(MainEvent::RequestFriend, Unread(packet));
-    case Command::BuyComplete:
-      return PostMainEvent(MainEvent::BuyComplete, Unread(packet));
-    case Command::BeneFits:
-      return PostMainEvent(MainEvent::BeneFits, Unread(packet));
-    default:
-      return;
-  }
+  // Never freed: packets may still arrive while the process ends.
+  static const auto* const commands = new CNetCommand;
+  if (const auto command = Read<Command>(packet)) commands->Do(*this, *command, packet);
 }

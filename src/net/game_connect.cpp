@@ -88,7 +88,7 @@ void CGameConnect::OnClose(IChannelItem* item) {
   PostMainEvent(attemptFailed ? MainEvent::ConnectFailed : MainEvent::Disconnect);
 }
 
-void CGameConnect::OnPushCharacterFinish() {
+void CGameConnect::OnPushCharacterFinish(IMemoryStream& /*body*/) {
   RememberLogin();
   if (CElementManage::CreateInstance()->Size() == 0) {
     PostMainEvent(MainEvent::CreateCharacter);

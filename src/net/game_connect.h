@@ -41,11 +41,14 @@ class CGameConnect final : public CTcpClientHeartbeat {
   void OnClose(IChannelItem* item) override;
 
  private:
+  friend class CNetCommand;
+
   bool WantsReconnect() const override { return reconnect_ && !stop_; }
   void OnRecvPacket(IMemoryStream& packet) override;
 
+  void OnCloseClient(IMemoryStream& body);
   void OnMessageBox(IMemoryStream& body);
-  void OnPushCharacterFinish();
+  void OnPushCharacterFinish(IMemoryStream& body);
   void SelectCharacter();
   void OnLoadCharacterFinish(IMemoryStream& body);
 

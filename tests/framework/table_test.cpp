@@ -143,6 +143,20 @@ TEST_F(Table, IsToldOfEachElementByItsKindFromEntryToExit) {
   EXPECT_THAT(TakeCalls(), IsEmpty());
 }
 
+TEST_F(Table, KeepsAnElementThatIsClearedAndPushedAgainWithinAFrame) {
+  const std::string push = Packet(11, Int32(30) + Int32(2) + Int32(0) + Int32(0));
+  const std::string clear = Packet(12, Int32(30));
+  server_.Say(push);
+  TakeCalls();
+  server_.Say(clear + push);
+  EXPECT_THAT(TakeCalls(), testing::IsSupersetOf({"clear 30", "items"}));
+  EXPECT_TRUE(GetElement<CItemsElement>(30));
+
+  server_.Say(clear + push + clear);
+  TakeCalls();
+  EXPECT_FALSE(GetElement<CItemsElement>(30));
+}
+
 TEST_F(Table, WaitsForASeatUntilOneComesOrThePlayerGivesUp) {
   for (const int seat : {-1, 0, -1}) {
     self_->SetPos(seat);
