@@ -12,4 +12,9 @@ std::vector<Level> StandardLevels(int64_t lowestBlind) {
   return {level("新手场", 1), level("初级场", 5), level("中级场", 20), level("高级场", 100)};
 }
 
+Level MatchLevel(std::string name, int64_t blind, MatchTerms terms) {
+  return {
+      .name = std::move(name), .blind = blind, .leastGold = terms.fee, .match = std::move(terms)};
+}
+
 }  // namespace hall

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,18 @@ struct TableRules {
   bool hosting = false;
 };
 
+struct MatchTerms {
+  int64_t fee = 0;
+  /// With how many it begins.
+  int players = 0;
+  int64_t startingScore = 0;
+  std::chrono::seconds length{};
+  /// Who has lost the whole score is out, and the blind rises.
+  bool knockOut = false;
+  /// In gold, from the first place down.
+  std::vector<int64_t> prizes;
+};
+
 /// One category of the catalogue.
 struct Level {
   std::string name;
@@ -38,10 +51,15 @@ struct Level {
   int64_t leastGold = 0;
   /// The most to carry. Computer players bring about as much.
   int64_t carryLimit = 0;
+  /// Set when each of its tables plays one match.
+  std::optional<MatchTerms> match;
 };
 
 /// Four levels from this blind up, each asking for twenty blinds.
 std::vector<Level> StandardLevels(int64_t lowestBlind);
+
+/// A level whose least gold is the match's fee.
+Level MatchLevel(std::string name, int64_t blind, MatchTerms terms);
 
 /// A sign of the catalogue with all that the hall needs to offer it.
 struct Game {

@@ -6,6 +6,7 @@
 #include "hall/services/banners.h"
 #include "hall/services/lobby_requests.h"
 #include "hall/services/sign_in_requests.h"
+#include "hall/web/page_routes.h"
 #include "hall/web/partner_routes.h"
 #include "hall/web/sms_routes.h"
 #include "hall/web/start_routes.h"
@@ -23,6 +24,7 @@ Hall::Hall(Options options)
   ServeStart(*this);
   ServeSms(*this);
   ServePartners(*this);
+  ServePages(*this);
   ServeSignIn(*this);
   ServeLobby(*this);
   ServeBanners(*this);

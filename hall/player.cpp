@@ -14,7 +14,7 @@ Player::Player(int32_t id, Nature nature, const Profile& profile, int64_t gold)
   Set(Property::Gold, gold);
 }
 
-void Player::AddGold(int64_t amount) { Change(Property::Gold, gold() + amount); }
+void Player::AddGold(int64_t amount) { Change(purse_, gold() + amount); }
 
 void Player::Carry(int64_t amount) {
   leftBehind_ = wealth() - amount;
@@ -26,6 +26,18 @@ void Player::Record(const HandResult& result) {
   Add(Property::PlayCount, 1);
   Add(Property::Exp, 1);
   Add(result.change > 0 ? Property::WinCount : Property::LostCount, 1);
+}
+
+void Player::PlayForScore(int64_t score) {
+  purse_ = Property::MatchScore;
+  Set(Property::MatchScore, score);
+}
+
+void Player::PlayForGold() {
+  purse_ = Property::Gold;
+  Change(Property::MatchScore, 0);
+  Change(Property::Ranking, 0);
+  Change(Property::IsPlay, true);
 }
 
 void Player::Send(Command command, const Bytes& body) const {

@@ -36,13 +36,17 @@ class Player : public Element {
   bool administrator() const { return Get(Property::Admin) > 0; }
   std::string name() const { return GetText(Property::Name); }
 
-  /// What the player can stake. At a table it moves only through the table's operations.
-  int64_t gold() const { return Get(Property::Gold); }
+  /// What the player can stake, which in a match is the score. At a table it moves only through
+  /// the table's operations.
+  int64_t gold() const { return Get(purse_); }
   void AddGold(int64_t amount);
   /// The gold and what was left behind on carrying.
-  int64_t wealth() const { return gold() + leftBehind_; }
+  int64_t wealth() const { return Get(Property::Gold) + leftBehind_; }
   /// Makes this much of the wealth the gold, and leaves the rest behind.
   void Carry(int64_t amount);
+  /// From the entry into a match to leaving it.
+  void PlayForScore(int64_t score);
+  void PlayForGold();
 
   PlayerState state() const { return static_cast<PlayerState>(Get(Property::GameState)); }
   void SetState(PlayerState state) { Set(Property::GameState, state); }
@@ -66,6 +70,7 @@ class Player : public Element {
 
  private:
   Nature nature_;
+  Property purse_ = Property::Gold;
   int64_t leftBehind_ = 0;
   std::vector<HandResult> results_;
   Link* link_ = nullptr;

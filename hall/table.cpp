@@ -29,6 +29,7 @@ Table::Table(const Game& game, const Level& level, int32_t roomId, uint64_t seed
   room_.Set(Property::RoomId, roomId);
   room_.Set(Property::GameState, 0);
   room_.Set(Property::Blind, level.blind);
+  if (level.match) match_.emplace(*this, *level.match);
   dealer_ = game.makeDealer(*this);
 }
 
@@ -70,7 +71,7 @@ bool Table::Use(Player& player, Skill skill, const Bytes& body) {
       SetHosted(player, skill == Skill::Host);
       return true;
     case Skill::AskToCarry:
-      if (!rules().carry || player.wealth() < level_.leastGold) return false;
+      if (!rules().carry || match_ || player.wealth() < level_.leastGold) return false;
       AskToCarry(player, level_, CarryMode::Ask);
       return true;
     case Skill::Carry: {

@@ -9,6 +9,7 @@
 #include "hall/dealer.h"
 #include "hall/deck.h"
 #include "hall/game.h"
+#include "hall/match.h"
 #include "hall/player.h"
 #include "hall/random.h"
 #include "hall/timers.h"
@@ -41,6 +42,8 @@ class Table {
   const TableRules& rules() const { return game_.rules; }
   const Level& level() const { return level_; }
   Dealer& dealer() { return *dealer_; }
+  /// Empty at an ordinary table.
+  const std::optional<Match>& match() const { return match_; }
 
   // Seats.
 
@@ -130,6 +133,8 @@ class Table {
   void Advance(Duration time) { timers_.Advance(time); }
 
  private:
+  friend class Match;
+
   struct Seat {
     Player* player = nullptr;
     std::unique_ptr<Player> computer;
@@ -150,6 +155,7 @@ class Table {
   int FreeSeat() const;
   void Sit(Player& player, int seat);
   std::unique_ptr<Player> NewComputer(int64_t gold);
+  void SeatComputer();
   void FillWithComputers();
   void SeatStandIn(Player& leaver);
   void Vacate(Player& player);
@@ -189,6 +195,7 @@ class Table {
   int64_t pot_ = 0;
   int64_t houseGain_ = 0;
 
+  std::optional<Match> match_;
   std::unique_ptr<Dealer> dealer_;
 };
 

@@ -52,10 +52,12 @@ int64_t Table::PayFromHouse(Player& player, int64_t amount) {
   return paid;
 }
 
-bool Table::CanAfford(const Player& player) const { return player.gold() >= level_.blind; }
+bool Table::CanAfford(const Player& player) const {
+  return player.gold() >= (match_ ? 1 : level_.blind);
+}
 
 bool Table::Carry(Player& player, int64_t amount) {
-  if (!rules().carry || !MayCarry(player, level_, amount)) return false;
+  if (!rules().carry || match_ || !MayCarry(player, level_, amount)) return false;
   if (player.state() == PlayerState::Idle) {
     player.Carry(amount);
     ConsiderStart();
@@ -76,7 +78,7 @@ void Table::SettleUp(Player& player) {
   if (const std::optional<int64_t> amount = std::exchange(seat.nextCarry, std::nullopt)) {
     player.Carry(std::min(*amount, player.wealth()));
   }
-  if (CanAfford(player)) return;
+  if (match_ || CanAfford(player)) return;
 
   if (player.computer()) {
     Dismiss(player);

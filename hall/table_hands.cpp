@@ -25,6 +25,7 @@ void Table::EndHand() {
   }
   // Nobody is sent away under the feet of the dealer, who is still running.
   After(0ms, [this] {
+    if (match_) match_->AfterHand();
     for (Player* player : Players()) SettleUp(*player);
     for (const Player* player : Players()) PromptComputer(player->seat());
     ConsiderStart();
@@ -82,6 +83,7 @@ void Table::PromptComputer(int seat) {
 
 /// Who would play a hand that started now; nobody when it cannot start.
 std::vector<Player*> Table::PlayersForHand() const {
+  if (match_ && !match_->running()) return {};
   std::vector<Player*> players;
   bool anyHuman = false;
   for (Player* player : Players()) {

@@ -64,6 +64,7 @@ void Table::Admit(Player& human) {
 
 void Table::Show(Player& human) {
   timers_.Cancel(seats_[human.seat()].absence);
+  if (match_) match_->OnShow();
   dealer_->OnShow(human);
   if (!Watches(human)) viewers_.push_back(&human);
   scene_.PushTo(human);
@@ -86,12 +87,14 @@ void Table::LoseSight(Player& human) {
   std::erase(viewers_, &human);
   TimerId& absence = seats_[human.seat()].absence;
   timers_.Cancel(absence);
-  absence = After(kSeatKeptFor, [this, &human] { Dismiss(human); });
+  const bool done = match_ && match_->IsOverFor(human);
+  absence = After(done ? 0ms : kSeatKeptFor, [this, &human] { Dismiss(human); });
   ConsiderStart();
 }
 
 void Table::Dismiss(Player& player) {
   std::erase(viewers_, &player);
+  if (match_) match_->Leave(player);
   dealer_->OnLeave(player);
   if (playing_ && player.inHand() && !player.computer()) {
     SeatStandIn(player);
@@ -117,6 +120,7 @@ void Table::Sit(Player& player, int seat) {
   seats_[seat].booked = player.wealth();
   player.Set(Property::RoomId, roomId());
   player.Set(Property::Pos, seat);
+  if (match_) match_->Join(player);
   dealer_->OnSit(player);
   Announce(player);
 }
@@ -134,17 +138,22 @@ std::unique_ptr<Player> Table::NewComputer(int64_t gold) {
   return std::make_unique<Player>(++venue_.lastElementId, Player::Nature::Computer, profile, gold);
 }
 
+void Table::SeatComputer() {
+  const int64_t gold =
+      std::max(level_.leastGold, level_.carryLimit * whims_.Between(40, 100) / 100);
+  const int seat = FreeSeat();
+  seats_[seat].computer = NewComputer(gold);
+  Sit(*seats_[seat].computer, seat);
+  PromptComputer(seat);
+}
+
 void Table::FillWithComputers() {
+  if (match_) return;
   const auto seated = std::count_if(seats_.begin(), seats_.end(),
                                     [](const Seat& seat) { return seat.computer != nullptr; });
   for (auto missing = venue_.rig.computers.value_or(rules().computers) - seated;
        missing > 0 && !full(); --missing) {
-    const int64_t gold =
-        std::max(level_.leastGold, level_.carryLimit * whims_.Between(40, 100) / 100);
-    const int seat = FreeSeat();
-    seats_[seat].computer = NewComputer(gold);
-    Sit(*seats_[seat].computer, seat);
-    PromptComputer(seat);
+    SeatComputer();
   }
 }
 
@@ -152,6 +161,7 @@ void Table::SeatStandIn(Player& leaver) {
   const int seat = leaver.seat();
   std::unique_ptr<Player> standIn = NewComputer(leaver.gold());
   standIn->Set(Property::Pos, seat);
+  if (match_) standIn->PlayForScore(leaver.gold());
   for (const Property property : TableProperties()) standIn->Change(property, leaver.Get(property));
   Vacate(leaver);
 
@@ -172,6 +182,7 @@ void Table::Vacate(Player& player) {
   Broadcast(Command::ClearElement, Writer().Int32(player.id()));
   player.SetAudience(nullptr);
   for (const Property property : TableProperties()) player.Change(property, 0);
+  if (match_) player.PlayForGold();
   player.Carry(player.wealth());
   timers_.Cancel(seat.absence);
   seat = {};

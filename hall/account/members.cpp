@@ -74,7 +74,7 @@ Dossier& Members::DossierOf(const Player& character) {
 }
 
 void Members::Pay(Player& character, int64_t change, std::string why) {
-  character.AddGold(change);
+  character.Change(Property::Gold, character.Get(Property::Gold) + change);
   DossierOf(character).transactions.push_back({timers_.now(), std::move(why), change});
 }
 

@@ -7,8 +7,20 @@ namespace hall {
 namespace {
 
 constexpr int32_t kOrdinaryMode = 0;
+constexpr int32_t kSitAndGoMode = 3;
 constexpr int64_t kNoSignupGold = -1;
 constexpr int32_t kNoMatchTime = 0;
+
+Bytes Awards(const MatchTerms& match) {
+  Writer awards;
+  int place = 0;
+  for (const int64_t prize : match.prizes) {
+    const std::string line =
+        "第" + std::to_string(++place) + "名 " + std::to_string(prize) + "金币";
+    awards.LengthOf(line).Text(line);
+  }
+  return awards;
+}
 
 Bytes GameRecord(const Rooms& rooms, const Listing& listing) {
   const Level& level = listing.level;
@@ -16,6 +28,7 @@ Bytes GameRecord(const Rooms& rooms, const Listing& listing) {
   int32_t players = 0;
   for (const int32_t roomId : listing.roomIds)
     players += rooms.OccupancyOf(listing, roomId).players;
+  const std::optional<MatchTerms>& match = level.match;
   const std::string_view timeText;
   return Writer()
       .Int32(static_cast<int32_t>(listing.game.sign))
@@ -24,20 +37,21 @@ Bytes GameRecord(const Rooms& rooms, const Listing& listing) {
       .LengthOf(level.name)
       .Int32(listing.id)
       .Int32(listing.levelIndex)  // The game's icon.
-      .Int32(kOrdinaryMode)
+      .Int32(match ? kSitAndGoMode : kOrdinaryMode)
       .Int32(static_cast<int32_t>(level.blind))
       .Int64(level.leastGold)
       .Int64(level.carryLimit)
       .Int32(players)
-      .Int32(rules.leastPlayers)
+      .Int32(match ? match->players : rules.leastPlayers)
       .Int32(rules.seats * static_cast<int32_t>(listing.roomIds.size()))
-      .Int64(kNoSignupGold)
-      .Int32(kNoMatchTime)
+      .Int64(match ? match->fee : kNoSignupGold)
+      .Int32(match ? static_cast<int32_t>(match->length.count()) : kNoMatchTime)
       .LengthOf(level.name)
       .LengthOf(timeText)
       .Text(level.name)
       .Text(level.name)
-      .Text(timeText);
+      .Text(timeText)
+      .Append(match ? Awards(*match) : Bytes());
 }
 
 void SendRoomList(const Rooms& rooms, const Visit& visit) {
@@ -67,6 +81,18 @@ bool ListGames(Rooms& rooms, Visit& visit, Reader&) {
   return true;
 }
 
+/// A match has no rooms to choose from: the player is seated at once.
+bool SignUp(Rooms& rooms, Visit& visit, const Listing& listing) {
+  Table* table = rooms.OpenMatch(listing);
+  if (!table) {
+    visit.ShowMessage(BoxKind::Ok, "比赛场地已满，请稍后再来");
+    return false;
+  }
+  Enter(visit, listing);
+  table->Admit(*visit.player);
+  return true;
+}
+
 bool EnterGame(Rooms& rooms, Visit& visit, Reader& body) {
   const Listing* listing = rooms.FindListing(body.Int32());
   if (!body.finished() || !listing) {
@@ -75,7 +101,8 @@ bool EnterGame(Rooms& rooms, Visit& visit, Reader& body) {
   }
   Player& player = *visit.player;
   if (Table* table = rooms.TableOf(player)) {
-    if (rooms.ListingOfRoom(table->roomId()) == listing) {
+    const bool done = table->match() && table->match()->IsOverFor(player);
+    if (rooms.ListingOfRoom(table->roomId()) == listing && !done) {
       Enter(visit, *listing);
       table->Show(player);
       return true;
@@ -86,6 +113,7 @@ bool EnterGame(Rooms& rooms, Visit& visit, Reader& body) {
     visit.Send(Command::TooLittleGold);
     return false;
   }
+  if (listing->level.match) return SignUp(rooms, visit, *listing);
   Enter(visit, *listing);
   // The question comes before the rooms: asking for a room raises an overlay that would cover it.
   if (listing->game.rules.carry) {
@@ -111,6 +139,12 @@ bool Carry(Rooms& rooms, Visit& visit, Reader& body) {
   return true;
 }
 
+bool WishToCarry(Rooms& rooms, Visit& visit, Reader&) {
+  Table* table = rooms.TableOf(*visit.player);
+  if (table && table->match()) visit.ShowMessage(BoxKind::Tip, "比赛中不能补充积分");
+  return table && table->Use(*visit.player, Skill::AskToCarry);
+}
+
 bool EnterRoom(Rooms& rooms, Visit& visit, Reader& body) {
   Player& player = *visit.player;
   const auto refuse = [&player](std::string_view why) {
@@ -119,7 +153,9 @@ bool EnterRoom(Rooms& rooms, Visit& visit, Reader& body) {
   };
   const int32_t roomId = body.Int32();
   const Listing* listing = rooms.ListingOfRoom(roomId);
-  if (!body.finished() || !listing || listing != visit.listing) return refuse("这个房间不存在");
+  if (!body.finished() || !listing || listing != visit.listing || listing->level.match) {
+    return refuse("这个房间不存在");
+  }
   if (rooms.TableOf(player)) return refuse("您已经在房间里了");
   if (player.gold() < visit.carry.value_or(listing->level.leastGold)) return refuse("您的金币不足");
   if (listing->game.rules.carry && !visit.carry) return refuse("请先选择携带的金币");
@@ -154,6 +190,7 @@ void ServeLobby(Hall& hall) {
   game.OnCommand(Command::EnterGame, std::bind_front(EnterGame, rooms));
   game.OnCommand(Command::QuitGame, std::bind_front(QuitGame, rooms));
   game.OnSkill(Skill::Carry, std::bind_front(Carry, rooms));
+  game.OnSkill(Skill::AskToCarry, std::bind_front(WishToCarry, rooms));
   game.OnSkill(Skill::EnterRoom, std::bind_front(EnterRoom, rooms));
   game.OnSkill(Skill::LeaveRoom, std::bind_front(LeaveRoom, rooms));
 }

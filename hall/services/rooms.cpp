@@ -58,6 +58,19 @@ Table& Rooms::Open(const Listing& listing, int32_t roomId) {
   return *table;
 }
 
+Table* Rooms::OpenMatch(const Listing& listing) {
+  for (Table* table : OpenTables()) {
+    if (&table->level() == &listing.level && table->match()->signingUp() &&
+        std::ssize(table->Players()) < listing.level.match->players) {
+      return table;
+    }
+  }
+  for (const int32_t roomId : listing.roomIds) {
+    if (!tables_.contains(roomId)) return &Open(listing, roomId);
+  }
+  return nullptr;
+}
+
 std::vector<Table*> Rooms::OpenTables() const {
   std::vector<Table*> tables;
   tables.reserve(tables_.size());

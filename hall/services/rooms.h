@@ -43,6 +43,8 @@ class Rooms {
   Table* TableOf(const Player& player) const;
   /// The room's table, opened if need be.
   Table& Open(const Listing& listing, int32_t roomId);
+  /// The match that is taking sign-ups, or else a new one; null when every room is in use.
+  Table* OpenMatch(const Listing& listing);
   std::vector<Table*> OpenTables() const;
 
   void Advance(Duration time);

@@ -23,6 +23,7 @@ Client::Client(const ClientOptions& options) {
   WireHub();
   WireGames();
   WireAccountScreens();
+  WireDialogs();
 }
 
 Client::~Client() {

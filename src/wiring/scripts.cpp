@@ -4,8 +4,12 @@
 #include "lobby/account/modify_nick.h"
 #include "lobby/account/package.h"
 #include "lobby/account/scene_iap.h"
+#include "lobby/dialogs/activities.h"
+#include "lobby/dialogs/setup.h"
+#include "lobby/dialogs/web_pages.h"
 #include "lobby/login/scene_login.h"
 #include "lobby/pages/scene_lobby.h"
+#include "platform/share.h"
 #include "ui/running_scene.h"
 #include "wiring/tables.h"
 
@@ -56,6 +60,10 @@ constexpr KeywordRow kKeywords[] = {
     {"ShowUserInfo", Run<OpenPanel<CSceneModifyNick>>},
     {"ShowWebCharge", Run<OpenPanel<CSceneWebCharge>>},
     {"ShowHelp", Run<ShowHelp>},
+    {"ShowSetup", Run<OpenPanel<CSceneSetup>>},
+    {"ShowActivities", Run<OpenPanel<CSceneActivities>>},
+    {"ShowShop", Run<OpenPanel<CSceneShop>>},
+    {"Share", Run<CShare::ShareUrl>},
 };
 
 }  // namespace

@@ -15,5 +15,7 @@ void WireHub();
 void WireGames();
 /// The account services that the lobby opens, and the answers of the web API that fill them.
 void WireAccountScreens();
+/// The lobby's other dialogs, and the screens of a match.
+void WireDialogs();
 
 }  // namespace wiring

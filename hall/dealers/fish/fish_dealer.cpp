@@ -28,7 +28,16 @@ Game FishGameFor(Sign sign, int seats) {
 
 }  // namespace
 
-Game FishGame() { return FishGameFor(Sign::Fish, 4); }
+Game FishGame() {
+  Game game = FishGameFor(Sign::Fish, 4);
+  game.levels.push_back(MatchLevel("捕鱼限时赛", 10,
+                                   {.fee = 1'000,
+                                    .players = 4,
+                                    .startingScore = 10'000,
+                                    .length = 2min,
+                                    .prizes = {3'000, 1'000}}));
+  return game;
+}
 
 Game FishForTwoGame() { return FishGameFor(Sign::FishForTwo, 2); }
 

@@ -68,10 +68,15 @@ class TexasDealer : public PotDealer {
 }  // namespace
 
 Game TexasGame() {
-  return {Sign::Texas,
-          {.seats = 7, .computers = 5, .carry = true},
-          StandardLevels(100),
-          DealtBy<TexasDealer>()};
+  std::vector<Level> levels = StandardLevels(100);
+  levels.push_back(MatchLevel("德州争霸赛", 100,
+                              {.fee = 2'000,
+                               .players = 6,
+                               .startingScore = 2'000,
+                               .length = 10min,
+                               .knockOut = true,
+                               .prizes = {7'000, 3'000, 2'000}}));
+  return {Sign::Texas, {.seats = 7, .computers = 5, .carry = true}, levels, DealtBy<TexasDealer>()};
 }
 
 }  // namespace hall

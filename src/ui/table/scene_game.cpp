@@ -22,13 +22,13 @@ bool IsInRunningHand() {
   return !self || self->GetGameState() > kLastIdlePlayerState;
 }
 
-void LeaveRoom(IMemoryStream* /*parameter*/ = nullptr) {
+}  // namespace
+
+void CSceneGame::LeaveRoom() {
   if (!Self()) return;
   CUIMessageWait::Show(LanguageText("wait_for_exit"), "wait_for_exit", kRequestWaitSeconds);
   UseSelfSkill(Skill::LeaveRoom);
 }
-
-}  // namespace
 
 void CSceneGame::onEnter() {
   CSceneChat::onEnter();
@@ -55,7 +55,8 @@ void CSceneGame::RegisterHead(engine::Widget* head) {
 
 void CSceneGame::QuitRoomCallback() {
   if (IsInRunningHand()) {
-    CUIMessageYesNo::MessageBox(LanguageText("want_to_exit_msgbox"), LeaveRoom);
+    CUIMessageYesNo::MessageBox(LanguageText("want_to_exit_msgbox"),
+                                [](IMemoryStream*) { LeaveRoom(); });
   } else {
     LeaveRoom();
   }

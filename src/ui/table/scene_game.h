@@ -20,6 +20,9 @@ class CSceneGame : public CSceneChat {
   /// Has a tap on `head` open the details of the player whose id is then its `userValue`.
   void RegisterHead(engine::Widget* head);
 
+  /// Asks the server for leave, behind the busy overlay.
+  static void LeaveRoom();
+
   // What the taps do, after their click sound.
 
   /// Leaves the table; asks first while the player takes part in a running hand.

@@ -43,6 +43,8 @@ const Request kRequests[] = {
     {"Friends", "/api/user/getfriendlist.aspx", {"Button_Friend"}, "Panel_Friend", [] { Http::DownFriendList(0); }, kConnect, true},
     {"Details", "/api/game/player_look.aspx", {"Button_Ranking", "CheckBox_World", "Button_Check"}, "Panel_Player_look", [] { Http::DownPlayerLook(1); }, kConnect, true},
     {"Shop", "/api/game/getshop.aspx", {"Button_Pay1"}, "Panel_Shop", Http::GetAppleShop, kConnect, false},
+    {"Activities", "/api/game/activity.aspx", {"Button_Activity"}, "SceneActivities", Http::DownActivities, nullptr, false},
+    {"Shares", "/API/user/ShareLottery.aspx", {"Button_Share"}, "PanelShareReward", Http::ShareInfo, "error_share", false},
 };
 // clang-format on
 
@@ -75,7 +77,10 @@ class BadAnswers : public AccountJourney, public testing::WithParamInterface<Req
     Step(5);
   }
 
-  bool DialogIsUsable() const { return CanTap(std::string(GetParam().dialog) + "/Button_Close"); }
+  bool DialogIsUsable() const {
+    const std::string dialog = GetParam().dialog;
+    return CanTap(dialog + "/Button_Close") || CanTap(dialog + "/btn_close");
+  }
 };
 
 TEST_P(BadAnswers, LeaveTheScreenUsable) {

@@ -56,6 +56,12 @@ void Journey::Launch(wiring::ClientOptions options) {
   Step(kFramesToStart);
 }
 
+void Journey::Relaunch() {
+  engine::director().reset();
+  client_.reset();
+  Launch();
+}
+
 void Journey::SubmitLogin(const std::string& account, const std::string& password) {
   if (!client_) Launch();
   Await("the login form", [this] { return CanTap("Button_Login"); });

@@ -35,6 +35,8 @@ class Journey : public Screen {
   /// Starts the client and runs its first frames, in which it downloads what the hall offers.
   /// Unless the options say otherwise, it has this hall and `device()`.
   void Launch(wiring::ClientOptions options = {});
+  /// Ends the client and starts it again on the same data folder.
+  void Relaunch();
   /// Fills in the login form and sends it. Launches first if need be.
   void SubmitLogin(const std::string& account = kAccount, const std::string& password = kPassword);
   /// The same, then on through the creation of a character, if asked, to the filled lobby.

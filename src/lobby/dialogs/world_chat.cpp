@@ -1,0 +1,36 @@
+#include "lobby/dialogs/world_chat.h"
+
+#include "core/wire.h"
+#include "lobby/account/dialog_parts.h"
+#include "net/message_service.h"
+#include "ui/push_info.h"
+#include "ui/screen_kit.h"
+
+namespace {
+
+constexpr size_t kMaxLineLength = 127;
+
+bool ContinuesCharacter(char byte) { return (static_cast<uint8_t>(byte) & 0xC0) == 0x80; }
+
+}  // namespace
+
+void SendWorldChat(std::string_view text) {
+  size_t length = std::min(text.size(), kMaxLineLength);
+  while (length > 0 && length < text.size() && ContinuesCharacter(text[length])) --length;
+  if (length == 0) return;
+  if (const auto body = MakeBody(static_cast<uint8_t>(PushKind::WorldChat),
+                                 static_cast<uint16_t>(length), text.substr(0, length))) {
+    CMessageService::CreateInstance()->SendMessageToChannel(kWorldChatChannel, *body);
+  }
+}
+
+bool CSceneWorldChat::init() {
+  BuildDialog(*this, "publish/WorldChat.json");
+  OnTap(this, "Button_Send", Click::Sound, [this] { OnSend(); });
+  return true;
+}
+
+void CSceneWorldChat::OnSend() {
+  SendWorldChat(GetText(this, "TextField_Text"));
+  SetText(this, "TextField_Text", "");
+}
