@@ -75,7 +75,12 @@ function(tivra_tests name)
     set_target_properties(${name} PROPERTIES EXCLUDE_FROM_ALL ON)
     return()
   endif()
+  set(sanitizer_options)
+  if(TIVRA_SANITIZER STREQUAL "thread")
+    set(sanitizer_options ENVIRONMENT_MODIFICATION
+      TSAN_OPTIONS=set:suppressions=${PROJECT_SOURCE_DIR}/cmake/thread_sanitizer_ignores.txt)
+  endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 NO_PRETTY_VALUES
     PROPERTIES LABELS ${arg_LABEL} TIMEOUT 600
-      ENVIRONMENT TIVRA_LABEL=${arg_LABEL})
+      ENVIRONMENT TIVRA_LABEL=${arg_LABEL} ${sanitizer_options})
 endfunction()
