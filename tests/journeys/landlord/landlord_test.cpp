@@ -310,6 +310,22 @@ TEST_F(LandLord, HostingPlaysOnceATurnUntilItIsCancelled) {
   EXPECT_TRUE(IsShown("Button_CancelHost")) << "a turn that runs out starts hosting";
 }
 
+TEST_F(LandLord, AHostedPlayerWhoComesBackOnTurnAnswersItOnce) {
+  BecomeLandlord(Sign::LandLord);
+  PlayByTaps("3d");
+  AwaitTurn(1);
+  Tap("Button_Hide");
+  Wait(0.5f);
+  Tap("Button_Hosting");
+  Move(1, Skill::Pass);
+  AwaitTurn(2);
+  // The turn comes back to the local player while the client is away.
+  EXPECT_TRUE(Table().Use(*Table().At(2), Skill::Pass));
+  Reconnect();
+  AwaitTurn(1);
+  EXPECT_EQ(Received(Skill::Play).size(), 2U) << "the table is announced more than once";
+}
+
 TEST_F(LandLord, AFarmerIsToldWhenNothingBeatsThePlayAndPassesARocketAtOnce) {
   SitDown(Sign::LandLord, 1);
   // The left neighbour gets the strong hand.

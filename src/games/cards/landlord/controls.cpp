@@ -138,8 +138,9 @@ void CEventLandLord::ShowAction() {
 void CEventLandLord::TakeTurn() {
   namespace act = engine::act;
   const auto self = Self();
-  if (!self) return;
+  if (!self || turnAnswered_) return;
   if (CCardLogic::Instance().GetCardType(landlord::PlayToBeat()) == landlord::kRocket) {
+    turnAnswered_ = true;
     return landlord::SendPass();
   }
   if (self->GetHost() > 0) return AutoPlay(*self);
@@ -155,6 +156,8 @@ void CEventLandLord::TakeTurn() {
 }
 
 void CEventLandLord::AutoPlay(const CPlayerElement& player) {
+  if (turnAnswered_) return;
+  turnAnswered_ = true;
   const Cards hand = landlord::HandAt(player.GetPos());
   const Plays hints = Hints(hand);
   if (hints.empty()) return landlord::SendPass();

@@ -70,6 +70,7 @@ void CEventLandLord::OnUpdateBuffer(CRoomElement& room, const _UPDATE_BUFFER& ch
       SetScore(room.GetCurPos(), value);
       break;
     case Property::CurPos:
+      turnAnswered_ = false;
       if (landlord::StateOfRoom() > RoomState::Waiting) {
         engine::log("call score pos %d ", value);
         SetPlayerPos(value);
@@ -88,6 +89,7 @@ void CEventLandLord::OnUpdateBuffer(CRoomElement& room, const _UPDATE_BUFFER& ch
 }
 
 void CEventLandLord::OnRoomState(RoomState state) {
+  turnAnswered_ = false;
   if (state == RoomState::Idle || state == RoomState::Waiting) SetRoomState();
   OfferToShowCards();
   if (state < RoomState::Dealing) return;

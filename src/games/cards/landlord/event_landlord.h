@@ -22,7 +22,8 @@ enum SignKind : int { kClearSign = 100, kPassSign = 101, kNoCallSign = 102 };
 }  // namespace landlord
 
 /// Draws a LandLord game on its scene from the elements and the server's notices, and takes the
-/// local player's automatic turns. It keeps nothing of the game but the wild point.
+/// local player's automatic turns. It keeps nothing of the game but the wild point, and whether
+/// the turn in progress has been answered for the local player.
 ///
 /// Operations take server seats unless they say `place`, and a negative seat changes nothing. A
 /// notice that is short is ignored.
@@ -129,4 +130,8 @@ class CEventLandLord : public SinkOf<CSceneLandLord> {
 
   int wildPoint_ = 0;
   bool wildShown_ = false;
+  /// Whether a play or pass has gone out for the local player since the turn last moved. A table
+  /// that comes back is announced again, to the sink that is leaving and to the new one, and must
+  /// not answer the same turn again; so it is one for the process.
+  static inline bool turnAnswered_ = false;
 };
