@@ -81,6 +81,50 @@ TEST_F(HundredDealer, TheBankerPaysAndCollectsForThreeRoundsOrUntilTheGoldIsGone
   EXPECT_EQ(Room(Property::Banker), kNoSeat);
 }
 
+/// The hands of three rounds at a Baccarat table where an administrator has first set these boxes,
+/// and the boxes as the other player there is told of them.
+struct Outcome {
+  int64_t cheat;
+  std::vector<Bytes> hands;
+};
+
+Outcome PlayWithBoxes(int32_t boxes) {
+  Options options = TestOptions({BaccaratGame()});
+  options.administrators = {"annabel"};
+  Hall hall(std::move(options));
+  Guest ann(hall);
+  Guest bob(hall);
+  ann.SignIn("annabel");
+  Table& table = ann.EnterTable(Sign::Baccarat);
+  bob.SignIn("robert");
+  bob.EnterTable(Sign::Baccarat);
+  const auto setBox = [](Guest& guest, int32_t box, int32_t state) {
+    return guest.Use(Skill::SetCheat, Writer().Int32(box).Int32(state));
+  };
+  for (const int32_t box : {-1, 8, 31, 32}) EXPECT_FALSE(setBox(ann, box, 1)) << box;
+  EXPECT_FALSE(setBox(bob, 0, 1)) << "no administrator";
+  for (int32_t box = 0; box < 8; ++box) EXPECT_TRUE(setBox(ann, box, boxes >> box & 1));
+
+  Outcome outcome{};
+  for (int round = 0; round < 3; ++round) {
+    EXPECT_TRUE(AdvanceUntil(hall, [&] { return table.room().Get(Property::GameState) == kOpen; }));
+    for (const Property hand : {Property::Items, Property::ShownItems}) {
+      outcome.hands.push_back(table.room().GetBytes(hand));
+    }
+    EXPECT_TRUE(AdvanceUntil(hall, [&] { return table.room().Get(Property::GameState) == kFree; }));
+  }
+  outcome.cheat = bob.Find(ElementKind::Room)->Get(Property::Cheat);
+  return outcome;
+}
+
+TEST(HundredAdministrator, BoxesAreKeptAndToldToTheTableButDealNothingDifferent) {
+  const Outcome plain = PlayWithBoxes(0);
+  const Outcome boxed = PlayWithBoxes(0b1010'0110);
+  EXPECT_EQ(boxed.cheat, 0b1010'0110);
+  EXPECT_EQ(plain.cheat, 0);
+  EXPECT_EQ(boxed.hands, plain.hands);
+}
+
 class HundredCrowd : public HundredDealer, public testing::WithParamInterface<Sign> {};
 
 TEST_P(HundredCrowd, NoGoldIsMadeOrLostAndASpentShoeEndsTheRoad) {
