@@ -5,6 +5,7 @@
 #include "engine/io/files.h"
 #include "engine/widgets/slider.h"
 #include "tests/journeys/poker/poker_journey.h"
+#include "tests/support/card_notation.h"
 #include "ui/by_name.h"
 #include "ui/table/progress_timer.h"
 
@@ -92,6 +93,31 @@ TEST_F(Texas, AHandIsPlayedByTapsToThePayoutAndTheNextOneStartsClean) {
   EXPECT_EQ(SeatText(6, "Label_Name"), Table().At(2)->name());
   EXPECT_FALSE(IsShown("Image_Fold") || IsShown("Image_Win"));
   EXPECT_TRUE(IsShown("Panel_Player_5/Image_Dealer"));
+}
+
+TEST_F(Texas, OnlyThePublicCardsThatAreNewTurnOver) {
+  SitDown({9000, 9000, 9000});
+  AwaitOwnTurn();
+  const struct {
+    const char* board;
+    const char* turning;
+  } kSteps[] = {
+      {"Qs 9s 2h", "?? ?? ??"},
+      {"Qs 9s 2h 4s", "Qs 9s 2h ??"},
+      {"Qs 9s 2h 4s Kd", "Qs 9s 2h 4s ??"},
+      {"", ""},
+      {"Qs 9s 2h", "?? ?? ??"},
+      {"Qs 9s 2h 4s Kd", "Qs 9s 2h ?? ??"},
+      {"", ""},
+      {"Qs 9s 2h 4s Kd", "?? ?? ?? ?? ??"},
+  };
+  for (const auto& step : kSteps) {
+    Table().room().SetBytes(hall::Property::ShownItems, cards::Parse(step.board));
+    Step(2);
+    EXPECT_EQ(Board(), step.turning) << "to " << step.board;
+    Wait(1.5f);
+    EXPECT_EQ(Board(), step.board);
+  }
 }
 
 TEST_F(Texas, AShortAllInMakesASidePotAndTheWinsPlayInTurn) {

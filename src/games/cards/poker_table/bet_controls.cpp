@@ -145,12 +145,10 @@ void BetControls::TouchAutoBet(engine::CheckBox& box) {
 
 void BetControls::SliderPercentChangedEvent(int percent) {
   if (percent % kSliderStep != 0) return;
-  const int64_t top = HighestUsefulRaise();
-  const int64_t amount = RaiseAt(percent, 2 * SPECIAL_CHIPS, top, BIG_BLIND);
-  if (percent == 100 || amount > top) {
-    OfferAllIn();
+  if (const auto raise = OfferAt(percent, 2 * SPECIAL_CHIPS, HighestUsefulRaise(), BIG_BLIND)) {
+    OfferRaise(*raise);
   } else {
-    OfferRaise(amount);
+    OfferAllIn();
   }
 }
 

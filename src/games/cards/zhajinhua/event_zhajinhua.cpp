@@ -147,6 +147,8 @@ void CEventZhaJinHua::OnWinChips(const ChipsNotice& win) {
 void CEventZhaJinHua::OnPK(const ComparisonNotice& comparison) {
   if (!FindUserPanel(comparison.challenger) || !FindUserPanel(comparison.rival)) return;
   screen().ShowComparison(comparison);
+  // Only the local player hears how it went.
+  if (!Self()) return;
   if (IsOwnSeat(comparison.winner)) {
     CAudioManage::playEffect("sound/zhajinhua/pk_win.mp3");
   } else if (IsOwnSeat(comparison.loser)) {
