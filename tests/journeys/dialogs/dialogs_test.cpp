@@ -191,6 +191,27 @@ TEST_F(Dialogs, TheDesktopSaysWhatItLacksAndEndsTheFlow) {
   Open("Button_Member");
   Step(20);
   EXPECT_TRUE(ShowsText(LanguageText("desktop_no_web_view")));
+  Tap("Button_Close");
+
+  Open("Panel_UserInfo/Image_Head");
+  Tap("Panel_Individual_Summary/Image_Head");
+  Step(5);
+  EXPECT_TRUE(ShowsText(LanguageText("desktop_no_photo")));
+  EXPECT_FALSE(IsKept()) << "the absence for the picker has ended";
+  EXPECT_TRUE(Received("/api/user/UpLoadHead.aspx").empty());
+  Tap("Panel_Individual_Center/Button_Close");
+
+  const int64_t gold = Self().gold();
+  Open("Button_Pay1");
+  TapWhenReady("ListView_Item/[0]/Button_Charge");
+  for (const char* way : {"Button_WX", "Button_ZFB"}) {
+    Step(20);
+    Tap(way);
+    Step(5);
+    EXPECT_TRUE(ShowsText(LanguageText("desktop_no_payment"))) << way;
+  }
+  Step(20);
+  EXPECT_EQ(Self().gold(), gold) << "nothing was paid";
 }
 
 TEST_F(Dialogs, AWorldChatLineComesBackAsABanner) {
