@@ -151,6 +151,37 @@ TEST_F(Dialogs, TheFirstActivityOpensByItselfAndTheOthersOnATap) {
   EXPECT_EQ(device().loadedAddresses.size(), 2u);
 }
 
+TEST_F(Dialogs, EachScriptKeywordOpensItsScreen) {
+  SignIn();
+  const struct {
+    const char* script;
+    const char* shown;
+  } kKeywords[] = {
+      {"ShowIAP()", "Panel_Pay"},
+      {"ShowPackage()", "Button_GetTicket"},
+      {"ShowUserInfo()", "Icon_bg"},
+      {"ShowWebCharge()", "Panel_WebRecharge"},
+      {"ShowSetup()", "CheckBox_Shake"},
+      {"ShowActivities()", "ListView_Button"},
+      {"ShowShop()", "Panel_Shop/Panel_Web"},
+      {"ShowHelp()", "Button_Begin"},
+  };
+  for (const auto& [script, shown] : kKeywords) {
+    ASSERT_FALSE(Find(shown)) << script;
+    CEventScript::DoScript(nullptr, nullptr, script);
+    Step(5);
+    engine::Node* screen = Find(shown);
+    ASSERT_TRUE(screen) << script;
+    while (screen->parent() != RunningScene()) screen = screen->parent();
+    screen->removeFromParent();
+  }
+  EXPECT_EQ(device().loadedAddresses.back().find(build_settings::kPartnerShop), 0u);
+
+  CEventScript::DoScript(nullptr, nullptr, "Share()");
+  ASSERT_EQ(device().shareMenus.size(), 1u);
+  EXPECT_EQ(device().shareMenus[0].content["url"], build_settings::kSharedPage);
+}
+
 TEST_F(Dialogs, AShareKeepsTheConnectionUntilItsResult) {
   Open("Button_Share");
   EXPECT_EQ(TextOf("txt_left"), "3");
