@@ -151,6 +151,37 @@ TEST_F(Dialogs, TheFirstActivityOpensByItselfAndTheOthersOnATap) {
   EXPECT_EQ(device().loadedAddresses.size(), 2u);
 }
 
+TEST_F(Dialogs, EachScriptKeywordOpensItsScreen) {
+  SignIn();
+  const struct {
+    const char* script;
+    const char* shown;
+  } kKeywords[] = {
+      {"ShowIAP()", "Panel_Pay"},
+      {"ShowPackage()", "Button_GetTicket"},
+      {"ShowUserInfo()", "Icon_bg"},
+      {"ShowWebCharge()", "Panel_WebRecharge"},
+      {"ShowSetup()", "CheckBox_Shake"},
+      {"ShowActivities()", "ListView_Button"},
+      {"ShowShop()", "Panel_Shop/Panel_Web"},
+      {"ShowHelp()", "Button_Begin"},
+  };
+  for (const auto& [script, shown] : kKeywords) {
+    ASSERT_FALSE(Find(shown)) << script;
+    CEventScript::DoScript(nullptr, nullptr, script);
+    Step(5);
+    engine::Node* screen = Find(shown);
+    ASSERT_TRUE(screen) << script;
+    while (screen->parent() != RunningScene()) screen = screen->parent();
+    screen->removeFromParent();
+  }
+  EXPECT_EQ(device().loadedAddresses.back().find(build_settings::kPartnerShop), 0u);
+
+  CEventScript::DoScript(nullptr, nullptr, "Share()");
+  ASSERT_EQ(device().shareMenus.size(), 1u);
+  EXPECT_EQ(device().shareMenus[0].content["url"], build_settings::kSharedPage);
+}
+
 TEST_F(Dialogs, AShareKeepsTheConnectionUntilItsResult) {
   Open("Button_Share");
   EXPECT_EQ(TextOf("txt_left"), "3");
@@ -191,6 +222,27 @@ TEST_F(Dialogs, TheDesktopSaysWhatItLacksAndEndsTheFlow) {
   Open("Button_Member");
   Step(20);
   EXPECT_TRUE(ShowsText(LanguageText("desktop_no_web_view")));
+  Tap("Button_Close");
+
+  Open("Panel_UserInfo/Image_Head");
+  Tap("Panel_Individual_Summary/Image_Head");
+  Step(5);
+  EXPECT_TRUE(ShowsText(LanguageText("desktop_no_photo")));
+  EXPECT_FALSE(IsKept()) << "the absence for the picker has ended";
+  EXPECT_TRUE(Received("/api/user/UpLoadHead.aspx").empty());
+  Tap("Panel_Individual_Center/Button_Close");
+
+  const int64_t gold = Self().gold();
+  Open("Button_Pay1");
+  TapWhenReady("ListView_Item/[0]/Button_Charge");
+  for (const char* way : {"Button_WX", "Button_ZFB"}) {
+    Step(20);
+    Tap(way);
+    Step(5);
+    EXPECT_TRUE(ShowsText(LanguageText("desktop_no_payment"))) << way;
+  }
+  Step(20);
+  EXPECT_EQ(Self().gold(), gold) << "nothing was paid";
 }
 
 TEST_F(Dialogs, AWorldChatLineComesBackAsABanner) {
