@@ -5,6 +5,7 @@
 #include "engine/actions/actions.h"
 #include "engine/widgets/text.h"
 #include "ui/table/chips_control.h"
+#include "ui/table/longlong.h"
 #include "ui/uicommon.h"
 
 namespace act = engine::act;
@@ -73,13 +74,16 @@ void CChipsContainer::Sub(int64_t amount) {
 
 void CChipsContainer::Sub(int64_t amount, Vec2 to) {
   float delay = 0;
+  int64_t taken = 0;
   for (CChipsControl* pile : TakePiles(amount)) {
+    taken += pile->GetChips();
     pile->runAction(act::sequence(
         {act::delay(delay), act::call([this, pile, to] { CallbackSub(*pile, to); })}));
     delay += kSecondsBetweenPiles;
   }
-  runAction(act::sequence(
-      {act::delay(delay + kSecondsAfterPayout), act::call([this] { CallbackAllSubOver(); })}));
+  const engine::RefPtr<__Longlong> boxed = __Longlong::create(taken);
+  runAction(act::sequence({act::delay(delay + kSecondsAfterPayout),
+                           act::call([this, boxed, to] { CallbackAllSubOver(*boxed, to); })}));
 }
 
 void CChipsContainer::Clear() {
@@ -140,3 +144,5 @@ void CChipsContainer::CallbackSub(CChipsControl& pile, Vec2 to) {
   pile.Move(to);
   Refresh();
 }
+
+void CChipsContainer::CallbackAllSubOver(const __Longlong& /*taken*/, Vec2 /*to*/) { Refresh(); }

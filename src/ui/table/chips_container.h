@@ -11,6 +11,7 @@ class Text;
 }
 
 class CChipsControl;
+class __Longlong;
 
 /// A pot that piles of chips fly into and out of, anchored at its lower left corner. Its total
 /// label is hidden until asked for. Points are in the world. UI thread only.
@@ -40,7 +41,8 @@ class CChipsContainer : public Creatable<CChipsContainer, engine::Widget> {
   /// Promises piles worth the amount, splitting the last one if it is worth more.
   std::vector<CChipsControl*> TakePiles(int64_t amount);
   void CallbackSub(CChipsControl& pile, engine::Vec2 to);
-  void CallbackAllSubOver() { Refresh(); }
+  /// Ends a payout of `taken` towards `to`; the pot only brings its total up to date.
+  void CallbackAllSubOver(const __Longlong& taken, engine::Vec2 to);
 
   engine::Text* label_ = nullptr;
 };
