@@ -74,9 +74,10 @@ void PhysicsScene::simulate(float seconds) {
   if (seconds <= 0) return;
   for (RigidBody* body : bodies_) body->beforeSteps();
   const int steps = std::min(static_cast<int>(std::ceil(seconds / kLongestStep)), kMostSteps);
+  const float step = std::min(seconds / steps, kLongestStep);
   std::vector<Pair> reported;
   for (int i = 0; i < steps; ++i) {
-    world_->dynamics.stepSimulation(seconds / steps, 0);
+    world_->dynamics.stepSimulation(step, 0);
     for (RigidBody* body : bodies_) body->moveNode();
     reportContacts(reported);
   }

@@ -13,7 +13,8 @@ class RigidBody;
 /// A scene with a physics world, without gravity, which it steps in every frame after the actions.
 /// Then, for each pair that touches, it calls the first body's contact handler and the second's
 /// with the same record. A long frame is cut into short steps, so that no body jumps over another;
-/// a pair is still reported only once in it. UI thread only.
+/// a pair is still reported only once in it. Of a very long frame only as many steps are taken as
+/// fit, and the world falls behind. UI thread only.
 class PhysicsScene : public Scene {
  public:
   PhysicsScene();

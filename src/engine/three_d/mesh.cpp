@@ -87,15 +87,20 @@ void Mesh::upload() {
   indexBuffer_ = makeBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
 }
 
-void Mesh::bind() {
+unsigned Mesh::vertexBuffer() {
   if (context_ != gl::context()) upload();
-  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
-  disableAttributes();
-  // What a mesh without normals or a skin reads: it faces the viewer and hangs on the first joint.
-  glVertexAttrib3f(static_cast<GLuint>(VertexUsage::Normal), 0, 0, 1);
-  glVertexAttrib4f(static_cast<GLuint>(VertexUsage::Joints), 0, 0, 0, 0);
-  glVertexAttrib4f(static_cast<GLuint>(VertexUsage::Weights), 1, 0, 0, 0);
+  return vertexBuffer_;
+}
+
+unsigned Mesh::indexBuffer() {
+  if (context_ != gl::context()) upload();
+  return indexBuffer_;
+}
+
+void Mesh::bind() {
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer());
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer());
+  resetAttributes();
 
   size_t offset = 0;
   for (const VertexAttribute& attribute : attributes_) {
@@ -115,6 +120,13 @@ void Mesh::unbind() {
   disableAttributes();
   glBindBuffer(GL_ARRAY_BUFFER, 0);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+}
+
+void Mesh::resetAttributes() {
+  disableAttributes();
+  glVertexAttrib3f(static_cast<GLuint>(VertexUsage::Normal), 0, 0, 1);
+  glVertexAttrib4f(static_cast<GLuint>(VertexUsage::Joints), 0, 0, 0, 0);
+  glVertexAttrib4f(static_cast<GLuint>(VertexUsage::Weights), 1, 0, 0, 0);
 }
 
 }  // namespace engine

@@ -44,6 +44,16 @@ class Mesh : public Ref {
   /// Three corners for each triangle.
   std::vector<Vec3> triangles() const;
 
+  /// In the order in which each vertex holds them.
+  const std::vector<VertexAttribute>& attributes() const { return attributes_; }
+  /// Of one vertex, in bytes.
+  int vertexSize() const { return static_cast<int>(floatsPerVertex_ * sizeof(float)); }
+  /// Of 16 bits each, three for each triangle.
+  int indexCount() const { return static_cast<int>(indices_.size()); }
+  /// The GL names of the buffers in the current context, which are uploaded first where needed.
+  unsigned vertexBuffer();
+  unsigned indexBuffer();
+
   /// Binds the vertex and the index buffer, uploading them first in a new context, and points the
   /// standard attributes at the vertices.
   void bind();
@@ -51,6 +61,9 @@ class Mesh : public Ref {
   void drawIndices() const;
   /// Leaves no buffer bound and no attribute enabled, as a command must.
   static void unbind();
+  /// Disables every standard attribute, and gives those that a mesh may lack the values that it
+  /// then reads: it faces the viewer and hangs on the first joint.
+  static void resetAttributes();
 
  protected:
   ~Mesh() override;

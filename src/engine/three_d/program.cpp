@@ -87,6 +87,25 @@ void ProgramState::setTexture(const std::string& name, Texture& texture) {
   textures_[name] = &texture;
 }
 
+void ProgramState::setVertexAttribPointer(std::string_view name, int components, unsigned type,
+                                          bool normalised, int stride, size_t offset) {
+  for (unsigned location = 0; kVertexAttributeNames[location]; ++location) {
+    if (name == kVertexAttributeNames[location]) {
+      attributes_[location] = {components, type, normalised, stride, offset};
+    }
+  }
+}
+
+void ProgramState::bindVertexAttributes() const {
+  Mesh::resetAttributes();
+  for (const auto& [location, pointer] : attributes_) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, pointer.components, pointer.type,
+                          pointer.normalised ? GL_TRUE : GL_FALSE, pointer.stride,
+                          reinterpret_cast<const void*>(pointer.offset));
+  }
+}
+
 bool ProgramState::apply(const Mat4& modelTransform) {
   if (!program_->use()) return false;
   program_->setBuiltInUniforms(modelTransform);

@@ -63,11 +63,28 @@ class ProgramState : public Ref {
   void setUniform(const std::string& name, std::array<float, 4> vector) { vectors_[name] = vector; }
   void setTexture(const std::string& name, Texture& texture);
 
+  /// Where a vertex holds the attribute of that standard name (mesh.h), in the vertex buffer that
+  /// is bound when the attributes are.
+  void setVertexAttribPointer(std::string_view name, int components, unsigned type, bool normalised,
+                              int stride, size_t offset);
+  /// Points the attributes at the bound vertex buffer. Those without a pointer read the values
+  /// that `Mesh::resetAttributes` gives them.
+  void bindVertexAttributes() const;
+
   /// Uses the program with these values and the built-in ones. False as for `Program::use`.
   [[nodiscard]] bool apply(const Mat4& modelTransform);
 
  private:
+  struct AttributePointer {
+    int components;
+    unsigned type;
+    bool normalised;
+    int stride;
+    size_t offset;
+  };
+
   RefPtr<Program> program_;
+  std::map<unsigned, AttributePointer> attributes_;
   std::map<std::string, std::array<float, 4>> vectors_;
   std::map<std::string, RefPtr<Texture>> textures_;
 };

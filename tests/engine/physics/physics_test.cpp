@@ -124,12 +124,17 @@ TEST_F(PhysicsTest, AMeshFollowsItsNodeThroughItsOffset) {
 }
 
 TEST_F(PhysicsTest, AFastBodyMeetsAThinWallInALongFrame) {
-  addBody("wall", {200, 0}, {.shape = PhysicsShape::box({1, 600, 99}), .kinematic = true});
-  RigidBody& bullet = addBody("bullet", {100, 0}, sensor());
-  bullet.setLinearVelocity({900, 0, 0});
-  frame(0.2f);
-  EXPECT_THAT(takeLog(), testing::AnyOf("wall bullet", "bullet wall"));
-  EXPECT_THAT(bullet.owner()->position(), IsAt(280, 0));
+  // A frame of a second is more than the world simulates at once: it falls behind instead.
+  const std::pair<float, float> cases[] = {{0.2f, 280}, {1, 316}};
+  for (const auto& [seconds, reached] : cases) {
+    addBody("wall", {200, 0}, {.shape = PhysicsShape::box({1, 600, 99}), .kinematic = true});
+    RigidBody& bullet = addBody("bullet", {100, 0}, sensor());
+    bullet.setLinearVelocity({900, 0, 0});
+    frame(seconds);
+    EXPECT_THAT(takeLog(), testing::AnyOf("wall bullet", "bullet wall")) << seconds;
+    EXPECT_THAT(bullet.owner()->position(), IsAt(reached, 0)) << seconds;
+    scene().removeAllChildren();
+  }
 }
 
 TEST_F(PhysicsTest, ASolidBodyBounces) {

@@ -4,8 +4,9 @@
 #include "engine/scene/geometry.h"
 
 namespace engine {
+class Mesh;
 class ProgramState;
-}
+}  // namespace engine
 
 class EffectSprite3D;
 
@@ -19,6 +20,9 @@ class Effect3D : public engine::Ref {
  protected:
   /// The program is made again from these files whenever the renderer has been recreated.
   Effect3D(const char* vertexShaderFile, const char* fragmentShaderFile);
+
+  /// Has the state find each attribute of the mesh's vertices under its standard name.
+  void PointAttributesAt(const engine::Mesh& mesh);
 
   engine::RefPtr<engine::ProgramState> programState_;
   EffectSprite3D* target_ = nullptr;

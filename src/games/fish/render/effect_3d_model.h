@@ -15,4 +15,8 @@ class Effect3DModel : public Effect3D {
 
   void draw(const engine::Mat4& transform) override;
   void setTarget(EffectSprite3D* sprite) override;
+
+ private:
+  /// So that fades and tints of the sprite take effect.
+  void TakeColour();
 };

@@ -1,5 +1,7 @@
 #include "games/fish/render/effect_fish.h"
 
+#include <GLES2/gl2.h>
+
 #include <unordered_map>
 
 #include "engine/render/pictures.h"
@@ -47,17 +49,23 @@ void EffectFish::setTarget(EffectSprite3D* sprite) {
     programState_->setTexture("u_lightTexture", *caustics);
   }
   programState_->setUniform("v_LightColor", {1, 1, 1, 1});
+  PointAttributesAt(sprite->model().mesh());
 }
 
 void EffectFish::draw(const engine::Mat4& transform) {
   if (!target_) return;
+  engine::Mesh& mesh = target_->model().mesh();
   engine::Program& program = programState_->program();
   if (target_->getPath() == g_cache3D) {
     program.setBuiltInUniforms(transform);
   } else {
-    if (!target_->bindModel(transform)) return;
+    glBindBuffer(GL_ARRAY_BUFFER, mesh.vertexBuffer());
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indexBuffer());
+    programState_->bindVertexAttributes();
+    if (!programState_->apply(transform)) return;
+    program.setUniform("u_matrixPalette", target_->matrixPalette());
     g_cache3D = target_->getPath();
   }
   program.setUniform("u_depthSlice", drawnInBatch++);
-  target_->model().mesh().drawIndices();
+  glDrawElements(GL_TRIANGLES, mesh.indexCount(), GL_UNSIGNED_SHORT, nullptr);
 }

@@ -1,5 +1,7 @@
 #include "games/fish/render/fire_layer.h"
 
+#include <GLES2/gl2.h>
+
 #include "engine/render/renderer.h"
 #include "games/fish/render/effect_fish.h"
 #include "games/fish/render/effect_sprite_3d.h"
@@ -20,12 +22,16 @@ void FireLayer::visitContent(engine::Renderer& renderer, bool moved) {
 }
 
 void FireLayer::begin() {
-  savedDepth_ = engine::DepthState::current();
-  engine::enableDepth();
+  savedDepth_ = fish::SavedDepth::Read();
+  fish::DepthForModels();
   EffectFish::beginBatch();
 }
 
 void FireLayer::clear() {
-  savedDepth_.restore();
-  engine::Mesh::unbind();
+  savedDepth_.Restore();
+  // The engine makes no vertex-array objects, so the buffers themselves are let go; and no
+  // attribute may stay enabled after a command.
+  glBindBuffer(GL_ARRAY_BUFFER, 0);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+  engine::Mesh::resetAttributes();
 }

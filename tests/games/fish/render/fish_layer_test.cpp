@@ -8,6 +8,7 @@
 #include "engine/render/image.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/director.h"
+#include "engine/three_d/depth_state.h"
 #include "games/fish/render/effect_3d_model.h"
 #include "games/fish/render/effect_fish.h"
 #include "games/fish/render/effect_sprite_3d.h"
