@@ -62,8 +62,10 @@ int MessageService::listeners() const {
 }
 
 void MessageService::Login(Link& link, const std::string& characterId) {
+  // The login names a character and nothing else, so only one whose player is on the game server
+  // now may take it.
   for (const Player* character : accounts_.Characters()) {
-    if (std::to_string(character->id()) != characterId) continue;
+    if (std::to_string(character->id()) != characterId || !character->connected()) continue;
     channelsOf_.try_emplace(&link);
     link.Send({kLogin});
   }

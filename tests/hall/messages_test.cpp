@@ -48,6 +48,17 @@ TEST_F(Messages, BalancingLeadsToTheMessageServer) {
                                        Literal("ea030000"), Literal("eb030000")));
 }
 
+TEST_F(Messages, OnlyAPlayerOnTheGameServerLogsIn) {
+  Say(first, 1003, "05000000 '99999'");
+  guest.Disconnect();
+  Say(second, 1003, "05000000 '10001'");
+  EXPECT_THAT(first.heard, IsEmpty());
+  EXPECT_THAT(second.heard, IsEmpty());
+  guest.SignIn();
+  Say(second, 1003, "05000000 '10001'");
+  EXPECT_THAT(second.heard, ElementsAre(Literal("eb030000")));
+}
+
 TEST_F(Messages, WorldChatReachesTheChannelAlone) {
   Listener stranger;
   Join(stranger, "05000000 '99999'");
