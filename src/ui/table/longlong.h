@@ -13,10 +13,7 @@ class __Longlong : public engine::Ref {
   /// A new object with the same value, autoreleased.
   __Longlong* clone() const { return create(value_); }
 
-  bool init(int64_t value) {
-    value_ = value;
-    return true;
-  }
+  explicit __Longlong(int64_t value) : value_(value) {}
   int64_t getValue() const { return value_; }
 
  private:
