@@ -181,6 +181,6 @@ void CGameEvent::TipChangeGold(CPlayerElement& player, int64_t previous, Propert
   engine::Node* head = FindOptional(FindUserPanel(player.GetPos()), "Image_Head");
   if (!head) return;
   engine::Node* tip = GoldTipOf(*head);
-  SetText(tip, "Label_Change_Gold", Format("%+lld", change));
+  SetText(tip, "Label_Change_Gold", Format(change > 0 ? "+%lld" : "%lld", change));
   uicommon::PlayAction(tip, "TipChangeGold");
 }

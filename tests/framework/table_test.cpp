@@ -178,6 +178,8 @@ TEST_F(Table, FollowsAMatchAndTipsOnlyWhatIsPlayedFor) {
   EXPECT_EQ(tip(), "+500");
   other_->SetGold(800);
   EXPECT_EQ(tip(), "-200") << "changes in quick succession add up";
+  other_->SetGold(1000);
+  EXPECT_EQ(tip(), "0") << "changes that cancel out bear no sign";
   screen_.Wait(3);
   EXPECT_FALSE(screen_.IsShown("Label_Change_Gold"));
 
@@ -187,7 +189,7 @@ TEST_F(Table, FollowsAMatchAndTipsOnlyWhatIsPlayedFor) {
   hall_->SetGameState(3);
   EXPECT_THAT(TakeCalls(), ElementsAre("no sign-up", "match"));
   other_->SetGold(9000);
-  EXPECT_EQ(tip(), "-200");
+  EXPECT_EQ(tip(), "0");
   other_->SetMatchScore(70);
   EXPECT_EQ(tip(), "+70");
   EXPECT_TRUE(screen_.IsShown("Label_Change_Gold"));
