@@ -29,6 +29,19 @@ Scene* CreateSceneOf(Arguments&&... arguments) {
   return scene;
 }
 
+/// The tag of the table screen in the scenes that tag it.
+inline constexpr int kTableTag = 0;
+
+/// `CreateSceneOf`, with the screen, when it could be made, tagged `kTableTag`.
+template <class Screen>
+engine::Scene* CreateTaggedSceneOf() {
+  engine::Scene* scene = CreateSceneOf<Screen>();
+  if (scene) {
+    for (engine::Node* screen : scene->children()) screen->setTag(kTableTag);
+  }
+  return scene;
+}
+
 /// Opens a new `Panel` over the running scene.
 template <class Panel>
 void OpenPanel() {

@@ -40,12 +40,6 @@ void AddRow(engine::Node* placeholder, std::string_view name) {
 
 }  // namespace
 
-engine::Scene* CSceneLandLord::CreateScene() {
-  engine::Scene* scene = CreateSceneOf<CSceneLandLord>();
-  for (engine::Node* table : scene->children()) table->setTag(0);
-  return scene;
-}
-
 bool CSceneLandLord::init() {
   engine::pictures().loadSheet("publish/image/cards.plist");
   if (!CSceneGame::init()) return false;

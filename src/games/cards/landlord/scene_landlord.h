@@ -23,7 +23,7 @@ class CSceneLandLord : public Creatable<CSceneLandLord, CSceneGame> {
   /// Whether the room has named a wild point since this table was entered.
   static inline bool m_bIsLaiZi = false;
 
-  static engine::Scene* CreateScene();
+  static engine::Scene* CreateScene() { return CreateTaggedSceneOf<CSceneLandLord>(); }
 
   /// Succeeds without the layout too, and then leaves the screen empty.
   bool init() override;

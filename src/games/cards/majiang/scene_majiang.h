@@ -28,7 +28,7 @@ class CSceneMaJiang : public Creatable<CSceneMaJiang, CSceneGame> {
  public:
   static inline bool m_bIsTwoPerson = false;
 
-  static engine::Scene* CreateScene() { return CreateSceneOf<CSceneMaJiang>(); }
+  static engine::Scene* CreateScene() { return CreateTaggedSceneOf<CSceneMaJiang>(); }
 
   CSceneMaJiang();
   /// Succeeds without the layout too, and then leaves the screen empty.

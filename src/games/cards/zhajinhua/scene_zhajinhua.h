@@ -19,7 +19,7 @@ struct ComparisonNotice {
 /// stakes, compares or gives up, or has every turn called automatically.
 class CSceneZhaJinHua : public Creatable<CSceneZhaJinHua, CScenePoker> {
  public:
-  static engine::Scene* CreateScene() { return CreateSceneOf<CSceneZhaJinHua>(); }
+  static engine::Scene* CreateScene() { return CreateTaggedSceneOf<CSceneZhaJinHua>(); }
 
   CSceneZhaJinHua();
   void onEnter() override;
