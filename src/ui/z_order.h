@@ -3,6 +3,7 @@
 /// What lies over what on the running scene.
 enum class ZOrder : int {
   ScriptDialog = 99,
+  MatchTip = 99,
   Panel = 999,
   WorldChatInput = 1234,
   ReliefGold = 2000,

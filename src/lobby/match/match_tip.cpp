@@ -13,7 +13,6 @@ namespace {
 constexpr char kTimeLabel[] = "Label_Match_Time";
 constexpr char kMarkPrefix[] = "Panel_Ranking_";
 constexpr int kMarks = 9;
-constexpr int kZOrder = 99;
 constexpr int32_t kWaitingForPlayers = 2;
 constexpr int kLastSeconds = 20;
 constexpr float kNoTimeLeft = 0.01f;
@@ -66,7 +65,7 @@ void CSceneMatchTip::Show() {
   auto& overlay = TheOnly<CSceneMatchTip>();
   if (!RunningScene() || overlay.parent() == RunningScene()) return;
   overlay.removeFromParent();
-  RunningScene()->addChild(&overlay, kZOrder);
+  ShowOnScene(&overlay, ZOrder::MatchTip);
 }
 
 bool CSceneMatchTip::init() {
