@@ -13,8 +13,8 @@ std::vector<Level> StandardLevels(int64_t lowestBlind) {
 }
 
 Level MatchLevel(std::string name, int64_t blind, MatchTerms terms) {
-  return {
-      .name = std::move(name), .blind = blind, .leastGold = terms.fee, .match = std::move(terms)};
+  const int64_t fee = terms.fee;
+  return {.name = std::move(name), .blind = blind, .leastGold = fee, .match = std::move(terms)};
 }
 
 }  // namespace hall

@@ -263,7 +263,7 @@ class LandLordDealer : public Dealer {
     player.Emit(Cast::Played, WriteCardPlay(play, seat));
     ++(seat == landlordSeat() ? tally_.landlordsPlays : tally_.farmersPlays);
     const std::optional<int> type = logic_.GetCardType(play.reading);
-    if (type == landlord::kBomb || type == landlord::kRocket) ++tally_.doublings;
+    if (type && (*type == landlord::kBomb || *type == landlord::kRocket)) ++tally_.doublings;
     table().After(kLayingDown, [this, seat, play] { LayDown(seat, play); });
     return true;
   }
