@@ -232,7 +232,10 @@ std::vector<std::string> Expand(const std::string& pattern) {
       }
     }
     for (const std::string& item : items) {
-      for (const std::string& tail : tails) names.push_back(pattern.substr(0, open) + item + tail);
+      for (const std::string& tail : tails) {
+        names.push_back(pattern.substr(0, open) + item);
+        names.back() += tail;
+      }
     }
   }
   return names;

@@ -17,8 +17,10 @@ constexpr char kRankList[] = "/api/game/getranklist.aspx";
 class Players : public AccountJourney {
  protected:
   std::vector<std::string> Column(const std::string& label) {
+    const int rows = RowsOf("ListView_Items");
     std::vector<std::string> texts;
-    for (int row = 0; row < RowsOf("ListView_Items"); ++row) {
+    texts.reserve(rows);
+    for (int row = 0; row < rows; ++row) {
       texts.push_back(TextOf("ListView_Items/[" + std::to_string(row) + "]/" + label));
     }
     return texts;

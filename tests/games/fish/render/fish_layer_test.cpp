@@ -191,7 +191,7 @@ TEST_F(FishLayerTest, APreviewCoversTheTablesFishAndFadesWithItsSprite) {
   under.removeFromParent();
 
   preview.setOpacity(128);
-  EXPECT_NEAR(screen_.PixelAt(nose).r, (full.r + kWater.r) / 2, 6);
+  EXPECT_NEAR(screen_.PixelAt(nose).r, (full.r + kWater.r) / 2.0, 6);
 }
 
 TEST_F(FishLayerTest, EffectsDrawTheSameAfterTheRendererIsRecreated) {
