@@ -268,7 +268,7 @@ const Family kFamilies[] = {
     {"tiles", "publish/image/mj_1.plist publish/image/mj_2.plist publish/image/majiang.plist",
      "mj_{|s_|l_|r_|u_}{1..9|11..19|21..29|31..37}.png"},
     {"tile backs", "publish/image/mj_1.plist publish/image/mj_2.plist publish/image/majiang.plist",
-     "mj_{s_|l_|r_}255.png"},
+     "mj_{|s_|l_|r_|u_}255.png"},
     {"sideways tile backs",
      "publish/image/mj_1.plist publish/image/mj_2.plist publish/image/majiang.plist",
      "mj_{l_|r_}254.png"},
