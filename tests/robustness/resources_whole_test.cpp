@@ -291,7 +291,7 @@ const Family kFamilies[] = {
     {"claims said", "", "sound/majiang/woman_{chi|peng|gang|hu}.mp3"},
     {"plays said", "",
      "sound/doudizhu/{0|1}/{bomb|sanzhang|three1|three2|feiji|duiduishun|shunzi|bujiao|score1|"
-     "score2|score3}.mp3 sound/doudizhu/{0|1}/{pass1..4|dui1..13|1..15}.mp3"},
+     "score2|score3|mingpai|endCard}.mp3 sound/doudizhu/{0|1}/{pass1..4|dui1..13|1..15}.mp3"},
     {"plays shown", "", "sound/doudizhu/{huojian|zhadan|feiji|liandui|shunzi}_eff.mp3"},
     // The dealer speaks of four open cards of a deck from eight to ace: never of a full house.
     {"hands told by the dealer", "", "sound/fivecard/dealer_{1|2|4|5|6|7}.mp3"},
