@@ -1,6 +1,6 @@
-// The compiled resources hold everything that the code asks for by name: each language key, with a
-// text whose conversions take the arguments of its call, and each member of the families of names
-// that the code builds from numbers and words.
+// The compiled resources hold everything that the code asks for by name: each file and frame that
+// it names, each language key, with a text whose conversions take the arguments of its call, and
+// each member of the families of names that the code builds from numbers and words.
 #include <gmock/gmock.h>
 
 #include <filesystem>
@@ -143,8 +143,54 @@ const KeySource kKeySources[] = {
 
 class CompiledResources : public testing::Test {
  protected:
-  CompiledResources() { files::setSearchPaths({files::programFolder() + "../res"}); }
+  CompiledResources() { files::setSearchPaths({Folder()}); }
+
+  static std::string Folder() { return files::programFolder() + "../res"; }
+
+  /// The frames of every sheet.
+  static std::set<std::string> AllFrames() {
+    std::set<std::string> frames;
+    for (const auto& entry : fs::recursive_directory_iterator(Folder())) {
+      if (entry.path().extension() != ".plist") continue;
+      const engine::ValueMap sheet =
+          engine::loadPropertyList(fs::relative(entry.path(), Folder()).string());
+      if (const auto found = sheet.find("frames"); found != sheet.end()) {
+        for (const auto& [name, frame] : found->second.asMap()) frames.insert(name);
+      }
+    }
+    return frames;
+  }
 };
+
+/// Names with the endings of resources that are no resources: files of the data folder, the table
+/// that the program seeks beside itself to find the resources, and a page that they may hold.
+const std::set<std::string, std::less<>> kNoResources = {
+    "config.plist",
+    "user_defaults.plist",
+    "temp/head.jpg",
+    "winChips.jpg",
+    "res/language/zh/language.plist",
+    "SceneRoomList.json",
+};
+
+TEST_F(CompiledResources, EveryFileThatTheCodeNamesIsAFileOrAFrame) {
+  const std::set<std::string> frames = AllFrames();
+  const std::regex resource(
+      R"re("([^"%\s<>*]+\.(?:png|jpg|mp3|wav|json|csb|plist|ExportJson|ttf|gltf|raw))")re");
+  int names = 0;
+  for (const fs::path& file : CodeFiles("src")) {
+    const std::string code = Read(file);
+    for (std::sregex_iterator it(code.begin(), code.end(), resource), end; it != end; ++it) {
+      const std::string name = (*it)[1];
+      // A name from the root is a path on a server.
+      if (name.starts_with('/') || kNoResources.contains(name)) continue;
+      ++names;
+      EXPECT_TRUE(files::exists(name) || frames.contains(name))
+          << fs::relative(file, kTree).string() << ": " << name;
+    }
+  }
+  EXPECT_GT(names, 100);
+}
 
 TEST_F(CompiledResources, EveryLanguageKeyHasATextThatTakesTheArgumentsOfItsCall) {
   const engine::ValueMap texts = engine::loadPropertyList("language/zh/language.plist");
