@@ -76,9 +76,3 @@ enum class Property : uint32_t {
 
 /// `Chips` and `Edgepool` each have this many slots.
 inline constexpr int kPropertySlots = 10;
-
-/// The slot that a property stands for in the run that starts at `first`; -1 outside the run.
-constexpr int SlotOf(Property property, Property first) {
-  const uint32_t slot = static_cast<uint32_t>(property) - static_cast<uint32_t>(first);
-  return slot < kPropertySlots ? static_cast<int>(slot) : -1;
-}

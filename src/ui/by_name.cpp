@@ -49,10 +49,6 @@ void SetVisible(Node* root, std::string_view name, bool visible) {
   if (Node* node = Find(root, name)) node->setVisible(visible);
 }
 
-void SetEnabled(Node* root, std::string_view name, bool enabled) {
-  if (auto* widget = Find<engine::Widget>(root, name)) widget->setEnabled(enabled);
-}
-
 void SetShown(Node* root, std::string_view name, bool shown) {
   auto* widget = Find<engine::Widget>(root, name);
   if (!widget) return;

@@ -38,7 +38,6 @@ void SetText(engine::Node* root, std::string_view name, int64_t number);
 std::string GetText(engine::Node* root, std::string_view name);
 
 void SetVisible(engine::Node* root, std::string_view name, bool visible);
-void SetEnabled(engine::Node* root, std::string_view name, bool enabled);
 /// Visible and enabled, or neither.
 void SetShown(engine::Node* root, std::string_view name, bool shown);
 

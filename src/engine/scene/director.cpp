@@ -85,7 +85,6 @@ Rect Director::viewport() const {
 
 void Director::runFrame(float seconds, Raster raster) {
   if (!animating_ || ended_) return;
-  ++frameCount_;
   scheduler_.update(seconds);
   Node::advanceAll(seconds);
   if (running_) running_->simulate(seconds);

@@ -55,7 +55,6 @@ class Director {
   void runFrame(float seconds, Raster raster = Raster::Skip);
   /// The running scene as it is now, as large as the viewport. Empty without a window.
   Image screenshot();
-  uint64_t frameCount() const { return frameCount_; }
   /// How many draw calls the last frame took, or would have taken had it been rasterised.
   int drawCalls() const;
 
@@ -90,7 +89,6 @@ class Director {
   Scheduler scheduler_;
   EventDispatcher events_;
   std::unique_ptr<Renderer> renderer_;
-  uint64_t frameCount_ = 0;
   float animationInterval_ = 1.0f / 60;
   bool animating_ = true;
   bool ended_ = false;
