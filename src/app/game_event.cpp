@@ -13,9 +13,6 @@
 
 namespace {
 
-/// The game state of the scene element.
-enum class SceneState : int32_t { Hall = 1, MatchSignup = 2, MatchRunning = 3 };
-
 constexpr char kWaitForSeat[] = "wait_game";
 
 Ref<CElement> ReadElement(IMemoryStream& data) {

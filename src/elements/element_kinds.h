@@ -100,6 +100,9 @@ class CRoomElement final : public Implements<CRoomElement, CRoomObject>,
   void OnFreeMem() override;
 };
 
+/// The game state of the scene element.
+enum class SceneState : int32_t { Hall = 1, MatchSignup = 2, MatchRunning = 3 };
+
 /// The hall or the match that the tables belong to.
 class CSceneElement final : public Implements<CSceneElement, CElementBufferEvent>,
                             public CSceneProperty {
@@ -109,7 +112,7 @@ class CSceneElement final : public Implements<CSceneElement, CElementBufferEvent
 
   ElementType GetType() const override { return kType; }
   /// From its sign-up on, players stake their match score instead of their gold.
-  bool IsMatch() const { return GetGameState() > 1; }
+  bool IsMatch() const { return GetGameState() > static_cast<int32_t>(SceneState::Hall); }
 };
 
 /// A new element of the kind that a push names; a plain `CElement` for an unknown kind.
