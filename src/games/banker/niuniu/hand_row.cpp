@@ -2,6 +2,7 @@
 
 #include "engine/actions/actions.h"
 #include "games/card_table/scene_card_table.h"
+#include "games/card_table/turn_over.h"
 #include "ui/uicommon.h"
 
 namespace act = engine::act;
@@ -22,12 +23,9 @@ void CNiuNiuItemControl1::OpenCard(float delay) {
 }
 
 void CNiuNiuItemControl1::TurnCards() {
-  constexpr float kQuarterTurnSeconds = 0.5f;
   int index = 0;
   for (engine::Widget* card : Items()) {
-    card->runAction(act::sequence({act::orbit(kQuarterTurnSeconds, 0, 90),
-                                   act::call([this, index] { ShowCard(index); }),
-                                   act::orbit(kQuarterTurnSeconds, 270, 90)}));
+    card->runAction(card_table::TurnOver([this, index] { ShowCard(index); }));
     ++index;
   }
 }

@@ -1,6 +1,7 @@
 #include "games/cards/poker_table/card_slots.h"
 
 #include "engine/actions/actions.h"
+#include "games/card_table/turn_over.h"
 #include "ui/uicommon.h"
 
 namespace {
@@ -8,7 +9,6 @@ namespace {
 namespace act = engine::act;
 
 constexpr int kSlots = 5;
-constexpr float kQuarterTurnSeconds = 0.5f;
 
 }  // namespace
 
@@ -67,10 +67,8 @@ void CCardSlots::UpdateItem(int index, const Factory& factory) {
 void CCardSlots::OpenCard(int index, float delay) {
   engine::Node* card = CardAt(index);
   if (!card) return;
-  card->runAction(
-      act::sequence({act::delay(delay), act::orbit(kQuarterTurnSeconds, 0, 90),
-                     act::call([this, index] { UpdateItem(index, uicommon::CreateCard); }),
-                     act::orbit(kQuarterTurnSeconds, 270, 90)}));
+  const auto showFace = [this, index] { UpdateItem(index, uicommon::CreateCard); };
+  card->runAction(act::sequence({act::delay(delay), card_table::TurnOver(showFace)}));
 }
 
 void CCardSlots::SetColor(engine::Color3B color) {
