@@ -9,6 +9,7 @@
 #include "platform/sign_in.h"
 #include "platform/web/http_manage.h"
 #include "ui/screen_kit.h"
+#include "ui/version_box.h"
 
 namespace {
 
@@ -50,12 +51,6 @@ void Bind(engine::CheckBox& box, const Switch& setting) {
   });
 }
 
-/// The hundreds are not shown: 10011 is 1.0.1.1.
-std::string VersionText(int version) {
-  return Format("%d.%d.%d.%d", version / 10000, version % 10000 / 1000, version % 100 / 10,
-                version % 10);
-}
-
 }  // namespace
 
 bool CSceneSetup::init() {
@@ -67,7 +62,7 @@ bool CSceneSetup::init() {
   }
   BindLinks();
   SetText(this, "Text_Version",
-          LanguageText("version_info", VersionText(CHttpManage::GetNowVersion())));
+          LanguageText("version_info", CUIVersionBox::VersionText(CHttpManage::GetNowVersion())));
   return true;
 }
 
