@@ -1,6 +1,5 @@
 #include "lobby/user_info.h"
 
-#include "core/format.h"
 #include "elements/lookups.h"
 #include "engine/io/clock.h"
 #include "engine/layout/animations.h"
@@ -39,8 +38,7 @@ void CUserInfo::SetName() {
 void CUserInfo::SetIcon() {
   const Ref<CMyPlayerElement> self = Self();
   if (!self) return;
-  SetFrame(UserPanel(), "Image_Icon", "Image/character_icon.plist",
-           Format("Image/character_icon/character_icon%d.png", self->GetIcon()));
+  uicommon::SetCharacterIcon(UserPanel(), "Image_Icon", self->GetIcon());
 }
 
 void CUserInfo::SetGold(int64_t previous) {

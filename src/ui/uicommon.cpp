@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <numbers>
 
+#include "core/format.h"
 #include "core/language.h"
 #include "core/logger.h"
 #include "core/main_event_post.h"
@@ -147,6 +148,11 @@ Widget* CreateCard(unsigned card) {
 Widget* CreateCardBack(unsigned /*card*/) {
   const int color = engine::user_defaults::getInt("card_color");
   return engine::loadWidgetLayout(Numbered("publish/Card255_", color, ".json"));
+}
+
+void SetCharacterIcon(Node* root, std::string_view name, int32_t icon) {
+  SetFrame(root, name, "Image/character_icon.plist",
+           Format("Image/character_icon/character_icon%d.png", icon));
 }
 
 Widget* setClippingHead(Node* node, std::string_view holderName, std::string_view file) {

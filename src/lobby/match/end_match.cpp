@@ -15,8 +15,7 @@ constexpr char kLayout[] = "Match_End.csb";
 constexpr int32_t kWinner = 1;
 
 void ShowPortrait(engine::Node* root, const char* name, const CPlayerElement& player) {
-  SetFrame(root, name, "Image/character_icon.plist",
-           Format("Image/character_icon/character_icon%d.png", player.GetIcon()));
+  uicommon::SetCharacterIcon(root, name, player.GetIcon());
 }
 
 /// A player whose ranking has no row is left out.
