@@ -37,7 +37,7 @@ ByArea Amounts(const Element& element, Property (*property)(int)) {
 
 /// Tells the player why not, and gives false.
 bool Refuse(const Player& player, std::string_view why) {
-  player.Send(Command::MessageBox, MessageBody(BoxKind::Tip, why));
+  ShowMessage(player, BoxKind::Tip, why);
   return false;
 }
 

@@ -6,6 +6,7 @@
 
 #include "games/cards/landlord/rules/room_state.h"
 #include "hall/dealers/landlord/strategy.h"
+#include "hall/services/game_service.h"
 #include "hall/table.h"
 
 namespace hall {
@@ -28,11 +29,6 @@ constexpr Duration kBetweenTurns = 600ms;
 constexpr Duration kBetweenStages = 1200ms;
 constexpr Duration kDrawingWildCard = 3500ms;
 constexpr Duration kShowingHands = 3s;
-
-void Tell(const Player& player, std::string_view text) {
-  constexpr int32_t kTip = 1;
-  player.Send(Command::MessageBox, Writer().Int32(kTip).LengthOf(text).Text(text));
-}
 
 class LandLordDealer : public Dealer {
  public:
@@ -202,7 +198,8 @@ class LandLordDealer : public Dealer {
     for (int seat = 0; seat < kSeats; ++seat) SetHand(seat, {});
     ClearRoom();
     room().Set(Property::GameState, RoomState::Waiting);
-    for (const Player* player : table().Players()) Tell(*player, "没有人叫分，重新发牌");
+    for (const Player* player : table().Players())
+      ShowMessage(*player, BoxKind::Tip, "没有人叫分，重新发牌");
     table().After(kBetweenStages, [this] { Deal(); });
   }
 
@@ -243,7 +240,7 @@ class LandLordDealer : public Dealer {
 
   bool Pass(Player& player) {
     if (ToBeat(player.seat()).empty()) {
-      Tell(player, "轮到您先出牌，不能不出");
+      ShowMessage(player, BoxKind::Tip, "轮到您先出牌，不能不出");
       return false;
     }
     EndTurn(player);
@@ -255,8 +252,9 @@ class LandLordDealer : public Dealer {
   bool Play(Player& player, const CardPlay& play) {
     const int seat = player.seat();
     const Verdict verdict = Judge(logic_, play, Hand(seat), ToBeat(seat));
-    if (verdict == Verdict::NoCombination) Tell(player, "您选的牌不符合出牌规则");
-    if (verdict == Verdict::TooLow) Tell(player, "您选的牌压不过上家");
+    if (verdict == Verdict::NoCombination)
+      ShowMessage(player, BoxKind::Tip, "您选的牌不符合出牌规则");
+    if (verdict == Verdict::TooLow) ShowMessage(player, BoxKind::Tip, "您选的牌压不过上家");
     if (verdict != Verdict::Allowed) return false;
 
     EndTurn(player);
