@@ -69,7 +69,7 @@ bool CSceneRoomGeneral::init() {
   int count = 0;
   games->EachCategory([&](CCategory& category) {
     if (category.GetMode() > GameMode::LastTable) return;
-    const std::string name = Format("Button_%d", count++);
+    const std::string name = Numbered("Button_", count++);
     SetVisible(buttons, name, true);
     FillTableButton(Find<engine::Widget>(buttons, name), category, *config);
     EnterOnTap(buttons, name, category, Click::Silent);

@@ -81,7 +81,7 @@ void OnTapOutsideGame(engine::Widget* widget, TapAction action) {
 
 void AddTile(SlotPages& pages, const CGameSign& sign) {
   const auto id = static_cast<int32_t>(sign.GetID());
-  const std::string name = Format("Category_%d", id);
+  const std::string name = Numbered("Category_", id);
   engine::Widget* tile = engine::loadWidgetLayout("publish/" + name + ".json");
   engine::Widget* slot = tile ? pages.TakeSlot() : nullptr;
   if (!slot) return;
