@@ -98,6 +98,9 @@ class CRoomElement final : public Implements<CRoomElement, CRoomObject>,
   ElementType GetType() const override { return kType; }
   void OnCastSkill(Skill id, IMemoryStream& body) override;
   void OnFreeMem() override;
+
+  /// State 0 is a room with no hand under way; what the other states mean is the game's own.
+  bool IsHandRunning() const { return GetGameState() != 0; }
 };
 
 /// The game state of the scene element.

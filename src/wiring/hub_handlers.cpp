@@ -134,7 +134,7 @@ void OnMessage(IMemoryStream& message) {
 bool IsPlayingAHand() {
   const Ref<CMyPlayerElement> self = Self();
   const Ref<CRoomElement> room = FindRoom();
-  return self && room && room->GetRoomID() == self->GetRoomID() && room->GetGameState() != 0;
+  return self && room && room->GetRoomID() == self->GetRoomID() && room->IsHandRunning();
 }
 
 // What is held back stays in its queue until the next message of its kind.

@@ -11,13 +11,12 @@
 
 namespace {
 
-constexpr int32_t kNoHandRunning = 0;
 /// A player in any later state takes part in the hand.
 constexpr int32_t kLastIdlePlayerState = 3;
 
 bool IsInRunningHand() {
   const Ref<CRoomElement> room = FindRoom();
-  if (!room || room->GetGameState() == kNoHandRunning) return false;
+  if (!room || !room->IsHandRunning()) return false;
   const Ref<CMyPlayerElement> self = Self();
   return !self || self->GetGameState() > kLastIdlePlayerState;
 }
