@@ -8,6 +8,7 @@
 #include "core/lock.h"
 #include "core/unknown.h"
 
+/// Where a pooled object goes when its last reference is released; the pool owns its objects.
 class IMemoryPool {
  public:
   /// Takes back the object that starts at this address.

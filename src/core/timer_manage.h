@@ -2,6 +2,7 @@
 
 #include "core/unknown.h"
 
+/// What a timer calls.
 class ITimer : public virtual IUnknownEx {
  public:
   /// Runs on the timer thread with no lock held. While it runs, no other timer fires.

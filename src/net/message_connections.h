@@ -8,6 +8,7 @@
 // The three connections of the push-message client. Each repeats its opening packet whenever it
 // reconnects, and calls back with no lock held.
 
+/// Hears which servers the balancing server offers.
 class IBalancingCallback : public virtual IUnknownEx {
  public:
   virtual void OnBalancing(const std::vector<Endpoint>& candidates) = 0;

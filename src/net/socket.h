@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 
+/// Where a socket connects, or what its peer is.
 struct Endpoint {
   /// Dotted IPv4 text; host names are not resolved.
   std::string ip;

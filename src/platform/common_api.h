@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+/// Copies of packaged files in the writable folder, for the readers that parse a file by its path.
 class CCommonAPI {
  public:
   /// Copies a packaged file into the writable folder and returns the copy's path. When the file

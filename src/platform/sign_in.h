@@ -2,6 +2,7 @@
 
 #include <string>
 
+/// What a login sends.
 struct Credentials {
   /// "my" for the hall's own accounts, else the tag of the platform that registered the account.
   std::string platform;
