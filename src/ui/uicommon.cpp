@@ -18,6 +18,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/camera.h"
 #include "engine/widgets/check_box.h"
+#include "engine/widgets/image_view.h"
 #include "engine/widgets/list_view.h"
 #include "ui/by_name.h"
 
@@ -148,6 +149,13 @@ Widget* CreateCard(unsigned card) {
 Widget* CreateCardBack(unsigned /*card*/) {
   const int color = engine::user_defaults::getInt("card_color");
   return engine::loadWidgetLayout(Numbered("publish/Card255_", color, ".json"));
+}
+
+void AddPicture(Node* parent, std::string_view file, Vec2 centre) {
+  if (!parent) return;
+  auto* picture = engine::create<engine::ImageView>(file);
+  picture->setPosition(centre);
+  parent->addChild(picture);
 }
 
 void SetCharacterIcon(Node* root, std::string_view name, int32_t icon) {

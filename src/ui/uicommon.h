@@ -100,6 +100,8 @@ engine::Widget* CreateCardBack(unsigned card);
 /// default head. Returns the holder.
 engine::Widget* setClippingHead(engine::Node* node, std::string_view holderName,
                                 std::string_view file);
+/// Adds a picture file to `parent`, centred on `centre` of it. A null parent is skipped.
+void AddPicture(engine::Node* parent, std::string_view file, engine::Vec2 centre);
 /// Shows the character icon of that number, as a player chooses it, in the named image.
 void SetCharacterIcon(engine::Node* root, std::string_view name, int32_t icon);
 

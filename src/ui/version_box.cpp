@@ -3,10 +3,10 @@
 #include "build_settings.h"
 #include "core/config.h"
 #include "core/format.h"
-#include "engine/widgets/image_view.h"
 #include "platform/web/http_manage.h"
 #include "ui/by_name.h"
 #include "ui/message_wait.h"
+#include "ui/uicommon.h"
 
 namespace {
 
@@ -21,12 +21,8 @@ class CEventVersionBox : public CGameEvent {
  private:
   void OnUpdateImage(IMemoryStream& data) {
     const std::optional<ImageNotice> notice = ReadImageNotice(data, PictureKind::AdvertImage);
-    if (!notice) return;
-    engine::Node* layer = Find(GetScreen(), "Layer_MessageVersion");
-    if (!layer) return;
-    auto* advert = engine::create<engine::ImageView>(notice->path);
-    advert->setPosition(kAdvertCentre);
-    layer->addChild(advert);
+    if (notice)
+      uicommon::AddPicture(Find(GetScreen(), "Layer_MessageVersion"), notice->path, kAdvertCentre);
   }
 };
 

@@ -1,7 +1,6 @@
 #include "lobby/account/gold_offers.h"
 
 #include "core/config.h"
-#include "engine/widgets/image_view.h"
 #include "engine/widgets/list_view.h"
 #include "lobby/account/dialog_parts.h"
 #include "lobby/account/scene_iap.h"
@@ -21,10 +20,7 @@ class CEventWebCharge : public CGameEvent {
   void OnUpdateImage(IMemoryStream& data) {
     const std::optional<ImageNotice> image = ReadImageNotice(data, PictureKind::AdvertImage);
     engine::Node* panel = image ? Find(GetScreen(), "Panel_WebRecharge") : nullptr;
-    if (!panel) return;
-    auto* poster = engine::create<engine::ImageView>(image->path);
-    poster->setPosition(panel->contentSize().centre());
-    panel->addChild(poster);
+    if (panel) uicommon::AddPicture(panel, image->path, panel->contentSize().centre());
   }
 };
 

@@ -2,7 +2,6 @@
 
 #include "app/main_event.h"
 #include "elements/lookups.h"
-#include "engine/widgets/image_view.h"
 #include "lobby/account/dialog_parts.h"
 #include "platform/web/picture_notice.h"
 #include "ui/screen_kit.h"
@@ -29,11 +28,10 @@ class CEventIAP : public CGameEvent {
 
   void OnSetHead(IMemoryStream& data) {
     const std::optional<ImageNotice> image = ReadImageNotice(data, PictureKind::ShopImage);
-    engine::Node* row = image ? RowOf(*GetScreen(), "ListView_Item", image->index) : nullptr;
-    if (!row) return;
-    auto* picture = engine::create<engine::ImageView>(image->path);
-    picture->setPosition(kProductPictureCentre);
-    row->addChild(picture);
+    if (image) {
+      uicommon::AddPicture(RowOf(*GetScreen(), "ListView_Item", image->index), image->path,
+                           kProductPictureCentre);
+    }
   }
 };
 
