@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <numbers>
 
-#include "core/format.h"
 #include "core/language.h"
 #include "core/logger.h"
 #include "core/main_event_post.h"
@@ -160,7 +159,7 @@ void AddPicture(Node* parent, std::string_view file, Vec2 centre) {
 
 void SetCharacterIcon(Node* root, std::string_view name, int32_t icon) {
   SetFrame(root, name, "Image/character_icon.plist",
-           Format("Image/character_icon/character_icon%d.png", icon));
+           Numbered("Image/character_icon/character_icon", icon, ".png"));
 }
 
 Widget* setClippingHead(Node* node, std::string_view holderName, std::string_view file) {

@@ -21,8 +21,7 @@ void SeatView::Occupy(const CPlayerElement& player) const {
     head->setUserValue(player.GetID());
   }
   SetPicture(panel_, "Image_Head", "user.png");
-  SetFrame(panel_, "Image_Icon", "Image/character_icon.plist",
-           Numbered("Image/character_icon/character_icon", player.GetIcon(), ".png"));
+  uicommon::SetCharacterIcon(panel_, "Image_Icon", player.GetIcon());
   SetVisible(panel_, "Image_Icon", true);
   uicommon::Show(panel_);
 }

@@ -32,8 +32,7 @@ void CEventHundredTable::OnUpdateElement(CPlayerElement& player) {
     row->setUserValue(player.GetID());
   }
   SetText(row, "Label_Name", player.GetName());
-  SetFrame(row, "Image_Icon", "Image/character_icon.plist",
-           Numbered("Image/character_icon/character_icon", player.GetIcon(), ".png"));
+  uicommon::SetCharacterIcon(row, "Image_Icon", player.GetIcon());
   SetVisible(row, "Image_Icon", true);
   if (seat == bankerSeat_) UpdateBanker(seat);
   CMainEvent::DownHead(PictureKind::SeatHead, player.GetID(), seat, player.GetHead());

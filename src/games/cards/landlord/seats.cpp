@@ -124,8 +124,7 @@ void CEventLandLord::SetPlayerHead(int seat, const CPlayerElement* player) {
 
 void CEventLandLord::ShowPortrait(engine::Node* root, std::string_view name,
                                   const CPlayerElement& player) {
-  SetFrame(root, name, "Image/character_icon.plist",
-           Numbered("Image/character_icon/character_icon", player.GetIcon(), ".png"));
+  uicommon::SetCharacterIcon(root, name, player.GetIcon());
 }
 
 void CEventLandLord::UpdateHead(const HeadNotice& head) {

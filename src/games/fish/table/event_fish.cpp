@@ -33,8 +33,7 @@ void CEventFish::OnUpdateElement(CPlayerElement& player) {
   VisiblePlayer(seat, true);
 
   engine::Widget* panel = FindUserPanel(seat);
-  SetFrame(panel, "Image_Icon", "Image/character_icon.plist",
-           Numbered("Image/character_icon/character_icon", player.GetIcon(), ".png"));
+  uicommon::SetCharacterIcon(panel, "Image_Icon", player.GetIcon());
   SetText(panel, "Label_Name", player.GetName());
   // Whoever sat here before may have left a head picture.
   if (engine::Node* head = Find(panel, "Image_Head")) head->removeAllChildren();
