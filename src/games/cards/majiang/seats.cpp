@@ -20,8 +20,7 @@ void CEventMaJiang::OnUpdateElement(CPlayerElement& player) {
   SetPlayerGold(seat, uicommon::GetGold(player));
   SetPlayerId(seat, player.GetID());
   // The portrait lies under the head, which is clear until a picture has been fetched.
-  SetFrame(PanelAt(seat), "Image_Icon", "Image/character_icon.plist",
-           Numbered("Image/character_icon/character_icon", player.GetIcon(), ".png"));
+  uicommon::SetCharacterIcon(PanelAt(seat), "Image_Icon", player.GetIcon());
   CMainEvent::DownHead(PictureKind::SeatHead, player.GetID(), seat, player.GetHead());
   SetPlayerReady(seat, player.GetReady() > 0);
   SetPlayerHost(seat, player.GetHost() > 0);
