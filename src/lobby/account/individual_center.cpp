@@ -65,10 +65,9 @@ class CEventIndividualCenter : public CGameEvent {
   }
 
   void OnHeadReady(IMemoryStream& data) {
-    const std::optional<HeadNotice> head = ReadHeadNotice(data, PictureKind::OwnHead);
-    const auto self = Self();
-    if (!head || !self || head->playerId != self->GetID()) return;
-    SetPicture(Find(GetScreen(), kSummary), "Image_Head", head->path);
+    if (const auto path = ReadOwnHeadPath(data)) {
+      SetPicture(Find(GetScreen(), kSummary), "Image_Head", *path);
+    }
   }
 };
 

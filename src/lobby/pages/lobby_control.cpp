@@ -83,9 +83,7 @@ class CEventLobbyControl : public CGameEvent {
 
  private:
   void OnHeadReady(IMemoryStream& data) {
-    const std::optional<HeadNotice> head = ReadHeadNotice(data, PictureKind::OwnHead);
-    const auto self = Self();
-    if (head && self && head->playerId == self->GetID()) UpdateMeHead(head->path);
+    if (const auto path = ReadOwnHeadPath(data)) UpdateMeHead(*path);
   }
 };
 

@@ -1,6 +1,7 @@
 #include "platform/web/picture_notice.h"
 
 #include "core/wire.h"
+#include "elements/lookups.h"
 
 namespace {
 
@@ -25,4 +26,11 @@ std::optional<ImageNotice> ReadImageNotice(IMemoryStream& data, PictureKind kind
   const auto path = ReadSizedText(data, kMaxPathLength);
   if (!index || !path) return std::nullopt;
   return ImageNotice{*index, *path};
+}
+
+std::optional<std::string> ReadOwnHeadPath(IMemoryStream& data) {
+  const std::optional<HeadNotice> head = ReadHeadNotice(data, PictureKind::OwnHead);
+  const Ref<CMyPlayerElement> self = Self();
+  if (!head || !self || head->playerId != self->GetID()) return std::nullopt;
+  return head->path;
 }

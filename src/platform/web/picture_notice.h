@@ -23,3 +23,5 @@ struct ImageNotice {
 /// a payload that ends early, or a path of more than 127 bytes (1023 for a head at a table).
 std::optional<HeadNotice> ReadHeadNotice(IMemoryStream& data, PictureKind kind);
 std::optional<ImageNotice> ReadImageNotice(IMemoryStream& data, PictureKind kind);
+/// The path of a `PictureKind::OwnHead` notice; nothing when it is not the local player's.
+std::optional<std::string> ReadOwnHeadPath(IMemoryStream& data);
