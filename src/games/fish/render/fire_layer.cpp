@@ -22,13 +22,13 @@ void FireLayer::visitContent(engine::Renderer& renderer, bool moved) {
 }
 
 void FireLayer::begin() {
-  savedDepth_ = engine::DepthState::current();
-  engine::enableDepth();
+  savedDepth_ = fish::SavedDepth::Read();
+  fish::DepthForModels();
   EffectFish::beginBatch();
 }
 
 void FireLayer::clear() {
-  savedDepth_.restore();
+  savedDepth_.Restore();
   // The engine makes no vertex-array objects, so the buffers themselves are let go; and no
   // attribute may stay enabled after a command.
   glBindBuffer(GL_ARRAY_BUFFER, 0);
