@@ -46,6 +46,7 @@ void Act(Wanderer& w, std::mt19937& random, std::string& done) {
       w.LeaveTable();
     } else if (w.CanTap("Category_" + std::to_string(static_cast<int>(sign)))) {
       done = "entering the table of sign " + std::to_string(static_cast<int>(sign));
+      w.TopUp();
       w.EnterTable(sign);
     }
   } else if (choice < 80) {

@@ -8,6 +8,7 @@
 #include "engine/scene/director.h"
 #include "engine/widgets/text_field.h"
 #include "engine/widgets/widget.h"
+#include "hall/services/accounts.h"
 #include "tests/support/sight.h"
 #include "ui/message_wait.h"
 #include "ui/table/scene_game.h"
@@ -72,6 +73,18 @@ void Wanderer::LeaveTable() {
   if (WaitUntil([this] { return CanTap("Button_OK"); }, kQuestionSeconds)) Tap("Button_OK");
   Await(
       "the end of the table", [this] { return !IsAtTable(); }, kLeaveSeconds);
+}
+
+void Wanderer::TopUp() {
+  {
+    const hall::LockedHall hall = Hall();
+    hall::Player* player =
+        hall->accounts().FindCharacter(CConfig::GetValue("character_id").asInt());
+    if (player && player->gold() < hall::kStartingGold) {
+      player->AddGold(hall::kStartingGold - player->gold());
+    }
+  }
+  Step();
 }
 
 bool Wanderer::IsBusy() const {

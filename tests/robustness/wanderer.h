@@ -21,6 +21,10 @@ class Wanderer : public Journey {
   /// the question; runs frames until the table is gone.
   void LeaveTable();
 
+  /// Gives the player back the gold of a new character, if he has lost it, so that every table
+  /// lets him in.
+  void TopUp();
+
   /// Whether the busy overlay is up.
   bool IsBusy() const;
   /// What the client shows against what the hall holds: empty when they agree. A client that is
