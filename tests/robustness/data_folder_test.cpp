@@ -13,7 +13,7 @@
 #include "core/language.h"
 #include "engine/io/files.h"
 #include "engine/io/property_list.h"
-#include "tests/robustness/wanderer.h"
+#include "tests/support/wanderer/wanderer.h"
 
 namespace {
 

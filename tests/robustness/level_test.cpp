@@ -12,7 +12,7 @@
 #include "engine/render/pictures.h"
 #include "engine/scene/node.h"
 #include "hall/dealers/all_games.h"
-#include "tests/robustness/wanderer.h"
+#include "tests/support/wanderer/wanderer.h"
 
 namespace {
 

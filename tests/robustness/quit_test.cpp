@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/scene/director.h"
-#include "tests/robustness/wanderer.h"
+#include "tests/support/wanderer/wanderer.h"
 
 namespace {
 

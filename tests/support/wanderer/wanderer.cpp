@@ -1,4 +1,4 @@
-#include "tests/robustness/wanderer.h"
+#include "tests/support/wanderer/wanderer.h"
 
 #include <algorithm>
 
