@@ -112,6 +112,13 @@ TEST_F(Unwritable, AFullOneIsNamedHalfWritesNothingAndServesOnceThereIsRoom) {
   ASSERT_TRUE(saved);
   EXPECT_FALSE(engine::parsePropertyList(*saved).empty());
   EXPECT_EQ(Contents(DataFolder().Path())[kSettings], before.at(kSettings));
+
+  // A login that cannot be remembered still goes through, and the old settings stay whole.
+  disk.Fill();
+  const auto full = Contents(DataFolder().Path());
+  SignIn();
+  EXPECT_TRUE(IsShown("Panel_UserInfo"));
+  EXPECT_EQ(Contents(DataFolder().Path()), full);
 }
 
 class DamagedSettings : public testing::TestWithParam<std::string> {};
