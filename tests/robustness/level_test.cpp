@@ -8,8 +8,6 @@
 
 #include "app/main_event.h"
 #include "core/memory_pool.h"
-#include "engine/io/files.h"
-#include "engine/render/pictures.h"
 #include "engine/scene/node.h"
 #include "hall/dealers/all_games.h"
 #include "tests/support/wanderer/wanderer.h"
@@ -17,7 +15,6 @@
 namespace {
 
 constexpr int kVisits = 200;
-constexpr char kSea[] = "Image/bg/game_bg_1.jpg";
 
 struct Usage {
   int nodes;
@@ -46,16 +43,11 @@ TEST(Level, TwoHundredVisitsToTheTablesLeaveNodesSinksDescriptorsAndMemoryLevel)
   // Without a journal, so that the hall, which shares the process, keeps its size too.
   Wanderer w(hall::Options{.games = hall::AllGames()});
   w.SignIn();
-  // The first visits to each table load its pictures, sounds and layouts, which stay loaded, and
-  // grow the pools to their size. Each count is taken on the same room page.
+  // The first visits to each table load the sounds and layouts, which stay loaded, and grow the
+  // pools to their size. Each count is taken on the same room page.
   constexpr int kWarmingRounds = 3;
   for (int round = 0; round < kWarmingRounds; ++round) {
     for (const hall::Sign sign : Wanderer::Signs()) Visit(w, sign);
-  }
-  // The four-seat fish table draws one of its seas at random.
-  const auto seas = std::filesystem::path(engine::files::fullPath(kSea)).parent_path();
-  for (const auto& sea : std::filesystem::directory_iterator(seas)) {
-    engine::pictures().texture("Image/bg/" + sea.path().filename().string());
   }
   const Usage before = Measure();
 
