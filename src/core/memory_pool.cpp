@@ -2,11 +2,15 @@
 
 #include <sanitizer/asan_interface.h>
 
+#include <atomic>
 #include <cstdlib>
 
 namespace {
 constexpr size_t kBlockSize = size_t{1} << 20;
-}
+std::atomic<size_t> pooledBytes{0};
+}  // namespace
+
+size_t PooledBytes() { return pooledBytes; }
 
 /// A returned object keeps its buffers, so the leak checker must look into poisoned slots.
 extern "C" const char* __lsan_default_options() { return "use_poisoned=1"; }
@@ -39,6 +43,7 @@ void* CSlotPool::Carve() {
     auto* block = static_cast<std::byte*>(std::malloc(kBlockSize));
     if (!block) return nullptr;
     blocks_.push_back(block);
+    pooledBytes += kBlockSize;
     carved_ = 0;
   }
   return blocks_.back() + std::exchange(carved_, carved_ + slotSize_);

@@ -18,6 +18,9 @@ class IMemoryPool {
   ~IMemoryPool() = default;
 };
 
+/// What the pools have taken from the system, in bytes. It never shrinks: a pool keeps its blocks.
+size_t PooledBytes();
+
 /// The base of pooled objects: the last release returns one to its pool instead of destroying it.
 class CCircularMemory : public Implements<CCircularMemory, CUnknownEx> {
  public:

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <stdexcept>
@@ -57,6 +58,21 @@ void CollectTexts(const Node& node, std::vector<std::string>& texts) {
   for (const Node* child : node.children()) CollectTexts(*child, texts);
 }
 
+/// Adds the time of its life to a sum of seconds.
+class Stopwatch {
+ public:
+  explicit Stopwatch(double& sum) : sum_(sum), start_(std::chrono::steady_clock::now()) {}
+  ~Stopwatch() {
+    sum_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+  }
+  Stopwatch(const Stopwatch&) = delete;
+  Stopwatch& operator=(const Stopwatch&) = delete;
+
+ private:
+  double& sum_;
+  std::chrono::steady_clock::time_point start_;
+};
+
 bool Allows(std::string_view pattern, std::string_view name) {
   return pattern.ends_with('*') ? name.starts_with(pattern.substr(0, pattern.size() - 1))
                                 : name == pattern;
@@ -99,6 +115,7 @@ void Screen::Step(int frames) {
   for (int frame = 0; frame < frames; ++frame) {
     engine::Clock::step(kFrameSeconds);
     BeforeFrame();
+    const Stopwatch stopwatch(clientSeconds_);
     director().runFrame(kFrameSeconds);
   }
 }
@@ -215,8 +232,11 @@ bool Screen::Tap(Node& node) {
 }
 
 void Screen::TapAt(Vec2 point) {
-  director().events().touchBegan(point);
-  director().events().touchEnded(point);
+  {
+    const Stopwatch stopwatch(clientSeconds_);
+    director().events().touchBegan(point);
+    director().events().touchEnded(point);
+  }
   Step(kFramesToReact);
 }
 

@@ -44,6 +44,9 @@ class Screen {
   // Time. Each frame steps the clock.
 
   void Step(int frames = 1);
+  /// The wall time that the frames and the taps handed to the engine have taken on this thread so
+  /// far, without what runs before each frame.
+  double ClientSeconds() const { return clientSeconds_; }
   void Wait(float seconds);
   /// Runs frames until the condition holds; false when it still does not after `seconds`.
   [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition, float seconds = 10);
@@ -119,4 +122,5 @@ class Screen {
   std::mutex missesMutex_;
   /// Kind and name.
   std::set<std::pair<std::string, std::string>> misses_;
+  double clientSeconds_ = 0;
 };

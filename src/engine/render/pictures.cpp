@@ -1,5 +1,8 @@
 #include "engine/render/pictures.h"
 
+#include <map>
+#include <set>
+
 #include "engine/io/files.h"
 #include "engine/io/misses.h"
 #include "engine/io/property_list.h"
@@ -44,7 +47,7 @@ bool Pictures::loadSheet(std::string_view file) {
                       place["height"].asFloat()};
     frames_[name] = create<SpriteFrame>(whole, pixels, pixels.size);
   }
-  sheets_.emplace(file);
+  sheets_.emplace(file, folder + sheet["texture"].asString());
   return true;
 }
 
@@ -82,5 +85,29 @@ Texture* Pictures::texture(std::string_view file) {
 }
 
 void Pictures::clear() { *this = {}; }
+
+void Pictures::removeUnused() {
+  // What the cache itself holds of each texture: its own entry and every frame of it.
+  std::map<const Texture*, int> heldHere;
+  std::set<const Texture*> inUse;
+  const auto count = [&](const ByName<RefPtr<SpriteFrame>>& frames) {
+    for (const auto& [name, frame] : frames) {
+      ++heldHere[frame->texture()];
+      if (frame->referenceCount() > 1) inUse.insert(frame->texture());
+    }
+  };
+  count(frames_);
+  count(files_);
+  for (const auto& [file, texture] : textures_) ++heldHere[texture.get()];
+  for (const auto& [texture, held] : heldHere) {
+    if (texture->referenceCount() > held) inUse.insert(texture);
+  }
+
+  const auto unused = [&](const Texture* texture) { return !inUse.contains(texture); };
+  std::erase_if(frames_, [&](const auto& entry) { return unused(entry.second->texture()); });
+  std::erase_if(files_, [&](const auto& entry) { return unused(entry.second->texture()); });
+  std::erase_if(textures_, [&](const auto& entry) { return unused(entry.second.get()); });
+  std::erase_if(sheets_, [&](const auto& entry) { return !textures_.contains(entry.second); });
+}
 
 }  // namespace engine

@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <map>
-#include <set>
 #include <string>
 #include <string_view>
 
@@ -50,6 +49,9 @@ class Pictures {
 
   /// Forgets everything. Pictures that are in use live on.
   void clear();
+  /// Forgets what nothing outside the cache holds. A sheet goes whole, and only when no frame of
+  /// it is in use, so that a later `loadSheet` brings it back.
+  void removeUnused();
 
  private:
   template <class T>
@@ -58,7 +60,8 @@ class Pictures {
   ByName<RefPtr<Texture>> textures_;
   ByName<RefPtr<SpriteFrame>> frames_;
   ByName<RefPtr<SpriteFrame>> files_;
-  std::set<std::string, std::less<>> sheets_;
+  /// Each loaded sheet, with the file of its texture.
+  ByName<std::string> sheets_;
 };
 
 inline Pictures& pictures() { return Pictures::instance(); }

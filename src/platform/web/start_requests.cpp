@@ -36,9 +36,13 @@ void CHttpManage::DownConfig() {
 
 void CHttpManage::onDownConfig(const Response& response) {
   const std::string path = engine::files::writablePath() + "config.plist";
-  if (!response.ok() || engine::parsePropertyList(response.body).empty() ||
-      !engine::files::write(path, response.body)) {
+  if (!response.ok() || engine::parsePropertyList(response.body).empty()) {
     uicommon::MessageBox(LanguageText("error_down_config"), MessageKind::Ok, OnDownConfigRetry);
+    return;
+  }
+  // A folder that is full or read-only is no fault of the network.
+  if (!engine::files::write(path, response.body)) {
+    uicommon::MessageBox(LanguageText("error_save_config"), MessageKind::Ok, OnDownConfigRetry);
     return;
   }
   CConfig::CreateInstance()->Load(path);

@@ -2,12 +2,15 @@
 
 #include "app/upper_screens.h"
 #include "elements/lookups.h"
+#include "engine/io/ui_thread.h"
+#include "engine/render/pictures.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/panel.h"
 #include "net/upcalls.h"
 #include "ui/message_box.h"
 #include "ui/message_wait.h"
 #include "ui/screen_kit.h"
+#include "ui/uicommon.h"
 
 namespace {
 
@@ -38,6 +41,11 @@ void CSceneGame::onEnter() {
 void CSceneGame::onExit() {
   CAudioManage::stopMusic(true);
   CSceneChat::onExit();
+  // The pictures that only the table drew go once it has, unless a table follows at once: that one
+  // has loaded sheets that it has yet to draw from.
+  engine::runOnUiThread([] {
+    if (!uicommon::GetCurrentScene<CSceneGame>()) engine::pictures().removeUnused();
+  });
 }
 
 void CSceneGame::RegisterButtons(engine::Node* root) {

@@ -220,6 +220,44 @@ TEST_F(DrawingTest, ASheetsFramesAreFoundByNameAndWhatIsMissingIsReported) {
   EXPECT_EQ(pixel(5, 15), kRed);
 }
 
+TEST_F(DrawingTest, WhatNothingHoldsIsForgottenAndASheetGoesWholeOrNotAtAll) {
+  const TemporaryFolder folder;
+  files::addSearchPath(folder.Path());
+  const ValueMap place{{"x", 0}, {"y", 0}, {"width", 10}, {"height", 10}};
+  const auto paint = [&](const std::string& name, Color3B color) {
+    ASSERT_TRUE(Image(10, 10, color).save(folder.Path() + "/" + name));
+  };
+  for (const char* sheet : {"held", "loose"}) {
+    folder.Write(
+        std::string(sheet) + ".plist",
+        formatPropertyList({{"texture", std::string(sheet) + ".png"},
+                            {"frames", ValueMap{{std::string(sheet) + "_a.png", place},
+                                                {std::string(sheet) + "_b.png", place}}}}));
+  }
+  for (const char* file : {"held.png", "loose.png", "drawn.png", "dropped.png"}) paint(file, kRed);
+  ASSERT_TRUE(pictures().loadSheet("held.plist") && pictures().loadSheet("loose.plist"));
+  sprite(scene(), "held_a.png");
+  sprite(scene(), "drawn.png")->setPosition(10, 0);
+  ASSERT_TRUE(pictures().picture("dropped.png"));
+  frame();
+
+  pictures().removeUnused();
+  for (const char* file : {"held.png", "loose.png", "drawn.png", "dropped.png"}) paint(file, kBlue);
+  EXPECT_TRUE(pictures().findFrame("held_b.png"));
+  EXPECT_FALSE(pictures().findFrame("loose_a.png"));
+  ASSERT_TRUE(pictures().loadSheet("loose.plist"));
+  sprite(scene(), "held_b.png")->setPosition(20, 0);
+  sprite(scene(), "loose_a.png")->setPosition(30, 0);
+  sprite(scene(), "drawn.png")->setPosition(40, 0);
+  sprite(scene(), "dropped.png")->setPosition(50, 0);
+  shoot();
+  // What stayed is drawn as it was loaded; what went is read anew.
+  EXPECT_EQ(pixel(25, 5), kRed);
+  EXPECT_EQ(pixel(45, 5), kRed);
+  EXPECT_EQ(pixel(35, 5), kBlue);
+  EXPECT_EQ(pixel(55, 5), kBlue);
+}
+
 TEST_F(DrawingTest, ASavedSceneLoadsAgainAndAChangedFileIsReadAnew) {
   const TemporaryFolder folder;
   const std::string path = folder.Path() + "/share.jpg";

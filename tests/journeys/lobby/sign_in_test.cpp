@@ -133,8 +133,8 @@ TEST_F(SigningIn, APhoneRegistersAndLaterResetsItsPassword) {
 }
 
 TEST_F(SigningIn, AConfigurationThatIsDownUnreadableOrUnsavedIsAskedForAgain) {
-  const auto retry = [this](const char* why) {
-    EXPECT_TRUE(Says("error_down_config")) << why;
+  const auto retry = [this](const char* why, const char* key = "error_down_config") {
+    EXPECT_TRUE(Says(key)) << why;
     Tap("Button_OK");
     Wait(1);
   };
@@ -156,7 +156,7 @@ TEST_F(SigningIn, AConfigurationThatIsDownUnreadableOrUnsavedIsAskedForAgain) {
   std::filesystem::create_directory(blocker);
   retry("unreadable");
   std::filesystem::remove(blocker);
-  retry("unsaved");
+  retry("unsaved", "error_save_config");
 
   EXPECT_EQ(Received("/API/notice.txt").size(), 1u);
   SignIn();

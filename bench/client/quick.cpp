@@ -1,0 +1,141 @@
+// The budgets of the whole client: the login scene within a second of the launch, a table entered
+// within 200 ms of the UI thread, and under 300 MB at any table. Each runs the client in front of
+// the practice hall in this process, and draws the first frame of what it measures, as the window
+// would.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <fstream>
+#include <string>
+
+#include "engine/render/image.h"
+#include "engine/render/pictures.h"
+#include "engine/scene/director.h"
+#include "tests/support/wanderer/wanderer.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kLaunches = 5;
+constexpr int kEntries = 4;
+/// Long enough for every table to deal, fire or bet.
+constexpr float kStaySeconds = 10;
+
+double SecondsSince(Clock::time_point start) {
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+/// A line of /proc/self/status, such as VmRSS, in megabytes.
+double StatusMegabytes(const std::string& field) {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with(field + ":")) return std::stod(line.substr(field.size() + 1)) / 1024;
+  }
+  return 0;
+}
+
+/// From the start of the client, without pictures, to the login scene's first drawn frame. The
+/// first launch also opens the window and its GL context. A launch after the first includes the end
+/// of the client before it.
+void LoginScene(benchmark::State& state) {
+  Journey journey;
+  double slowest = 0;
+  double formReady = 0;
+  bool launched = false;
+  for ([[maybe_unused]] auto round : state) {
+    engine::pictures().clear();
+    const Clock::time_point start = Clock::now();
+    if (std::exchange(launched, true)) {
+      journey.Relaunch();
+    } else {
+      journey.Launch();
+    }
+    journey.Await("the login scene", [&] { return journey.Find("Button_Login") != nullptr; });
+    journey.Capture();
+    const double seconds = SecondsSince(start);
+    state.SetIterationTime(seconds);
+    slowest = std::max(slowest, seconds);
+    journey.Await("the login form", [&] { return journey.CanTap("Button_Login"); });
+    formReady = std::max(formReady, SecondsSince(start));
+  }
+  state.counters["slowest ms"] = slowest * 1000;
+  state.counters["form ready ms"] = formReady * 1000;
+}
+BENCHMARK(LoginScene)
+    ->Name("Quick/LoginScene")
+    ->Iterations(kLaunches)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+/// The UI thread's time from the tap on a room's button to the table's first drawn frame, carry
+/// gold confirmed at once. The first entry loads the table's layouts, pictures and sounds.
+void EnterTable(benchmark::State& state) {
+  Wanderer journey;
+  journey.SignIn();
+  // The window is open before any table is.
+  journey.Capture();
+  double first = -1;
+  double slowest = 0;
+  for ([[maybe_unused]] auto round : state) {
+    for (int page = 0; page < 2 && journey.Find("Button_back"); ++page) {
+      journey.TapWhenReady("Button_back");
+    }
+    journey.TapWhenReady("Category_" + std::to_string(state.range(0)));
+    if (journey.Find("Button_game")) journey.TapWhenReady("Button_game");
+    journey.Await("the rooms", [&] { return journey.CanTap("Panel_Buttons/Button_0"); });
+
+    const double before = journey.ClientSeconds();
+    journey.Tap("Panel_Buttons/Button_0");
+    if (journey.Find("Slider_Gold")) journey.TapWhenReady("Button_OK");
+    journey.Await("the table", [&] { return journey.IsAtTable(); });
+    journey.Step(3);
+    const Clock::time_point drawing = Clock::now();
+    journey.Capture();
+    const double seconds = journey.ClientSeconds() - before + SecondsSince(drawing);
+    state.SetIterationTime(seconds);
+    if (first < 0) first = seconds;
+    slowest = std::max(slowest, seconds);
+
+    journey.Wait(1);
+    journey.LeaveTable();
+  }
+  state.counters["first ms"] = first * 1000;
+  state.counters["slowest ms"] = slowest * 1000;
+}
+
+/// The resident memory of this process, hall and all, at each table of a tour of them all, with
+/// frames drawn: pictures stay loaded, so the last tables are the heaviest.
+void TableMemory(benchmark::State& state) {
+  Wanderer journey;
+  journey.SignIn();
+  double largest = 0;
+  for ([[maybe_unused]] auto round : state) {
+    for (const hall::Sign sign : Wanderer::Signs()) {
+      journey.EnterTable(sign);
+      for (float stayed = 0; stayed < kStaySeconds; stayed += 1) {
+        journey.Wait(1);
+        journey.Capture();
+      }
+      largest = std::max(largest, StatusMegabytes("VmRSS"));
+      journey.LeaveTable();
+    }
+  }
+  state.counters["largest resident MB"] = largest;
+  state.counters["peak MB"] = StatusMegabytes("VmHWM");
+}
+
+void EverySign(benchmark::internal::Benchmark* benchmark) {
+  for (const hall::Sign sign : Wanderer::Signs()) benchmark->Arg(static_cast<int>(sign));
+}
+
+BENCHMARK(EnterTable)
+    ->Name("Quick/EnterTable")
+    ->Apply(EverySign)
+    ->Iterations(kEntries)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(TableMemory)->Name("Quick/TableMemory")->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
