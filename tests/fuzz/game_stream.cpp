@@ -52,7 +52,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (const char* key : {"game_id", "game_sign", "character_id"}) CConfig::SetValue(key, {});
   ChooseSign(g_sign);
-  g_client->Show(CGameConfig::GetConfig(g_sign)->CreateScene());
+  g_client->Show([] { return CGameConfig::GetConfig(g_sign)->CreateScene(); });
 
   const Ref<CGameConnect> connection = CGameConnect::CreateInstance();
   connection->SetReconnect(false);

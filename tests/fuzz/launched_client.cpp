@@ -50,12 +50,14 @@ LaunchedClient::LaunchedClient(uint16_t proxyPort)
   screen_.Step(2);
 }
 
-void LaunchedClient::Show(engine::Scene* scene) {
+engine::Scene* LaunchedClient::Show(const std::function<engine::Scene*()>& make) {
   if (engine::director().hasEnded()) engine::director().reset();
+  engine::Scene* scene = make();
   screen_.Show(scene);
+  return scene;
 }
 
-void LaunchedClient::ShowGround() { Show(Ground()); }
+void LaunchedClient::ShowGround() { Show(Ground); }
 
 void LaunchedClient::RunFor(float seconds) {
   screen_.Step(kFramesToDeliver);

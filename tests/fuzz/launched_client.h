@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "engine/scene/scene.h"
 #include "tests/support/recording_host.h"
@@ -24,8 +25,9 @@ class LaunchedClient {
   Screen& screen() { return screen_; }
   RecordingHost& host() { return host_; }
 
-  /// Runs the scene and lets it start up; first starts the director again if an input has ended it.
-  void Show(engine::Scene* scene);
+  /// Runs the scene that `make` gives and lets it start up. Starts the director again first if an
+  /// input has ended it, which lets every scene that is not running die.
+  engine::Scene* Show(const std::function<engine::Scene*()>& make);
   /// Shows a fresh plain ground, as the login scene's stand-in.
   void ShowGround();
   /// Runs a few frames at the screen's pace, for the events to arrive, and then frames of a quarter
