@@ -1,5 +1,9 @@
 #include "games/fish/fire_config.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "core/maths.h"
 #include "engine/io/files.h"
 #include "platform/common_api.h"
@@ -120,6 +124,9 @@ int CFireConfig::GetPreyBufferHP(int index, Buffer kind) {
   return Draw(CreateInstance()->BufferHP(index, kind));
 }
 
+// A chance far below zero, which only a broken file gives, makes the highest threshold.
 int CFireConfig::GetPreyProbability(int index) {
-  return kPerMille - Draw(CreateInstance()->Read(index, &_PREY::probability));
+  const int64_t threshold =
+      int64_t{kPerMille} - Draw(CreateInstance()->Read(index, &_PREY::probability));
+  return static_cast<int>(std::min<int64_t>(threshold, std::numeric_limits<int>::max()));
 }

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
 #include <set>
 
 #include "tests/support/temporary_folder.h"
@@ -104,6 +105,13 @@ TEST_F(FireConfigTest, RandomValuesStopShortOfTheMaximum) {
   EXPECT_EQ(CFireConfig::GetPreyGold(0, Gold::Random), 300);
   EXPECT_EQ(CFireConfig::GetPreyGold(1, Gold::Maximum), 13);
   EXPECT_EQ(CFireConfig::GetPreyGold(0, static_cast<Gold>(3)), 0);
+}
+
+TEST_F(FireConfigTest, TheLowestChanceGivesTheHighestThreshold) {
+  Load(R"(<config><preys>
+    <prey probability_min="-2147483648" probability_max="-2147483648"/>
+  </preys></config>)");
+  EXPECT_EQ(CFireConfig::GetPreyProbability(0), std::numeric_limits<int>::max());
 }
 
 TEST_F(FireConfigTest, OnlyBuffersWithAChanceAreDrawn) {
