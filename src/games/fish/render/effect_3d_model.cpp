@@ -2,9 +2,9 @@
 
 #include <GLES2/gl2.h>
 
+#include "engine/three_d/depth_state.h"
 #include "engine/three_d/program.h"
 #include "games/fish/render/effect_sprite_3d.h"
-#include "games/fish/render/saved_depth.h"
 
 void Effect3DModel::setTarget(EffectSprite3D* sprite) {
   if (sprite == target_) return;
@@ -18,19 +18,19 @@ void Effect3DModel::draw(const engine::Mat4& transform) {
   if (!target_) return;
   TakeColour();
   engine::Mesh& mesh = target_->model().mesh();
-  const fish::SavedDepth saved = fish::SavedDepth::Read();
+  const engine::DepthState saved = engine::DepthState::current();
   glBindBuffer(GL_ARRAY_BUFFER, mesh.vertexBuffer());
   programState_->bindVertexAttributes();
   if (programState_->apply(transform)) {
     programState_->program().setUniform("u_matrixPalette", target_->matrixPalette());
-    fish::DepthForModels();
+    engine::enableDepth();
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indexBuffer());
     glDrawElements(GL_TRIANGLES, mesh.indexCount(), GL_UNSIGNED_SHORT, nullptr);
   }
   engine::Mesh::resetAttributes();
   glBindBuffer(GL_ARRAY_BUFFER, 0);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
-  saved.Restore();
+  saved.restore();
 }
 
 void Effect3DModel::TakeColour() {

@@ -22,13 +22,13 @@ void FireLayer::visitContent(engine::Renderer& renderer, bool moved) {
 }
 
 void FireLayer::begin() {
-  savedDepth_ = fish::SavedDepth::Read();
-  fish::DepthForModels();
+  savedDepth_ = engine::DepthState::current();
+  engine::enableDepth();
   EffectFish::beginBatch();
 }
 
 void FireLayer::clear() {
-  savedDepth_.Restore();
+  savedDepth_.restore();
   // The engine makes no vertex-array objects, so the buffers themselves are let go; and no
   // attribute may stay enabled after a command.
   glBindBuffer(GL_ARRAY_BUFFER, 0);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/node.h"
-#include "games/fish/render/saved_depth.h"
+#include "engine/three_d/depth_state.h"
 
 /// The node that holds the fish, which must all be `EffectSprite3D`. It draws them in the order of
 /// their model paths, whatever their z orders, and with depth testing, which it then puts back.
@@ -18,5 +18,5 @@ class FireLayer : public engine::Node {
   void visitContent(engine::Renderer& renderer, bool moved) override;
 
  private:
-  fish::SavedDepth savedDepth_;
+  engine::DepthState savedDepth_;
 };
