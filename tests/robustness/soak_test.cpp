@@ -24,6 +24,16 @@ float Seconds(std::mt19937& random, float most) {
   return std::uniform_real_distribution<float>(0.1f, most)(random);
 }
 
+/// Something that befalls the client for a while, after which the screen must agree with the hall.
+void Interrupt(Wanderer& w, std::mt19937& random, std::string& done, const char* what,
+               void (Wanderer::*begin)(), void (Wanderer::*end)(), float mostSeconds) {
+  done = what;
+  (w.*begin)();
+  w.Wait(Seconds(random, mostSeconds));
+  (w.*end)();
+  w.AwaitAgreement(done);
+}
+
 /// One thing that a player, or the world around him, might do.
 void Act(Wanderer& w, std::mt19937& random, std::string& done) {
   const int choice = std::uniform_int_distribution(0, 99)(random);
@@ -50,23 +60,14 @@ void Act(Wanderer& w, std::mt19937& random, std::string& done) {
       w.EnterTable(sign);
     }
   } else if (choice < 80) {
-    done = "a cut connection";
-    w.CutConnection();
-    w.Wait(Seconds(random, 20));
-    w.RestoreConnection();
-    w.AwaitAgreement(done);
+    Interrupt(w, random, done, "a cut connection", &Wanderer::CutConnection,
+              &Wanderer::RestoreConnection, 20);
   } else if (choice < 90) {
-    done = "a stalled connection";
-    w.StallConnection();
-    w.Wait(Seconds(random, 20));
-    w.RestoreConnection();
-    w.AwaitAgreement(done);
+    Interrupt(w, random, done, "a stalled connection", &Wanderer::StallConnection,
+              &Wanderer::RestoreConnection, 20);
   } else {
-    done = "a spell in the background";
-    w.EnterBackground();
-    w.Wait(Seconds(random, 30));
-    w.EnterForeground();
-    w.AwaitAgreement(done);
+    Interrupt(w, random, done, "a spell in the background", &Wanderer::EnterBackground,
+              &Wanderer::EnterForeground, 30);
   }
 }
 
