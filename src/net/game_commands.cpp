@@ -170,7 +170,9 @@ void CGameConnect::OnMessageBox(IMemoryStream& body) {
   const std::optional<std::string> text = ReadSizedText(body, kMaxMessageLength);
   if (!kind || !text || text->empty()) return;
   if (*kind == kForcedLogout) {
+    // Nothing more goes out on this login, whether or not the server closes.
     SetReconnect(false);
+    Close();
     g_upcalls.showMessage(*text, MessageKind::Ok, logout);
   } else {
     g_upcalls.showMessage(*text, static_cast<MessageKind>(*kind), nullptr);

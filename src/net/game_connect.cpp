@@ -81,12 +81,12 @@ void CGameConnect::OnConnect(IChannelItem* item) {
   Login(ConfigText("platform"), ConfigText("account"), ConfigText("password"));
 }
 
-// Posted last, so that whoever reacts to the event finds the connection idle.
-void CGameConnect::OnClose(IChannelItem* item) {
-  const bool attemptFailed = GetSocketState() == SocketState::Connecting;
-  CTcpClient::OnClose(item);
-  PostMainEvent(attemptFailed ? MainEvent::ConnectFailed : MainEvent::Disconnect);
+// Both are posted once the state is idle, so that whoever reacts finds the connection so.
+void CGameConnect::OnEnded(bool asked) {
+  PostMainEvent(MainEvent::Disconnect, asked ? ConnectionEnd::Asked : ConnectionEnd::Lost);
 }
+
+void CGameConnect::OnConnectFailed() { PostMainEvent(MainEvent::ConnectFailed); }
 
 void CGameConnect::OnPushCharacterFinish(IMemoryStream& /*body*/) {
   RememberLogin();

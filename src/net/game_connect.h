@@ -5,6 +5,9 @@
 
 #include "net/heartbeat_client.h"
 
+/// The payload of `MainEvent::Disconnect`: who ended the connection.
+enum class ConnectionEnd : int32_t { Lost = 0, Asked = 1 };
+
 /// The connection to the game server. It logs in as soon as it connects, with the configuration's
 /// "platform", "account" and "password", and turns the server's packets into elements, catalogue
 /// entries and main events on the transport's worker thread.
@@ -38,12 +41,13 @@ class CGameConnect final : public CTcpClientHeartbeat {
   bool GetTempConnect() const;
 
   void OnConnect(IChannelItem* item) override;
-  void OnClose(IChannelItem* item) override;
 
  private:
   friend class CNetCommand;
 
   bool WantsReconnect() const override { return reconnect_ && !stop_; }
+  void OnEnded(bool asked) override;
+  void OnConnectFailed() override;
   void OnRecvPacket(IMemoryStream& packet) override;
 
   void OnCloseClient(IMemoryStream& body);

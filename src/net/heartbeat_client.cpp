@@ -41,7 +41,7 @@ void CHeartbeatClient::HeartbeatEvent() {
       FinishClosing();
       break;
     case SocketState::Connected:
-      if (Send(heartbeatCommand_) < 1) Close();
+      if (!EndOverduePacket() && Send(heartbeatCommand_) < 1) Drop();
       break;
     case SocketState::Connecting:
       break;

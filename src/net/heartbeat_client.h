@@ -5,8 +5,9 @@
 #include "net/tcp_client.h"
 
 /// A client that keeps itself connected: from its first `Connect` on, every 5 seconds the timer
-/// thread sends a heartbeat, or reconnects when the connection is gone. That timer keeps the
-/// client alive until it is retired.
+/// thread sends a heartbeat, or reconnects when the connection is gone. The heartbeat has no
+/// answer, so a quiet server is never cut; one that left a packet half-sent is. That timer keeps
+/// the client alive until it is retired.
 class CHeartbeatClient : public Implements<CHeartbeatClient, CTcpClient, CTimer> {
  public:
   using CTcpClient::Connect;

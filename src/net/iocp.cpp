@@ -38,12 +38,35 @@ bool CIocp::OpenEpoll() {
   return epoll_ctl(epoll_, EPOLL_CTL_ADD, stop_, &event) == 0 || errno == EEXIST;
 }
 
+namespace {
+
+constexpr uint32_t kOneEventAtATime = EPOLLET | EPOLLONESHOT;
+constexpr uint32_t kInput = EPOLLIN | kOneEventAtATime;
+
+}  // namespace
+
 bool CIocp::Associate(CIocpTcpClient* item) {
   const int handle = item->GetSocket().GetHandle();
   const ScopedLock lock(lock_);
-  if (!Arm(handle, EPOLL_CTL_ADD)) return false;
+  // An error or a hang-up may still be reported; `Serve` leaves it until `Watch`.
+  if (!Arm(handle, EPOLL_CTL_ADD, kOneEventAtATime)) return false;
   items_.emplace(handle, item);
   return true;
+}
+
+bool CIocp::Watch(CIocpTcpClient* item) {
+  return Arm(item->GetSocket().GetHandle(), EPOLL_CTL_MOD, kInput);
+}
+
+void CIocp::End(CIocpTcpClient* item) {
+  const int handle = item->GetSocket().GetHandle();
+  epoll_ctl(epoll_, EPOLL_CTL_DEL, handle, nullptr);
+  const Ref<CIocpTcpClient> kept(item);
+  {
+    const ScopedLock lock(lock_);
+    items_.erase(handle);
+  }
+  kept->CloseEvent();
 }
 
 std::vector<ConnectionTraffic> CIocp::GetTraffic() const {
@@ -75,15 +98,13 @@ void CIocp::Serve(int handle) {
     const ScopedLock lock(lock_);
     item = items_.at(handle);
   }
-  if (item->ReceiveEvent() && Arm(handle, EPOLL_CTL_MOD)) return;
-
-  epoll_ctl(epoll_, EPOLL_CTL_DEL, handle, nullptr);
-  item->CloseEvent();
-  const ScopedLock lock(lock_);
-  items_.erase(handle);
+  // Left disarmed: `Watch` arms it again, and the event comes anew.
+  if (!item || !item->Started()) return;
+  if (item->ReceiveEvent() && Arm(handle, EPOLL_CTL_MOD, kInput)) return;
+  End(item.get());
 }
 
-bool CIocp::Arm(int handle, int operation) const {
-  epoll_event event{.events = EPOLLIN | EPOLLET | EPOLLONESHOT, .data = {.fd = handle}};
+bool CIocp::Arm(int handle, int operation, uint32_t events) const {
+  epoll_event event{.events = events, .data = {.fd = handle}};
   return epoll_ctl(epoll_, operation, handle, &event) == 0;
 }

@@ -19,8 +19,13 @@ class CIocp final : public CThreadManage {
   /// are served again after the next `Initailize`.
   void Close();
 
-  /// Serves the connection, and holds a reference to it, until it ends.
+  /// Registers the connection, and holds a reference to it until it ends; nothing is read from it
+  /// before `Watch`.
   bool Associate(CIocpTcpClient* item);
+  /// Serves a registered connection once it has `Started`.
+  bool Watch(CIocpTcpClient* item);
+  /// Forgets a registered connection and reports its end.
+  void End(CIocpTcpClient* item);
 
   std::vector<ConnectionTraffic> GetTraffic() const;
 
@@ -28,7 +33,7 @@ class CIocp final : public CThreadManage {
   void DoWorkThread() override;
   bool OpenEpoll();
   void Serve(int handle);
-  bool Arm(int handle, int operation) const;
+  bool Arm(int handle, int operation, uint32_t events) const;
 
   mutable CLock lock_;
   int epoll_ = -1;

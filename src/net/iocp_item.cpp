@@ -7,11 +7,17 @@ bool CIocpTcpClient::Open(IChannelEvent* sink) {
   return socket_.Create();
 }
 
+// Registered before the connect is reported, so that a failed registration is a failed connect;
+// served only after, so that no read comes before it.
 bool CIocpTcpClient::Initailize(const Endpoint& remote) {
   if (!socket_.Connect(remote) || closing_) return false;
   localPort_ = socket_.GetLocalPort();
+  const Ref<CIocp> transport = CIocp::CreateInstance();
+  if (!transport->Associate(this)) return false;
   if (const Ref<IChannelEvent> sink = sink_.Get()) sink->OnConnect(this);
-  return CIocp::CreateInstance()->Associate(this);
+  started_ = true;
+  if (!transport->Watch(this)) transport->End(this);
+  return true;
 }
 
 int CIocpTcpClient::Write(std::span<const uint8_t> bytes) {
@@ -50,6 +56,7 @@ void CIocpTcpClient::OnFreeMem() {
   socket_.CloseSocket();
   sink_.Set(nullptr);
   closing_ = false;
+  started_ = false;
   localPort_ = 0;
   bytesSent_ = 0;
   bytesHandled_ = 0;

@@ -28,6 +28,8 @@ class CIocpTcpClient final : public Implements<CIocpTcpClient, CCircularMemory, 
   /// Worker thread: reports the end.
   void CloseEvent();
 
+  /// Whether the connect has been reported, so that the worker may serve it.
+  bool Started() const { return started_; }
   const CSocketEx& GetSocket() const { return socket_; }
   ConnectionTraffic GetTraffic() const { return {localPort_, bytesSent_, bytesHandled_}; }
 
@@ -37,6 +39,7 @@ class CIocpTcpClient final : public Implements<CIocpTcpClient, CCircularMemory, 
   CSocketEx socket_;
   Guarded<Ref<IChannelEvent>> sink_;
   std::atomic<bool> closing_ = false;
+  std::atomic<bool> started_ = false;
   CLock writeLock_;
   std::array<uint8_t, 4096> received_{};
   uint16_t localPort_ = 0;

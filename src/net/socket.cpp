@@ -18,6 +18,11 @@ namespace {
 
 constexpr int kConnectTimeoutMs = 5000;
 constexpr int kBufferSize = 65536;
+// A peer that is gone is noticed within 10 + 3 x 5 seconds of silence; one that is only quiet
+// answers the probes, which cost a few bytes.
+constexpr int kKeepAliveIdleSeconds = 10;
+constexpr int kKeepAliveIntervalSeconds = 5;
+constexpr int kKeepAliveProbes = 3;
 
 template <typename T>
 void SetOption(int handle, int level, int name, const T& value) {
@@ -60,6 +65,12 @@ bool CSocketEx::Create(Type type) {
   SetOption(handle_, SOL_SOCKET, SO_SNDBUF, kBufferSize);
   // Each write is a whole packet, and closing discards what is held back.
   SetOption(handle_, IPPROTO_TCP, TCP_NODELAY, 1);
+  if (type == Type::Stream) {
+    SetOption(handle_, SOL_SOCKET, SO_KEEPALIVE, 1);
+    SetOption(handle_, IPPROTO_TCP, TCP_KEEPIDLE, kKeepAliveIdleSeconds);
+    SetOption(handle_, IPPROTO_TCP, TCP_KEEPINTVL, kKeepAliveIntervalSeconds);
+    SetOption(handle_, IPPROTO_TCP, TCP_KEEPCNT, kKeepAliveProbes);
+  }
   return true;
 }
 

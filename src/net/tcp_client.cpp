@@ -1,15 +1,29 @@
 #include "net/tcp_client.h"
 
 #include "core/logger.h"
+#include "engine/io/clock.h"
 
 namespace {
+
 constexpr uint32_t kPacketEvent = 1;
-}
+constexpr int64_t kPacketBodyMicroseconds =
+    static_cast<int64_t>(kPacketBodySeconds * engine::Clock::kMicrosecondsPerSecond);
+
+}  // namespace
 
 bool CTcpClient::Connect(const std::string& ip, uint16_t port) {
   remote_.Set({ip, port});
   state_ = SocketState::Connecting;
-  return channel_->Initailize(this, {ip, port});
+  if (channel_->Initailize(this, {ip, port})) return true;
+  {
+    // The channel has dropped whatever connection it held for this attempt.
+    const ScopedLock lock(lock_);
+    current_ = nullptr;
+    received_->SetEmpty();
+    state_ = SocketState::Idle;
+  }
+  OnConnectFailed();
+  return false;
 }
 
 bool CTcpClient::Connect() {
@@ -22,9 +36,24 @@ void CTcpClient::Close() {
   channel_->Close();
 }
 
+void CTcpClient::Drop() { channel_->Close(); }
+
 void CTcpClient::FinishClosing() {
   SocketState closing = SocketState::Closing;
   state_.compare_exchange_strong(closing, SocketState::Idle);
+}
+
+bool CTcpClient::EndOverduePacket() {
+  {
+    const ScopedLock lock(lock_);
+    if (!partSince_ || engine::Clock::microseconds() - *partSince_ < kPacketBodyMicroseconds) {
+      return false;
+    }
+  }
+  GetLogger().log(LogLevel::Warn,
+                  "CTcpClient: a packet's body is overdue; the connection is lost\n");
+  Drop();
+  return true;
 }
 
 int CTcpClient::SendPacket(uint32_t command, IMemoryStream& payload) {
@@ -38,22 +67,29 @@ void CTcpClient::OnConnect(IChannelItem* item) {
   const ScopedLock lock(lock_);
   current_ = item;
   received_->SetEmpty();
+  partSince_.reset();
   state_ = SocketState::Connected;
 }
 
 void CTcpClient::OnClose(IChannelItem* item) {
-  const ScopedLock lock(lock_);
-  // Another thread has made a new connection while the end of this one was on its way here.
-  if (current_ && current_ != item && channel_->CheckConnectState() == 0) return;
-  current_ = nullptr;
-  received_->SetEmpty();
-  state_ = SocketState::Idle;
+  bool asked = false;
+  {
+    const ScopedLock lock(lock_);
+    if (!item || item != current_) return;
+    current_ = nullptr;
+    received_->SetEmpty();
+    partSince_.reset();
+    asked = state_ == SocketState::Closing;
+    state_ = SocketState::Idle;
+  }
+  OnEnded(asked);
 }
 
 void CTcpClient::OnRead(IChannelItem* item, std::span<const uint8_t> bytes) {
   {
     const ScopedLock lock(lock_);
     if (item != current_) return;
+    if (received_->GetCount() == 0) partSince_ = engine::Clock::microseconds();
     received_->Write(bytes.data(), bytes.size());
   }
   const Ref<IEventServer> dispatcher = CreateEventServer();
@@ -76,6 +112,9 @@ bool CTcpClient::TakePacket(IChannelItem* item, IMemoryStream& packet) {
   packet.SetEmpty();
   packet.Write(received_->GetBuffer(), length);
   received_->HeadIncrease(length);
+  // What remains is the start of the next packet, which has only now begun.
+  partSince_.reset();
+  if (received_->GetCount() > 0) partSince_ = engine::Clock::microseconds();
   return true;
 }
 

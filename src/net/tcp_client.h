@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <optional>
 #include <string>
 
 #include "core/event_server.h"
@@ -11,14 +12,18 @@
 enum class SocketState { Idle, Closing, Connecting, Connected };
 
 /// One connection that speaks in packets. It cuts them out of the byte stream on the transport's
-/// worker thread; a wrong magic or an impossible length closes the connection. Connecting, writing
-/// and closing block the calling thread, which may be any.
+/// worker thread; a wrong magic or an impossible length closes the connection, and so does a packet
+/// whose body has not come whole within `kPacketBodySeconds` of its first bytes (checked by
+/// `EndOverduePacket`). Connecting, writing and closing block the calling thread, which may be any.
 class CTcpClient : public Implements<CTcpClient, CUnknownEx, IChannelEvent, IEventEx> {
  public:
   virtual bool Connect(const std::string& ip, uint16_t port);
   /// Connects to the stored address again.
   bool Connect();
+  /// Ends the connection as one that the client asked to end.
   void Close();
+  /// Ends the connection as a lost one.
+  void Drop();
 
   /// The number of bytes written; less than 1 when they were lost.
   int Write(std::span<const uint8_t> bytes) { return channel_->Write(bytes); }
@@ -44,15 +49,23 @@ class CTcpClient : public Implements<CTcpClient, CUnknownEx, IChannelEvent, IEve
   void OnConnect(IChannelItem* item) override;
   /// While there is no connection, bytes that come with a null item count as received.
   void OnRead(IChannelItem* item, std::span<const uint8_t> bytes) override;
-  /// Subclasses that look at the state first find it `Connecting` when the attempt failed.
+  /// Only the end of the connection that `OnConnect` last reported counts: a replaced one's, and a
+  /// failed attempt's (which `Connect` reports), pass unnoticed here.
   void OnClose(IChannelItem* item) override;
 
  protected:
   /// One whole packet: its command, then its payload. The stream is reused for the next.
   virtual void OnRecvPacket(IMemoryStream& packet) = 0;
+  /// The connection has ended; `asked` when this client's `Close` ended it. Runs on the thread
+  /// that ended it, with the state already idle.
+  virtual void OnEnded(bool /*asked*/) {}
+  /// A `Connect` has failed, on its thread, with the state already idle.
+  virtual void OnConnectFailed() {}
 
   /// Settles a `Close` that found no connection to end.
   void FinishClosing();
+  /// Drops the connection if a packet's body is overdue; true when it did.
+  bool EndOverduePacket();
 
  private:
   void OnEvent(uint32_t id, IMemoryStream* data) override;
@@ -67,4 +80,10 @@ class CTcpClient : public Implements<CTcpClient, CUnknownEx, IChannelEvent, IEve
   /// The connection that `received_` belongs to; only ever compared.
   const IChannelItem* current_ = nullptr;
   const Ref<IMemoryStream> received_ = CreateMemoryStream();
+  /// On the engine's clock, when the first bytes of the packet that is still incomplete came.
+  std::optional<int64_t> partSince_;
 };
+
+/// A body still short after this is not coming: the largest packet allowed (4 MiB) takes about
+/// 11 seconds over a slow mobile link of 3 Mbit/s.
+inline constexpr float kPacketBodySeconds = 30;

@@ -11,10 +11,12 @@
 #include "lobby/catalogue/game_config.h"
 #include "lobby/catalogue/game_manage.h"
 #include "lobby/login/character_create.h"
+#include "lobby/login/scene_login.h"
 #include "lobby/pages/room_entry.h"
 #include "lobby/pages/room_pages.h"
 #include "lobby/pages/scene_lobby.h"
 #include "net/game_connect.h"
+#include "net/upcalls.h"
 #include "platform/sign_in.h"
 #include "platform/web/http_manage.h"
 #include "ui/message_tip.h"
@@ -67,6 +69,8 @@ void CallWithPayload(IMemoryStream& data, void (*handler)(Value)) {
 
 // The connection.
 
+bool IsAtLogin() { return uicommon::GetCurrentScene<CSceneLogin>() != nullptr; }
+
 void OnConnect() {
   CUIMessageWait::Hide("reconnect");
   const std::string ip = CConfig::GetValue("server_ip").asString();
@@ -81,17 +85,24 @@ void OnConnectFailed() {
   CUIMessageTip::Show(LanguageText("error_connect"));
 }
 
-void OnDisconnect() {
+void OnDisconnect(IMemoryStream& data) {
   CUIMessageWait::Hide("connecting_server");
   const Ref<CGameConnect> connection = CGameConnect::CreateInstance();
-  // After a pause the next connection is up before this event arrives, and the elements are its.
-  if (connection->GetSocketState() != SocketState::Connected) {
-    CElementManage::CreateInstance()->Clear();
-  }
+  // After a pause the next connection is up before this event arrives, and the elements are its;
+  // nobody is to wait for a reconnection then.
+  if (connection->GetSocketState() == SocketState::Connected) return;
+  CElementManage::CreateInstance()->Clear();
   if (connection->GetReconnect()) {
     CUIMessageWait::Show(LanguageText("reconnect"), "reconnect", CUIMessageWait::kNoTimeOut,
                          [](IMemoryStream*) { SignOut(); });
+    return;
   }
+  // The server has ended the login without a reconnection: the player is told, and starts anew
+  // from the login scene, which is where a close that the client asked for leads too.
+  const auto end = Read<ConnectionEnd>(data);
+  if (end == ConnectionEnd::Asked || connection->GetStop() || IsAtLogin()) return;
+  CUIMessageBox::MessageBox(LanguageText("connection_closed"),
+                            [](IMemoryStream*) { g_upcalls.runLoginScene(); });
 }
 
 // Boxes and banners.
@@ -253,7 +264,7 @@ void OnEvent(MainEvent id, IMemoryStream& data) {
     case MainEvent::ConnectFailed:
       return OnConnectFailed();
     case MainEvent::Disconnect:
-      return OnDisconnect();
+      return OnDisconnect(data);
     case MainEvent::TempConnectOver:
       return CGameConnect::CreateInstance()->SetTempConnect(false);
 

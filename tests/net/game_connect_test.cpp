@@ -92,9 +92,12 @@ class GameConnect : public CoreTest {
     EXPECT_EQ(TakeEvents(), Events({Posted(16)}));
   }
 
+  static constexpr char kLost[] = "00000000";
+  static constexpr char kAsked[] = "01000000";
+
   void LoseConnection() {
     peer_->Close();
-    EXPECT_EQ(AwaitEvents(), Events({Posted(3)}));
+    EXPECT_EQ(AwaitEvents(), Events({Posted(3, kLost)}));
   }
 
   void ExpectNoReconnect() {
@@ -244,18 +247,20 @@ TEST_F(GameConnect, StaysAwayInTheBackground) {
   connection_->SetStop(true);
   connection_->Close();
   connection_->Close();
-  EXPECT_EQ(TakeEvents(), Events({Posted(3)}));
+  EXPECT_EQ(TakeEvents(), Events({Posted(3, kAsked)}));
   ExpectNoReconnect();
   connection_->SetStop(false);
   StepTime(5);
   AcceptLogin();
 }
 
-TEST_F(GameConnect, StaysAwayAfterAForcedLogout) {
+// Whether or not the server closes after it.
+TEST_F(GameConnect, AForcedLogoutEndsTheConnectionAndStaysAway) {
   LoadCharacter();
   peer_->Say(Packet(8, "02000000 09000000 'elsewhere'"));
+  peer_->ExpectEnd();
   EXPECT_THAT(TakeCalls(), ElementsAre("message 0 elsewhere", "login scene"));
-  LoseConnection();
+  EXPECT_EQ(AwaitEvents(), Events({Posted(3, kAsked)}));
   ExpectNoReconnect();
 }
 
@@ -264,6 +269,42 @@ TEST_F(GameConnect, StaysAwayWhenTheServerSaysGoodbye) {
   peer_->Say(Packet(7));
   LoseConnection();
   ExpectNoReconnect();
+}
+
+TEST_F(GameConnect, AQuietServerIsKeptAndAHalfSentPacketIsALoss) {
+  LoadCharacter();
+  for (int beat = 0; beat < 12; ++beat) {
+    StepTime(5);
+    peer_->Expect("33333300 0c000000 02000000");
+  }
+  EXPECT_THAT(TakeEvents(), IsEmpty());
+
+  // The header announces 4 MiB, of which four bytes come.
+  peer_->Say("33333300 00004000 1c000000 01020304");
+  StepTime(25);
+  EXPECT_THAT(TakeEvents(), IsEmpty()) << "a body may take its time";
+  StepTime(10);
+  EXPECT_EQ(AwaitEvents(), Events({Posted(3, kLost)}));
+  CElementManage::CreateInstance()->Clear();
+  StepTime(5);
+  AcceptLogin();
+}
+
+/// A connection that has been replaced, as its end reaches the client late.
+class EarlierItem final : public Implements<EarlierItem, CUnknownEx, IChannelItem> {
+ public:
+  void Close() override {}
+};
+
+TEST_F(GameConnect, TheEndOfAReplacedConnectionPassesUnnoticed) {
+  LoadCharacter();
+  const Ref<EarlierItem> earlier = MakeRef<EarlierItem>();
+  connection_->OnClose(earlier.get());
+  connection_->OnClose(nullptr);
+  EXPECT_THAT(TakeEvents(), IsEmpty());
+  EXPECT_EQ(connection_->GetSocketState(), SocketState::Connected);
+  StepTime(5);
+  peer_->Expect("33333300 0c000000 02000000");
 }
 
 TEST_F(GameConnect, TheTemporaryKeepLapsesAfterThirtySeconds) {

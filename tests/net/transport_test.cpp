@@ -1,3 +1,5 @@
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/socket.h>
 
 #include <chrono>
@@ -144,6 +146,22 @@ TEST(Socket, AcceptsCallersAndExchangesDatagrams) {
   ASSERT_TRUE(Await([&] { return server.RecvFrom(received, sender) == 2; }));
   EXPECT_EQ(received, Literal("010200"));
   EXPECT_EQ(sender.port, client.GetLocalPort());
+}
+
+// A peer that has vanished sends no end; only the probes find it out.
+TEST(Socket, AStreamProbesItsPeerWithinHalfAMinute) {
+  CSocketEx stream;
+  ASSERT_TRUE(stream.Create());
+  const auto option = [&stream](int level, int name) {
+    int value = 0;
+    socklen_t size = sizeof value;
+    getsockopt(stream.GetHandle(), level, name, &value, &size);
+    return value;
+  };
+  EXPECT_EQ(option(SOL_SOCKET, SO_KEEPALIVE), 1);
+  EXPECT_LE(option(IPPROTO_TCP, TCP_KEEPIDLE) +
+                option(IPPROTO_TCP, TCP_KEEPINTVL) * option(IPPROTO_TCP, TCP_KEEPCNT),
+            30);
 }
 
 TEST_F(Transport, EveryKindOfEndIsReportedOnceAndLeavesNothingOpen) {
