@@ -2,6 +2,7 @@
 
 #include <poll.h>
 
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -12,8 +13,19 @@ struct Server::Connection : Link {
       : port(arrivedAt), socket(std::move(accepted)), traffic{socket.peerPort()} {}
 
   void Send(const Packet& packet) override {
-    if (closing) return;
+    if (closing || mute) return;
     const Bytes bytes = Frame(packet);
+    unsent.insert(unsent.end(), bytes.begin(), bytes.end());
+    if (!mark || (mark->command && static_cast<uint32_t>(*mark->command) != packet.command)) return;
+    if (--mark->count > 0) return;
+    mark.reset();
+    if (then == Network::Down) return Close();
+    mute = true;
+    stallAt = traffic.sent + unsent.size();
+  }
+
+  void SendRaw(const Bytes& bytes) {
+    if (closing || mute) return;
     unsent.insert(unsent.end(), bytes.begin(), bytes.end());
   }
 
@@ -30,6 +42,14 @@ struct Server::Connection : Link {
   PacketCutter cutter;
   Bytes unsent;
   bool closing = false;
+
+  // The test controls.
+  /// Sends nothing more.
+  bool mute = false;
+  /// Reads and writes nothing once this many bytes have gone out.
+  std::optional<uint64_t> stallAt;
+  std::optional<PacketMark> mark;
+  Network then = Network::Down;
 };
 
 std::unique_ptr<Server> Server::Open(Options options, std::string& error) {
@@ -73,6 +93,14 @@ void Server::SetNetwork(Network network) {
   const std::lock_guard lock(mutex_);
   Socket& listener = listeners_.at(Port::Game);
   network_ = network;
+  if (network == Network::Up) {
+    holdNext_ = false;
+    for (Connection& connection : connections_) {
+      connection.mute = false;
+      connection.stallAt.reset();
+      connection.mark.reset();
+    }
+  }
   if (network != Network::Down) {
     if (!listener) listener = Socket::Listen(ports().game);
     return;
@@ -83,6 +111,47 @@ void Server::SetNetwork(Network network) {
     if (connection.port == Port::Game) connection.Abort();
   }
   Reap();
+}
+
+void Server::EndAfter(PacketMark mark, Network then) {
+  const std::lock_guard lock(mutex_);
+  bool applied = false;
+  for (Connection& connection : connections_) {
+    if (connection.port != Port::Game || connection.closing) continue;
+    connection.mark = mark;
+    connection.then = then;
+    applied = true;
+  }
+  if (!applied) nextMark_ = {mark, then};
+}
+
+void Server::SendHalfPacket(Command command, uint32_t announced, const Bytes& part) {
+  const std::lock_guard lock(mutex_);
+  Bytes bytes = Frame({static_cast<uint32_t>(command), part});
+  // The length follows the magic in the header.
+  const Bytes length = Writer().Int32(static_cast<int32_t>(announced));
+  std::copy(length.begin(), length.end(), bytes.begin() + sizeof(uint32_t));
+  for (Connection& connection : connections_) {
+    if (connection.port != Port::Game) continue;
+    connection.SendRaw(bytes);
+    connection.mute = true;
+  }
+}
+
+void Server::Silence() {
+  const std::lock_guard lock(mutex_);
+  for (Connection& connection : connections_) {
+    if (connection.port == Port::Game) connection.mute = true;
+  }
+}
+
+void Server::ReplaceConnection() {
+  const std::lock_guard lock(mutex_);
+  for (Connection& connection : connections_) {
+    if (connection.port == Port::Game) connection.Abort();
+  }
+  Reap();
+  holdNext_ = true;
 }
 
 std::vector<Traffic> Server::traffic() const {
@@ -109,13 +178,19 @@ void Server::Await(Duration wait) {
 }
 
 bool Server::Stalled(const Connection& connection) const {
+  if (connection.stallAt && connection.traffic.sent >= *connection.stallAt) return true;
   return network_ == Network::Stalled && connection.port == Port::Game;
 }
 
 void Server::Accept() {
   for (const auto& [port, listener] : listeners_) {
     while (Socket accepted = listener.Accept()) {
-      hall_.Connect(port, connections_.emplace_back(port, std::move(accepted)));
+      Connection& connection = connections_.emplace_back(port, std::move(accepted));
+      if (port == Port::Game && std::exchange(holdNext_, false)) connection.stallAt = 0;
+      if (port == Port::Game && nextMark_) {
+        std::tie(connection.mark, connection.then) = *std::exchange(nextMark_, std::nullopt);
+      }
+      hall_.Connect(port, connection);
     }
   }
 }

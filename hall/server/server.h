@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,13 @@ enum class Network {
   Down,
 };
 
+/// A packet that the game server is yet to send: the `count`-th from now of `command`, or of any
+/// command when there is none.
+struct PacketMark {
+  std::optional<Command> command;
+  int count = 1;
+};
+
 /// How far one connection has come, for a test to hold against its client's counts.
 struct Traffic {
   uint16_t peerPort = 0;
@@ -55,8 +63,24 @@ class Server {
 
   /// Accepts, reads, answers and writes, waiting at most this long for something to arrive.
   void Exchange(Duration wait = {});
+  /// `Network::Up` also lifts every control below that is in force.
   void SetNetwork(Network network);
   std::vector<Traffic> traffic() const;
+
+  // Test controls: what a hall may do to the game connections that are open now, within the
+  // protocol, at a moment that a test chooses.
+
+  /// Once the marked packet has gone out, closes the connection (`Network::Down`) or lets nothing
+  /// more pass either way (`Network::Stalled`). Without an open connection, the next one's.
+  void EndAfter(PacketMark mark, Network then);
+  /// Sends a header that announces a body of `announced` bytes, then only `part` of it, and nothing
+  /// more; it goes on reading.
+  void SendHalfPacket(Command command, uint32_t announced, const Bytes& part);
+  /// Goes on reading, but answers nothing.
+  void Silence();
+  /// Closes the connections, and holds the next one that comes, unanswered, until the network is
+  /// `Up` again: the client then has a new connection while it still handles the end of the last.
+  void ReplaceConnection();
 
  private:
   struct Connection;
@@ -76,6 +100,8 @@ class Server {
   /// Keeps the game server's port from others while the network is down.
   Socket reservation_;
   Network network_ = Network::Up;
+  bool holdNext_ = false;
+  std::optional<std::pair<PacketMark, Network>> nextMark_;
   /// Last, so that its threads end before all that they use.
   std::unique_ptr<WebServer> web_;
 };

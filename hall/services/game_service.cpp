@@ -85,8 +85,19 @@ Visit* GameService::VisitOf(const Account& account) {
 }
 
 void GameService::ForceLogout(const Account& account, std::string_view text) {
+  Kick(account, BoxKind::Logout, text, true);
+}
+
+void GameService::Kick(const Account& account, BoxKind kind, std::string_view text, bool close) {
+  Visit* visit = VisitOf(account);
+  if (!visit) return;
+  visit->ShowMessage(kind, text);
+  if (close) Drop(*visit);
+}
+
+void GameService::SayGoodbye(const Account& account) {
   if (Visit* visit = VisitOf(account)) {
-    visit->ShowMessage(BoxKind::Logout, text);
+    visit->Send(Command::CloseClient);
     Drop(*visit);
   }
 }

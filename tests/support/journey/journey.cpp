@@ -158,6 +158,44 @@ void Journey::Reconnect() {
   Step(kFramesToFill);
 }
 
+void Journey::Kick(hall::BoxKind kind, const std::string& text, bool close) {
+  {
+    const hall::LockedHall hall = Hall();
+    hall->game().Kick(*hall->accounts().Find(kAccount), kind, text, close);
+  }
+  Step(kFramesToFill);
+}
+
+void Journey::SayGoodbye(const std::string& account) {
+  {
+    const hall::LockedHall hall = Hall();
+    hall->game().SayGoodbye(*hall->accounts().Find(account));
+  }
+  Step(kFramesToFill);
+}
+
+void Journey::EndAfter(hall::PacketMark mark, hall::Network then) { server_->EndAfter(mark, then); }
+
+void Journey::SendHalfPacket() {
+  constexpr uint32_t kFourMebibytes = 4 << 20;
+  server_->SendHalfPacket(hall::Command::ChangeProperty, kFourMebibytes, {1, 2, 3, 4});
+  Step(kFramesToFill);
+}
+
+void Journey::SilenceHall() {
+  server_->Silence();
+  Step(kFramesToFill);
+}
+
+void Journey::ReplaceConnection() {
+  constexpr double kHeartbeatSeconds = 5;
+  server_->ReplaceConnection();
+  Settle();
+  engine::Clock::step(kHeartbeatSeconds);
+  Settle();
+  Step(kFramesToFill);
+}
+
 void Journey::EnterBackground() {
   client_->onEnterBackground();
   Settle();

@@ -84,6 +84,19 @@ class Journey : public Screen {
   void RestoreConnection();
   /// Cuts and restores, and runs frames until the client is back in a new scene.
   void Reconnect();
+  /// Shows the player a box of that kind (command 8), with the hall closing after it or not.
+  void Kick(hall::BoxKind kind, const std::string& text, bool close);
+  /// Command 7, then the hall closes.
+  void SayGoodbye(const std::string& account = kAccount);
+  /// Closes (`Down`) or stalls the game connection once the marked packet has gone out.
+  void EndAfter(hall::PacketMark mark, hall::Network then);
+  /// A header that announces 4 MiB, of which four bytes come; the hall sends nothing after it.
+  void SendHalfPacket();
+  /// The hall reads on and answers nothing, until `RestoreConnection`.
+  void SilenceHall();
+  /// Closes the game connection and has the client make a new one before a frame has handled
+  /// the end of the last; the hall holds the new one unanswered until `RestoreConnection`.
+  void ReplaceConnection();
   void EnterBackground();
   void EnterForeground();
   /// Clicks the window's close button.

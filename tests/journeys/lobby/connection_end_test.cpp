@@ -1,0 +1,157 @@
+// Whatever way a hall ends or spoils the game connection, the player ends up in the reconnect
+// overlay or at the login with a word, and never on a screen that talks to nobody.
+
+#include "net/game_connect.h"
+#include "tests/journeys/lobby/lobby_journey.h"
+
+namespace {
+
+using hall::BoxKind;
+using hall::Command;
+using hall::Network;
+
+class ConnectionEnd : public LobbyJourney {
+ protected:
+  static constexpr float kSeveralHeartbeats = 16;
+
+  void SitDown() {
+    ChooseRoom(hall::Sign::Texas);
+    TapWhenReady("Button_OK");
+    Await("the table", [this] { return IsAtTable(); });
+  }
+
+  bool HallHasTheLogin() {
+    const hall::LockedHall hall = Hall();
+    return hall->game().VisitOf(*hall->accounts().Find(kAccount)) != nullptr;
+  }
+
+  size_t Logins() { return Received(Command::Login).size(); }
+
+  void AwaitReturn(const std::function<bool()>& there) {
+    Await(
+        "the return", [&] { return there() && !Says("reconnect"); }, 40);
+  }
+};
+
+TEST_F(ConnectionEnd, AKickThatTheHallLeavesOpenIsClosedByTheClient) {
+  StartAndSignIn();
+  SitDown();
+  Kick(BoxKind::Logout, "您已被管理员请出", false);
+  const size_t requests = Hall()->game().journal().size();
+  EXPECT_TRUE(ShowsText("您已被管理员请出"));
+  EXPECT_FALSE(HallHasTheLogin()) << "the client has closed the connection";
+  Save("kicked");
+  Wait(kSeveralHeartbeats);
+  EXPECT_EQ(Hall()->game().journal().size(), requests) << "nothing more goes out";
+  TapWhenReady("Button_OK");
+  Await("the login", [this] { return CanTap("Button_Login"); });
+  Wait(kSeveralHeartbeats);
+  EXPECT_EQ(Logins(), 1u);
+}
+
+TEST_F(ConnectionEnd, AMessageThatIsNoLogoutLeavesTheLoginStanding) {
+  StartAndSignIn();
+  SitDown();
+  Kick(BoxKind::Ok, "系统将于十分钟后维护", false);
+  EXPECT_TRUE(ShowsText("系统将于十分钟后维护"));
+  TapWhenReady("Button_OK");
+  Wait(kSeveralHeartbeats);
+  EXPECT_TRUE(IsAtTable());
+  EXPECT_TRUE(HallHasTheLogin());
+
+  Kick(BoxKind::Tip, "网络繁忙", true);
+  EXPECT_TRUE(ShowsText("网络繁忙"));
+  EXPECT_TRUE(Says("reconnect"));
+  AwaitReturn([this] { return IsAtTable(); });
+  EXPECT_EQ(Logins(), 2u);
+}
+
+TEST_F(ConnectionEnd, AGoodbyeLeadsToTheLoginWithAWord) {
+  StartAndSignIn();
+  SayGoodbye();
+  EXPECT_TRUE(Says("connection_closed"));
+  Save("goodbye");
+  Wait(kSeveralHeartbeats);
+  EXPECT_EQ(Logins(), 1u) << "no reconnection follows";
+  TapWhenReady("Button_OK");
+  Await("the login", [this] { return CanTap("Button_Login"); });
+}
+
+TEST_F(ConnectionEnd, AGoodbyeDuringTheCharacterFormLeadsToTheLoginToo) {
+  Start();
+  SubmitLogin("newcomer", kPassword);
+  Await("the character's form", [this] { return CanTap("TextField_Name"); });
+  SayGoodbye("newcomer");
+  EXPECT_TRUE(Says("connection_closed"));
+  Save("goodbye-character");
+  TapWhenReady("Button_OK");
+  Await("the login", [this] { return CanTap("Button_Login"); });
+}
+
+// The marks fall in the login that follows the cut.
+TEST_F(ConnectionEnd, TheHallEndingAfterAnyPacketIsMadeGood) {
+  struct Case {
+    hall::PacketMark mark;
+    Network then;
+  };
+  const Case kCases[] = {
+      {{Command::CharacterLoaded}, Network::Down},
+      {{Command::AddGame, 2}, Network::Down},
+      {{std::nullopt, 3}, Network::Down},
+      {{Command::CharactersPushed}, Network::Stalled},
+  };
+  StartAndSignIn();
+  for (const Case& each : kCases) {
+    const size_t logins = Logins();
+    CutConnection();
+    EndAfter(each.mark, each.then);
+    RestoreConnection();
+    Wait(kSeveralHeartbeats);
+    if (each.then == Network::Stalled) {
+      EXPECT_FALSE(CanTap(kTexasTile)) << "the login waits on the stalled connection";
+      RestoreConnection();
+    }
+    AwaitReturn([this] { return CanTap(kTexasTile); });
+    EXPECT_TRUE(HallHasTheLogin());
+    // The login that the hall ended, and the one after it.
+    EXPECT_EQ(Logins(), logins + (each.then == Network::Down ? 2 : 1));
+  }
+}
+
+TEST_F(ConnectionEnd, AHalfSentPacketEndsInAReconnection) {
+  StartAndSignIn();
+  SitDown();
+  SendHalfPacket();
+  Wait(kPacketBodySeconds / 2);
+  EXPECT_FALSE(Says("reconnect")) << "a body may take its time";
+  Await(
+      "the reconnection", [this] { return Says("reconnect"); }, kPacketBodySeconds);
+  Save("half-packet");
+  AwaitReturn([this] { return IsAtTable(); });
+  EXPECT_EQ(Logins(), 2u);
+}
+
+TEST_F(ConnectionEnd, AQuietHallIsNotCut) {
+  StartAndSignIn();
+  SitDown();
+  SilenceHall();
+  Wait(3 * kPacketBodySeconds);
+  EXPECT_TRUE(IsAtTable());
+  EXPECT_FALSE(Says("reconnect"));
+  EXPECT_TRUE(HallHasTheLogin());
+  EXPECT_EQ(Logins(), 1u);
+  RestoreConnection();
+}
+
+TEST_F(ConnectionEnd, TheEndOfAReplacedConnectionPutsNoWaitOverTheNext) {
+  StartAndSignIn();
+  ReplaceConnection();
+  EXPECT_EQ(CGameConnect::CreateInstance()->GetSocketState(), SocketState::Connected);
+  EXPECT_FALSE(Says("reconnect"));
+  Save("replaced");
+  RestoreConnection();
+  AwaitReturn([this] { return CanTap(kTexasTile); });
+  EXPECT_EQ(Logins(), 2u);
+}
+
+}  // namespace
