@@ -95,6 +95,7 @@ void Server::SetNetwork(Network network) {
   network_ = network;
   if (network == Network::Up) {
     holdNext_ = false;
+    nextMark_.reset();
     for (Connection& connection : connections_) {
       connection.mute = false;
       connection.stallAt.reset();

@@ -63,7 +63,7 @@ class Server {
 
   /// Accepts, reads, answers and writes, waiting at most this long for something to arrive.
   void Exchange(Duration wait = {});
-  /// `Network::Up` also lifts every control below that is in force.
+  /// `Network::Up` also lifts every control below.
   void SetNetwork(Network network);
   std::vector<Traffic> traffic() const;
 

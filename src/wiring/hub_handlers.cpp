@@ -100,9 +100,13 @@ void OnDisconnect(IMemoryStream& data) {
   // The server has ended the login without a reconnection: the player is told, and starts anew
   // from the login scene, which is where a close that the client asked for leads too.
   const auto end = Read<ConnectionEnd>(data);
-  if (end == ConnectionEnd::Asked || connection->GetStop() || IsAtLogin()) return;
-  CUIMessageBox::MessageBox(LanguageText("connection_closed"),
-                            [](IMemoryStream*) { g_upcalls.runLoginScene(); });
+  if (end == ConnectionEnd::Asked || connection->GetStop()) return;
+  const std::string word = LanguageText("connection_closed");
+  if (!IsAtLogin()) {
+    return CUIMessageBox::MessageBox(word, [](IMemoryStream*) { g_upcalls.runLoginScene(); });
+  }
+  // Such as a refused password, which the server has put in a box of its own.
+  if (!uicommon::GetCurrentScene<CUIMessageBox>()) CUIMessageBox::MessageBox(word);
 }
 
 // Boxes and banners.

@@ -1,6 +1,7 @@
-// A walk at random through the lobby and the tables, among cut, stalled and restored connections
-// and spells in the background. TIVRA_SOAK_SEED and TIVRA_SOAK_STEPS choose another or a longer
-// walk; the failure names the seed and the step, so that a walk can be repeated.
+// A walk at random through the lobby and the tables, among cut, stalled and restored connections,
+// whatever else a hall may do to the connection, and spells in the background. TIVRA_SOAK_SEED and
+// TIVRA_SOAK_STEPS choose another or a longer walk; the failure names the seed and the step, so
+// that a walk can be repeated.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "engine/scene/director.h"
+#include "net/tcp_client.h"
 #include "tests/support/wanderer/wanderer.h"
 
 namespace {
@@ -31,6 +33,61 @@ void Interrupt(Wanderer& w, std::mt19937& random, std::string& done, const char*
   (w.*begin)();
   w.Wait(Seconds(random, mostSeconds));
   (w.*end)();
+  w.AwaitAgreement(done);
+}
+
+/// What a hall may do to the game connection within the protocol; then the screen must agree.
+void SpoilConnection(Wanderer& w, std::mt19937& random, std::string& done) {
+  const int next = std::uniform_int_distribution(1, 6)(random);
+  switch (std::uniform_int_distribution(0, 7)(random)) {
+    case 0:
+      done = "a kick";
+      if (w.Kick(hall::BoxKind::Logout, "您的账号已在别处登录", next % 2 == 0)) {
+        w.ReadTheWordAndSignOut();
+      }
+      break;
+    case 1:
+      done = "a message and a close";
+      w.Kick(static_cast<hall::BoxKind>(next % 2), "服务器维护中", true);
+      break;
+    case 2:
+      done = "a goodbye";
+      if (w.SayGoodbye()) w.ReadTheWordAndSignOut();
+      break;
+    case 3:
+      done = "a close after " + std::to_string(next) + " packets";
+      w.EndAfter({.count = next}, hall::Network::Down);
+      w.Wait(Seconds(random, 10));
+      // Lifts the mark, if so many packets did not come.
+      w.RestoreConnection();
+      break;
+    case 4:
+      done = "a stall after " + std::to_string(next) + " packets";
+      w.EndAfter({.count = next}, hall::Network::Stalled);
+      w.Wait(Seconds(random, 20));
+      w.RestoreConnection();
+      break;
+    case 5:
+      done = "a half-sent packet";
+      w.SendHalfPacket();
+      // Until the client gives up on the body, the screen only seems to agree.
+      w.Wait(kPacketBodySeconds + 5);
+      break;
+    case 6:
+      // A hall that has gone quiet and then away, and is back.
+      done = "a silent hall";
+      w.SilenceHall();
+      w.Wait(Seconds(random, 20));
+      w.CutConnection();
+      w.RestoreConnection();
+      break;
+    default:
+      done = "a replaced connection";
+      w.ReplaceConnection();
+      w.Wait(Seconds(random, 5));
+      w.RestoreConnection();
+      break;
+  }
   w.AwaitAgreement(done);
 }
 
@@ -59,9 +116,11 @@ void Act(Wanderer& w, std::mt19937& random, std::string& done) {
       w.TopUp();
       w.EnterTable(sign);
     }
-  } else if (choice < 80) {
+  } else if (choice < 76) {
     Interrupt(w, random, done, "a cut connection", &Wanderer::CutConnection,
               &Wanderer::RestoreConnection, 20);
+  } else if (choice < 84) {
+    SpoilConnection(w, random, done);
   } else if (choice < 90) {
     Interrupt(w, random, done, "a stalled connection", &Wanderer::StallConnection,
               &Wanderer::RestoreConnection, 20);

@@ -88,7 +88,8 @@ TEST_F(ConnectionEnd, AGoodbyeDuringTheCharacterFormLeadsToTheLoginToo) {
   Await("the login", [this] { return CanTap("Button_Login"); });
 }
 
-// The marks fall in the login that follows the cut.
+// The marks fall in the login that follows the cut, on the connection that the next heartbeat
+// makes.
 TEST_F(ConnectionEnd, TheHallEndingAfterAnyPacketIsMadeGood) {
   struct Case {
     hall::PacketMark mark;
@@ -104,8 +105,8 @@ TEST_F(ConnectionEnd, TheHallEndingAfterAnyPacketIsMadeGood) {
   for (const Case& each : kCases) {
     const size_t logins = Logins();
     CutConnection();
-    EndAfter(each.mark, each.then);
     RestoreConnection();
+    EndAfter(each.mark, each.then);
     Wait(kSeveralHeartbeats);
     if (each.then == Network::Stalled) {
       EXPECT_FALSE(CanTap(kTexasTile)) << "the login waits on the stalled connection";

@@ -158,20 +158,28 @@ void Journey::Reconnect() {
   Step(kFramesToFill);
 }
 
-void Journey::Kick(hall::BoxKind kind, const std::string& text, bool close) {
-  {
-    const hall::LockedHall hall = Hall();
-    hall->game().Kick(*hall->accounts().Find(kAccount), kind, text, close);
-  }
+bool Journey::Kick(hall::BoxKind kind, const std::string& text, bool close) {
+  const bool signedIn = WithVisit(kAccount, [&](hall::GameService& game, hall::Account& account) {
+    game.Kick(account, kind, text, close);
+  });
   Step(kFramesToFill);
+  return signedIn;
 }
 
-void Journey::SayGoodbye(const std::string& account) {
-  {
-    const hall::LockedHall hall = Hall();
-    hall->game().SayGoodbye(*hall->accounts().Find(account));
-  }
+bool Journey::SayGoodbye(const std::string& account) {
+  const bool signedIn = WithVisit(
+      account, [](hall::GameService& game, hall::Account& account) { game.SayGoodbye(account); });
   Step(kFramesToFill);
+  return signedIn;
+}
+
+bool Journey::WithVisit(const std::string& name,
+                        const std::function<void(hall::GameService&, hall::Account&)>& action) {
+  const hall::LockedHall hall = Hall();
+  hall::Account* account = hall->accounts().Find(name);
+  if (!account || !hall->game().VisitOf(*account)) return false;
+  action(hall->game(), *account);
+  return true;
 }
 
 void Journey::EndAfter(hall::PacketMark mark, hall::Network then) { server_->EndAfter(mark, then); }

@@ -85,9 +85,10 @@ class Journey : public Screen {
   /// Cuts and restores, and runs frames until the client is back in a new scene.
   void Reconnect();
   /// Shows the player a box of that kind (command 8), with the hall closing after it or not.
-  void Kick(hall::BoxKind kind, const std::string& text, bool close);
-  /// Command 7, then the hall closes.
-  void SayGoodbye(const std::string& account = kAccount);
+  /// False when the player was not signed in, so that nothing happened.
+  bool Kick(hall::BoxKind kind, const std::string& text, bool close);
+  /// Command 7, then the hall closes. False likewise.
+  bool SayGoodbye(const std::string& account = kAccount);
   /// Closes (`Down`) or stalls the game connection once the marked packet has gone out.
   void EndAfter(hall::PacketMark mark, hall::Network then);
   /// A header that announces 4 MiB, of which four bytes come; the hall sends nothing after it.
@@ -108,6 +109,9 @@ class Journey : public Screen {
  private:
   void BeforeFrame() override;
   void SetNetwork(hall::Network network);
+  /// False, doing nothing, unless the account is signed in.
+  bool WithVisit(const std::string& account,
+                 const std::function<void(hall::GameService&, hall::Account&)>& action);
 
   RecordingHost device_;
   std::unique_ptr<hall::Server> server_;

@@ -138,6 +138,12 @@ void Wanderer::AwaitAgreement(const std::string& after) {
         "agreement with the hall after " + after + " (" + last + ")", [] { return false; }, 0);
 }
 
+void Wanderer::ReadTheWordAndSignOut() {
+  TapWhenReady("Button_OK", kQuestionSeconds);
+  Await(
+      "the login", [this] { return Find("Button_Login") != nullptr; }, kLeaveSeconds);
+}
+
 void Wanderer::TapSomething(std::mt19937& random) {
   std::vector<engine::Widget*> widgets = AllShown<engine::Widget>();
   std::erase_if(widgets, [](engine::Widget* widget) {

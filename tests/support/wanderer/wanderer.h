@@ -34,6 +34,9 @@ class Wanderer : public Journey {
   /// reconnection, and a screen that agrees with the hall. Throws when it does not get there.
   void AwaitAgreement(const std::string& after);
 
+  /// Confirms the box that ends the login, and runs frames until the login scene is there.
+  void ReadTheWordAndSignOut();
+
   /// Taps a widget that takes touches and that a player could reach, or a point when there is
   /// none; types into a field that takes the keyboard.
   void TapSomething(std::mt19937& random);
