@@ -14,12 +14,6 @@ class ConnectionEnd : public LobbyJourney {
  protected:
   static constexpr float kSeveralHeartbeats = 16;
 
-  void SitDown() {
-    ChooseRoom(hall::Sign::Texas);
-    TapWhenReady("Button_OK");
-    Await("the table", [this] { return IsAtTable(); });
-  }
-
   bool HallHasTheLogin() {
     const hall::LockedHall hall = Hall();
     return hall->game().VisitOf(*hall->accounts().Find(kAccount)) != nullptr;

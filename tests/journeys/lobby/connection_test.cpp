@@ -6,12 +6,6 @@ namespace {
 class Connection : public LobbyJourney {
  protected:
   static constexpr float kSeveralHeartbeats = 16;
-
-  void SitDown() {
-    ChooseRoom(hall::Sign::Texas);
-    TapWhenReady("Button_OK");
-    Await("the table", [this] { return IsAtTable(); });
-  }
 };
 
 TEST_F(Connection, AForcedLogoutLeadsToTheLoginAndStaysThere) {

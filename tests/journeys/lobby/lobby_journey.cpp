@@ -43,6 +43,12 @@ void LobbyJourney::StartAndSignIn() {
   Await("the tiles", [this] { return IsShown(kTexasTile); });
 }
 
+void LobbyJourney::SitDown() {
+  ChooseRoom(hall::Sign::Texas);
+  TapWhenReady("Button_OK");
+  Await("the table", [this] { return IsAtTable(); });
+}
+
 bool LobbyJourney::IsAtTable() const {
   return engine::director().runningScene()->name() == kTableName;
 }

@@ -18,6 +18,8 @@ class LobbyJourney : public testing::Test, public Journey {
   /// On to the filled lobby.
   void StartAndSignIn();
 
+  /// From the lobby to a Texas table, through the carry gold.
+  void SitDown();
   bool IsAtTable() const;
   /// Whether the text of that language key is on the screen.
   bool Says(const char* key) const;
