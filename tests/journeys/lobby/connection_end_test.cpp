@@ -82,6 +82,20 @@ TEST_F(ConnectionEnd, AGoodbyeDuringTheCharacterFormLeadsToTheLoginToo) {
   Await("the login", [this] { return CanTap("Button_Login"); });
 }
 
+TEST_F(ConnectionEnd, AnEndInTheMiddleOfTheLoginIsSaidThere) {
+  StartAndSignIn();
+  CutConnection();
+  TapWhenReady("Button_Cancel");
+  RestoreConnection();
+  EndAfter({Command::PushElement}, Network::Down);
+  TapWhenReady("Button_Login");
+  Await("the word", [this] { return Says("connection_closed"); });
+  Save("login-ended");
+  TapWhenReady("Button_OK");
+  EXPECT_TRUE(CanTap("Button_Login"));
+  EXPECT_EQ(Logins(), 2u);
+}
+
 // The marks fall in the login that follows the cut, on the connection that the next heartbeat
 // makes.
 TEST_F(ConnectionEnd, TheHallEndingAfterAnyPacketIsMadeGood) {
