@@ -3,6 +3,7 @@
 #include <sys/socket.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <thread>
 
@@ -126,6 +127,35 @@ TEST_F(Transport, WhatArrivesWhileItIsStoppedIsReadAfterTheNextStart) {
   ASSERT_TRUE(InitChannelModule(1));
   peer.Say("");
   EXPECT_THAT(client_->TakePackets(), ElementsAre(Literal("02000000")));
+}
+
+/// Says on its error output which of its ends it has heard.
+class Witness final : public CTcpClient {
+ public:
+  void OnConnect(IChannelItem* item) override {
+    CTcpClient::OnConnect(item);
+    std::fputs("connected ", stderr);
+  }
+
+ private:
+  void OnRecvPacket(IMemoryStream& /*packet*/) override {}
+  void OnEnded(bool /*asked*/) override { std::fputs("lost ", stderr); }
+  void OnConnectFailed() override { std::fputs("failed ", stderr); }
+};
+
+// In a fresh process, where no transport has started, so that no connection can be registered.
+[[noreturn]] void ConnectUnregistered() {
+  const ScriptedServer server;
+  const Ref<Witness> client = MakeRef<Witness>();
+  const bool connected = client->Connect("127.0.0.1", server.Port());
+  const bool idle = client->GetSocketState() == SocketState::Idle;
+  std::fputs(connected ? "true" : "false", stderr);
+  std::_Exit(idle ? 0 : 1);
+}
+
+TEST(TransportDeathTest, AConnectionThatCannotBeRegisteredIsAFailedConnect) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(ConnectUnregistered(), testing::ExitedWithCode(0), "^failed false$");
 }
 
 TEST(Socket, AcceptsCallersAndExchangesDatagrams) {
