@@ -23,6 +23,10 @@ constexpr int kBufferSize = 65536;
 constexpr int kKeepAliveIdleSeconds = 10;
 constexpr int kKeepAliveIntervalSeconds = 5;
 constexpr int kKeepAliveProbes = 3;
+// The heartbeats keep bytes in flight, and the probes wait while any are unacknowledged; bytes that
+// a peer leaves unacknowledged for as long say as much as unanswered probes.
+constexpr int kUnacknowledgedMs =
+    (kKeepAliveIdleSeconds + kKeepAliveIntervalSeconds * kKeepAliveProbes) * 1000;
 
 template <typename T>
 void SetOption(int handle, int level, int name, const T& value) {
@@ -70,6 +74,7 @@ bool CSocketEx::Create(Type type) {
     SetOption(handle_, IPPROTO_TCP, TCP_KEEPIDLE, kKeepAliveIdleSeconds);
     SetOption(handle_, IPPROTO_TCP, TCP_KEEPINTVL, kKeepAliveIntervalSeconds);
     SetOption(handle_, IPPROTO_TCP, TCP_KEEPCNT, kKeepAliveProbes);
+    SetOption(handle_, IPPROTO_TCP, TCP_USER_TIMEOUT, kUnacknowledgedMs);
   }
   return true;
 }

@@ -178,8 +178,9 @@ TEST(Socket, AcceptsCallersAndExchangesDatagrams) {
   EXPECT_EQ(sender.port, client.GetLocalPort());
 }
 
-// A peer that has vanished sends no end; only the probes find it out.
-TEST(Socket, AStreamProbesItsPeerWithinHalfAMinute) {
+// A peer that has vanished sends no end; only the probes find it out, or, while heartbeats are in
+// flight (which holds the probes back), the want of acknowledgements.
+TEST(Socket, AStreamGivesUpOnAVanishedPeerWithinHalfAMinute) {
   CSocketEx stream;
   ASSERT_TRUE(stream.Create());
   const auto option = [&stream](int level, int name) {
@@ -192,6 +193,8 @@ TEST(Socket, AStreamProbesItsPeerWithinHalfAMinute) {
   EXPECT_LE(option(IPPROTO_TCP, TCP_KEEPIDLE) +
                 option(IPPROTO_TCP, TCP_KEEPINTVL) * option(IPPROTO_TCP, TCP_KEEPCNT),
             30);
+  EXPECT_GT(option(IPPROTO_TCP, TCP_USER_TIMEOUT), 0);
+  EXPECT_LE(option(IPPROTO_TCP, TCP_USER_TIMEOUT), 30'000);
 }
 
 TEST_F(Transport, EveryKindOfEndIsReportedOnceAndLeavesNothingOpen) {
