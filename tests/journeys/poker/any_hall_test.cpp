@@ -1,0 +1,154 @@
+// The pot tables in front of a hall that does, in mid-hand, whatever the protocol allows: announce
+// the table again, move and take away players, and send properties of its own choosing.
+// Texas seats 0 to 6 are at the places 4, 5, 6, 7, 1, 2 and 3; FiveCard seats 0 to 3 at 3, 4, 1, 2.
+
+#include "tests/journeys/poker/poker_journey.h"
+#include "ui/by_name.h"
+
+namespace {
+
+using hall::Property;
+using hall::ValueType;
+
+class AnyHall : public PokerJourney {
+ protected:
+  /// The hall keeps the pots to itself, as one that has no need of the room's pot properties.
+  void WithholdPots() {
+    for (int pot = 0; pot <= 9; ++pot) Table().room().Withhold(hall::Edgepool(pot));
+  }
+
+  std::string Pot(int number) const {
+    const std::string label = Numbered("Panel_EdgePool_", number, "/Label_Chips");
+    return IsShown(label) ? TextOf(label) : "";
+  }
+  std::string Total() const { return TextOf("Image_room_info_bg/Label_Total_Chips"); }
+  std::vector<int> DealerMarks(int places) const {
+    std::vector<int> marked;
+    for (int place = 1; place <= places; ++place) {
+      if (IsShown(Numbered("Panel_Player_", place, "/Image_Dealer"))) marked.push_back(place);
+    }
+    return marked;
+  }
+};
+
+/// Texas to the flop, with 300 in the first pot and 400 staked on it.
+class TexasAnyHall : public AnyHall {
+ protected:
+  void PlayToTheFlop(bool withheld) {
+    SitDown(hall::Sign::Texas, {9000, 9000, 9000}, "As Ks 7d 2c Qh Qd Kd 9s 2h 4s 3c");
+    if (withheld) WithholdPots();
+    TapWhenReady("Button_Call");
+    Bet({1, 2}, kCall);
+    Bet({1}, 200);
+    Bet({2}, kCall);
+    AwaitOwnTurn();
+    ASSERT_EQ(Pot(1), "300");
+    ASSERT_EQ(Total(), "700");
+  }
+};
+
+TEST_F(TexasAnyHall, ARoomAnnouncedAgainWithoutPotsKeepsThePotsAndTheTotal) {
+  PlayToTheFlop(true);
+  AnnounceTableAgain();
+  Wait(1);
+  EXPECT_EQ(Pot(1), "300");
+  EXPECT_EQ(Total(), "700");
+  EXPECT_EQ(ChipsIn("Panel_UserChips_5"), 200);
+  EXPECT_EQ(HandAt(4), "As Ks");
+  EXPECT_EQ(CardsIn("public_item_control"), "Kd 9s 2h");
+  Save("texas-announced-again");
+  Tap("Button_Call");
+  EXPECT_THAT(BetsSent(), testing::ElementsAre(kCall, kCall));
+}
+
+TEST_F(TexasAnyHall, ARoomThatCarriesItsPotsSetsThemWhateverTheTagOfEach) {
+  PlayToTheFlop(false);
+  const struct {
+    ValueType type;
+    int64_t amount;
+  } kPots[] = {{ValueType::Char, 100},
+               {ValueType::Short, 2000},
+               {ValueType::Int32, 30000},
+               {ValueType::Int64, 60000}};
+  for (int pot = 0; pot < 4; ++pot) {
+    Table().room().SetAs(hall::Edgepool(pot), kPots[pot].type, kPots[pot].amount);
+  }
+  AnnounceTableAgain();
+  Wait(1);
+  EXPECT_EQ(Pot(1), "100");
+  EXPECT_EQ(Pot(2), "2000");
+  EXPECT_EQ(Pot(3), "30000");
+  EXPECT_EQ(Pot(4), "60000");
+  EXPECT_EQ(Total(), "92500") << "the pots and the stakes";
+  Save("texas-pots-of-every-tag");
+}
+
+TEST_F(TexasAnyHall, TheDealerMarkIsOnlyAtTheBankerSeat) {
+  PlayToTheFlop(true);
+  ASSERT_EQ(DealerMarks(7), std::vector<int>{4});
+  SetRoomProperty(Property::Banker, ValueType::Int32, 1);
+  EXPECT_EQ(DealerMarks(7), std::vector<int>{5});
+  AnnounceTableAgain();
+  EXPECT_EQ(DealerMarks(7), std::vector<int>{5});
+  SetRoomProperty(Property::Banker, ValueType::Short, 0);
+  EXPECT_EQ(DealerMarks(7), std::vector<int>{4});
+}
+
+TEST_F(TexasAnyHall, TheLocalPlayerMovesWithHandAndButtonAndTheTableTurns) {
+  PlayToTheFlop(true);
+  const std::string second = Table().At(1)->name();
+  MoveSeat(0, 3);
+  Wait(1);
+  EXPECT_EQ(HandAt(4), "As Ks");
+  EXPECT_EQ(DealerMarks(7), std::vector<int>{4});
+  EXPECT_EQ(SeatText(2, "Label_Name"), second) << "seat 1 is now at place 2";
+  EXPECT_EQ(ChipsIn("Panel_UserChips_2"), 200);
+  EXPECT_FALSE(IsShown("Panel_Player_5"));
+  EXPECT_EQ(Pot(1), "300");
+  Save("texas-moved");
+  Tap("Button_Call");
+  EXPECT_THAT(BetsSent(), testing::ElementsAre(kCall, kCall));
+  EXPECT_EQ(Table().At(3), &Self());
+}
+
+TEST_F(TexasAnyHall, AnotherPlayerMovesWithCardsAndStake) {
+  PlayToTheFlop(true);
+  const std::string second = Table().At(1)->name();
+  MoveSeat(1, 5);
+  Wait(1);
+  EXPECT_FALSE(IsShown("Panel_Player_5"));
+  EXPECT_EQ(SeatText(2, "Label_Name"), second);
+  EXPECT_EQ(HandAt(2), "?? ??");
+  EXPECT_EQ(ChipsIn("Panel_UserChips_2"), 200);
+  EXPECT_EQ(ChipsIn("Panel_UserChips_5"), 0);
+  EXPECT_EQ(DealerMarks(7), std::vector<int>{4});
+  Save("texas-other-moved");
+}
+
+TEST_F(TexasAnyHall, APlayerTakenAwayInMidHandLeavesAnEmptySeat) {
+  PlayToTheFlop(true);
+  RemovePlayer(2);
+  EXPECT_FALSE(IsShown("Panel_Player_6"));
+  EXPECT_EQ(HandAt(6), "");
+  EXPECT_EQ(TextOf("Panel_UserChips_6/Label_Chips"), "200") << "the stake stays in the hand";
+  EXPECT_EQ(Pot(1), "300");
+  Save("texas-player-removed");
+  Tap("Button_Call");
+  Bet({1}, kCall);
+  AwaitOwnTurn();
+  EXPECT_EQ(CardsIn("public_item_control"), "Kd 9s 2h 4s");
+}
+
+TEST_F(TexasAnyHall, WhoComesBackInMidHandHearsACallAsACall) {
+  PlayToTheFlop(true);
+  Tap("Button_Call");
+  Bet({1}, 400);
+  Reconnect();
+  EXPECT_EQ(TextOf("Image_room_info_bg/Label_Base_Chips"), "400");
+  EXPECT_EQ(TextOf("Image_room_info_bg/Label_Round_Num"), "3") << "the turn";
+  Bet({2}, kCall);
+  Step(2);
+  EXPECT_EQ(SeatText(6, "Label_qipao"), "跟注");
+}
+
+}  // namespace
