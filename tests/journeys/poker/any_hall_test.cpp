@@ -2,6 +2,7 @@
 // the table again, move and take away players, and send properties of its own choosing.
 // Texas seats 0 to 6 are at the places 4, 5, 6, 7, 1, 2 and 3; FiveCard seats 0 to 3 at 3, 4, 1, 2.
 
+#include "engine/io/clock.h"
 #include "tests/journeys/poker/poker_journey.h"
 #include "ui/by_name.h"
 
@@ -149,6 +150,30 @@ TEST_F(TexasAnyHall, WhoComesBackInMidHandHearsACallAsACall) {
   Bet({2}, kCall);
   Step(2);
   EXPECT_EQ(SeatText(6, "Label_qipao"), "跟注");
+}
+
+}  // namespace
+
+namespace {
+
+class FiveCardAnyHall : public AnyHall {};
+
+TEST_F(FiveCardAnyHall, TheWinnersFigureIsThePotThatReachesTheStack) {
+  SitDown(hall::Sign::FiveCard, {9000, 9000}, "As Ah 8d 9s Kd Kc Qh Qd Jh Jd");
+  for (int stage = 0; stage < 3; ++stage) {
+    TapWhenReady("Button_Call");
+    Bet({1}, kCall);
+  }
+  TapWhenReady("Button_Call");
+  Bet({1}, 500);
+  AwaitOwnTurn();
+  // The last stake and the payout fall within two seconds of the wall clock.
+  ASSERT_TRUE(WaitUntil([] { return engine::Clock::wallMicroseconds() % 1'000'000 < 100'000; }));
+  Tap("Button_Call");
+  AwaitWinner(3);
+  EXPECT_EQ(TextOf("Panel_Player_3/Label_Change_Gold"), "+1200");
+  EXPECT_EQ(SeatText(3, "Label_Gold"), "9600");
+  Save("fivecard-win-figure");
 }
 
 }  // namespace
