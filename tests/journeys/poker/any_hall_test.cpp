@@ -177,3 +177,122 @@ TEST_F(FiveCardAnyHall, TheWinnersFigureIsThePotThatReachesTheStack) {
 }
 
 }  // namespace
+
+namespace {
+
+/// FiveCard with three players to the second card, with 300 in the first pot.
+class FiveCardControls : public AnyHall {
+ protected:
+  void PlayToTheSecondStage() {
+    SitDown(hall::Sign::FiveCard, {9000, 9000, 9000}, "As Ah 8d 9s Tc Jc Kd Kc Qh");
+    WithholdPots();
+    TapWhenReady("Button_Call");
+    Bet({1, 2}, kCall);
+    AwaitOwnTurn();
+    Wait(1);
+    ASSERT_EQ(Pot(1), "300");
+    ASSERT_EQ(HandAt(4), "?? 9s Kc");
+  }
+};
+
+TEST_F(FiveCardControls, TheTableStaysRightWhateverTheHallAnnounces) {
+  PlayToTheSecondStage();
+  AnnounceTableAgain();
+  EXPECT_EQ(Pot(1), "300");
+  EXPECT_EQ(Total(), "300");
+  EXPECT_EQ(DealerMarks(4), std::vector<int>{3});
+
+  SetRoomProperty(Property::Banker, ValueType::Char, 2);
+  AnnounceTableAgain();
+  EXPECT_EQ(DealerMarks(4), std::vector<int>{1});
+
+  MoveSeat(1, 3);
+  EXPECT_TRUE(IsShown("Panel_Player_2"));
+  EXPECT_EQ(HandAt(2), "?? 9s Kc");
+  EXPECT_FALSE(IsShown("Panel_Player_4"));
+
+  RemovePlayer(2);
+  EXPECT_FALSE(IsShown("Panel_Player_1"));
+  EXPECT_EQ(HandAt(1), "");
+  EXPECT_EQ(Pot(1), "300");
+  Save("fivecard-any-hall");
+  Tap("Button_Call");
+  Bet({3}, kCall);
+  AwaitOwnTurn();
+  EXPECT_EQ(HandAt(3).size(), std::string("?? Ah Kd Qh").size());
+}
+
+TEST_F(FiveCardControls, WhoComesBackInMidHandHearsACallAsACall) {
+  PlayToTheSecondStage();
+  Tap("Button_Call");
+  Bet({1}, 400);
+  Reconnect();
+  EXPECT_EQ(TextOf("Image_room_info_bg/Label_Base_Chips"), "400");
+  EXPECT_EQ(TextOf("Image_room_info_bg/Label_Round_Num"), "2");
+  Bet({2}, kCall);
+  Step(2);
+  EXPECT_EQ(SeatText(1, "Label_qipao"), "跟注");
+}
+
+class ZhaJinHuaControls : public AnyHall {
+ protected:
+  void Stake(int seat, int option) {
+    Move(seat, hall::Skill::Bet, hall::Writer().Int32(0).Int32(option));
+  }
+  std::string Staked(int place) const { return SeatText(place, "player_total_chips"); }
+};
+
+TEST_F(ZhaJinHuaControls, ACallAfterALookIsACall) {
+  SitDown(hall::Sign::ZhaJinHua, {10000, 10000, 10000}, "As Ks 9s");
+  Stake(1, kCall);
+  Stake(2, kCall);
+  AwaitOwnTurn();
+  Tap("Button_Watch");
+  Tap("ListView_Bet/[0]");
+  EXPECT_EQ(Staked(4), "300") << "the ante and a doubled call";
+  EXPECT_EQ(SeatText(4, "Label_qipao"), "跟注");
+  EXPECT_EQ(TextOf("Image_room_info_bg/Label_Base_Chips"), "100");
+  Save("zhajinhua-call-after-look");
+}
+
+TEST_F(ZhaJinHuaControls, WhoComesBackInMidHandHearsACallAsACall) {
+  SitDown(hall::Sign::ZhaJinHua, {10000, 10000, 10000}, "");
+  Stake(1, 2);
+  Reconnect();
+  EXPECT_EQ(TextOf("Image_room_info_bg/Label_Base_Chips"), "300");
+  Stake(2, kCall);
+  Step(2);
+  EXPECT_EQ(SeatText(6, "Label_qipao"), "跟注");
+}
+
+TEST_F(ZhaJinHuaControls, TheTableStaysRightWhateverTheHallAnnounces) {
+  SitDown(hall::Sign::ZhaJinHua, {10000, 10000, 10000}, "As Ks 9s");
+  Table().room().Withhold(hall::Edgepool(0));
+  Stake(1, 2);
+  Move(2, hall::Skill::Look);
+  AnnounceTableAgain();
+  EXPECT_EQ(ChipsIn("Panel_Chips"), 600);
+  EXPECT_EQ(TextOf("Image_room_info_bg/Label_Total_Chips"), "600");
+
+  const std::string looker = Table().At(2)->name();
+  MoveSeat(2, 5);
+  EXPECT_EQ(SeatText(2, "Label_Name"), looker);
+  EXPECT_EQ(PictureOf("Panel_Player_2/Image_Fold"), "mark_watch.png");
+  EXPECT_EQ(Staked(2), "100");
+  EXPECT_FALSE(IsShown("Panel_Player_6"));
+  Stake(5, kCall);
+  Step(2);
+  EXPECT_EQ(SeatText(2, "Label_qipao"), "跟注") << "600 from one who has looked";
+
+  RemovePlayer(1);
+  EXPECT_FALSE(IsShown("Panel_Player_5"));
+  EXPECT_EQ(HandAt(5), "");
+  SetRoomProperty(Property::Banker, ValueType::Int64, 5);
+  AnnounceTableAgain();
+  EXPECT_EQ(DealerMarks(7), std::vector<int>{2});
+  EXPECT_EQ(ChipsIn("Panel_Chips"), 1200);
+  Save("zhajinhua-any-hall");
+  AwaitOwnTurn();
+}
+
+}  // namespace

@@ -85,11 +85,11 @@ void CEventPoker::InitGame() {
   }
 }
 
-void CEventPoker::CountBet(const ChipsNotice& bet) {
+void CEventPoker::CountBet(const ChipsNotice& bet, std::optional<int64_t> price) {
   const auto room = FindRoom();
   if (room && room->GetBanker() == bet.seat) setRoundNum(ROUND_NUM + 1);
-  CALL_CHIPS = bet.amount;
-  setBaseChips(bet.amount);
+  CALL_CHIPS = price.value_or(bet.amount);
+  setBaseChips(CALL_CHIPS);
   setTotalChips(TOTAL_CHIPS + bet.amount);
 }
 

@@ -37,8 +37,9 @@ class CEventPoker : public SinkOf<CScenePoker, CEventCardTable> {
   void OnUpdateBuffer(CRoomElement& room, const _UPDATE_BUFFER& change) override;
   /// Clears the table for a new hand. An override calls its base.
   virtual void InitGame();
-  /// Adds a bet to the figures on the desk.
-  void CountBet(const poker::ChipsNotice& bet);
+  /// Adds a bet to the figures on the desk; `price` is what it says of the price, by default its
+  /// amount.
+  void CountBet(const poker::ChipsNotice& bet, std::optional<int64_t> price = std::nullopt);
   void setTotalChips(int64_t total);
   void setRoundNum(int64_t round);
   static bool IsBetting();
