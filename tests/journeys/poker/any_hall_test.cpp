@@ -296,3 +296,53 @@ TEST_F(ZhaJinHuaControls, TheTableStaysRightWhateverTheHallAnnounces) {
 }
 
 }  // namespace
+
+namespace {
+
+class SitAndGoAnyHall : public AnyHall {
+ protected:
+  void StartMatch() {
+    Rig().computersWait = true;
+    SignIn();
+    TapWhenReady("Category_" + std::to_string(static_cast<int>(hall::Sign::Texas)));
+    TapWhenReady("Button_sng");
+    TapWhenReady("Button_Signup");
+    Tap("Button_OK");
+    Await("the start", [this] { return !Find("Text_StartProgress") && Table().playing(); });
+  }
+  /// Lets every computer player call until the local player's turn.
+  void CallToOwnTurn() {
+    Await("the own turn", [this] {
+      for (hall::Player* player : Table().PlayersInHand()) {
+        if (player->computer() && Table().HasTurn(*player)) {
+          Table().Use(*player, hall::Skill::Bet, hall::Writer().Int32(0).Int64(kCall));
+        }
+      }
+      return CanTap("Button_Giveup");
+    });
+  }
+};
+
+TEST_F(SitAndGoAnyHall, TheScoresStayRightWhateverTheHallAnnounces) {
+  StartMatch();
+  CallToOwnTurn();
+  const std::vector<int64_t> scores = GoldOnScreen();
+  const std::string total = Total();
+  AnnounceTableAgain();
+  EXPECT_EQ(GoldOnScreen(), scores);
+  EXPECT_EQ(Total(), total);
+
+  const int own = Self().seat();
+  const int other = own == 1 ? 2 : 1;
+  MoveSeat(own, 6);
+  MoveSeat(other, own);
+  EXPECT_EQ(GoldOnScreen().size(), scores.size());
+  EXPECT_EQ(DealerMarks(7).size(), 1u);
+  RemovePlayer(own);
+  EXPECT_EQ(GoldOnScreen().size(), scores.size() - 1);
+  Save("texas-sit-and-go-any-hall");
+  Tap("Button_Call");
+  EXPECT_TRUE(Table().playing());
+}
+
+}  // namespace
