@@ -2,6 +2,7 @@
 // the table again, move and take away players, and send properties of its own choosing.
 // Texas seats 0 to 6 are at the places 4, 5, 6, 7, 1, 2 and 3; FiveCard seats 0 to 3 at 3, 4, 1, 2.
 
+#include "elements/lookups.h"
 #include "engine/io/clock.h"
 #include "tests/journeys/poker/poker_journey.h"
 #include "ui/by_name.h"
@@ -138,6 +139,18 @@ TEST_F(TexasAnyHall, APlayerTakenAwayInMidHandLeavesAnEmptySeat) {
   Bet({1}, kCall);
   AwaitOwnTurn();
   EXPECT_EQ(CardsIn("public_item_control"), "Kd 9s 2h 4s");
+}
+
+TEST_F(TexasAnyHall, AHandTakenAwayTakesItsTipAlong) {
+  PlayToTheFlop(true);
+  ASSERT_EQ(SeatText(4, "Label_Name"), "一对");
+  const auto hand = FindAtSeat<CItemsElement>(Self().seat());
+  ASSERT_TRUE(hand);
+  Table().Broadcast(hall::Command::ClearElement, hall::Writer().Int32(hand->GetID()));
+  Step(1);
+  EXPECT_EQ(HandAt(4), "");
+  EXPECT_EQ(SeatText(4, "Label_Name"), Self().name()) << "the name comes back";
+  Save("texas-hand-removed");
 }
 
 TEST_F(TexasAnyHall, WhoComesBackInMidHandHearsACallAsACall) {

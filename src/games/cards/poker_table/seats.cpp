@@ -96,6 +96,7 @@ void CEventPoker::OnClearElement(CElement& element) {
 void CEventPoker::RedrawSeat(int seat, const CElement* leaving) {
   if (!FindUserPanel(seat)) return;
   ClearSeat(PlaceOf(seat));
+  leaving_ = leaving;
   const auto present = [seat, leaving](const CElement& element) {
     return &element != leaving && SeatOf(element) == seat;
   };
@@ -108,6 +109,7 @@ void CEventPoker::RedrawSeat(int seat, const CElement* leaving) {
   for (const auto& pile : AllElements<CChipsElement>()) {
     if (present(*pile)) OnUpdateElement(*pile);
   }
+  leaving_ = nullptr;
   if (const auto room = FindRoom()) ShowDealerMark(room->GetBanker());
 }
 
