@@ -96,6 +96,18 @@ TEST_F(TexasAnyHall, TheDealerMarkIsOnlyAtTheBankerSeat) {
   EXPECT_EQ(DealerMarks(7), std::vector<int>{4});
 }
 
+TEST_F(TexasAnyHall, ARoomPushedAgainWithAnotherBankerMovesTheMark) {
+  PlayToTheFlop(true);
+  ASSERT_EQ(DealerMarks(7), std::vector<int>{4});
+  // The room comes again whole, with no change of its Banker before it.
+  hall::Element& room = Table().room();
+  room.SetAudience(nullptr);
+  room.Set(Property::Banker, 2);
+  Table().Announce(room);
+  Step(1);
+  EXPECT_EQ(DealerMarks(7), std::vector<int>{6});
+}
+
 TEST_F(TexasAnyHall, TheLocalPlayerMovesWithHandAndButtonAndTheTableTurns) {
   PlayToTheFlop(true);
   const std::string second = Table().At(1)->name();
