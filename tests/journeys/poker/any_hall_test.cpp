@@ -125,6 +125,25 @@ TEST_F(TexasAnyHall, TheLocalPlayerMovesWithHandAndButtonAndTheTableTurns) {
   EXPECT_EQ(Table().At(3), &Self());
 }
 
+TEST_F(TexasAnyHall, TheLocalPlayerWhoStandsUpStillSeesTheTable) {
+  PlayToTheFlop(true);
+  const std::string second = Table().At(1)->name();
+  // As a hall that lets a player stand up in mid-hand: the hand folds, the seat goes.
+  Table().dealer().OnLeave(Self());
+  Self().Set(Property::Pos, -1);
+  Wait(1);
+  std::vector<std::string> seen;
+  for (int place = 1; place <= 7; ++place) {
+    if (IsShown(Numbered("Panel_Player_", place, "")))
+      seen.push_back(SeatText(place, "Label_Name"));
+  }
+  EXPECT_EQ(seen.size(), 2u) << "the two who still sit";
+  EXPECT_THAT(seen, testing::Contains(second));
+  EXPECT_EQ(CardsIn("public_item_control"), "Kd 9s 2h");
+  EXPECT_FALSE(CanTap("Button_Call"));
+  Save("texas-stood-up");
+}
+
 TEST_F(TexasAnyHall, AnotherPlayerMovesWithCardsAndStake) {
   PlayToTheFlop(true);
   const std::string second = Table().At(1)->name();

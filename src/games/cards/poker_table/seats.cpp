@@ -57,6 +57,10 @@ void CEventPoker::OnUpdateBuffer(CPlayerElement& player, const _UPDATE_BUFFER& c
 void CEventPoker::OnUpdateBuffer(CMyPlayerElement& self, const _UPDATE_BUFFER& change) {
   if (change.property == Property::GameState) OnOwnState(self, change.value.As<PlayerState>());
   CEventCardTable::OnUpdateBuffer(self, change);
+  // Who stands up watches on: the others are drawn again from no seat of one's own.
+  if (change.property == Property::Pos && change.value.AsInt() < 0) {
+    CElementManage::CreateAllElement();
+  }
 }
 
 void CEventPoker::OnPlayerState(int seat, PlayerState state) {
