@@ -1,7 +1,7 @@
 // A walk at random through the lobby and the tables, among cut, stalled and restored connections,
-// whatever else a hall may do to the connection, and spells in the background. TIVRA_SOAK_SEED and
-// TIVRA_SOAK_STEPS choose another or a longer walk; the failure names the seed and the step, so
-// that a walk can be repeated.
+// whatever else a hall may do to the connection, spells in the background and a hall that
+// announces, moves and removes at moments of its own. TIVRA_SOAK_SEED and TIVRA_SOAK_STEPS choose
+// another or a longer walk; the failure names the seed and the step, so that a walk can be repeated.
 
 #include <gtest/gtest.h>
 
@@ -116,7 +116,10 @@ void Act(Wanderer& w, std::mt19937& random, std::string& done) {
       w.TopUp();
       w.EnterTable(sign);
     }
-  } else if (choice < 76) {
+  } else if (choice < 74) {
+    done = w.Meddle(random);
+    if (!done.empty()) w.AwaitAgreement(done);
+  } else if (choice < 80) {
     Interrupt(w, random, done, "a cut connection", &Wanderer::CutConnection,
               &Wanderer::RestoreConnection, 20);
   } else if (choice < 84) {
