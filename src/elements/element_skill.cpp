@@ -41,7 +41,11 @@ void CElementSkill::RemoveAllSkill() {
 
 void CElementSkill::UseSkill(Skill id, IMemoryStream* body) {
   const std::optional<CSkill> skill = GetSkill(id);
-  if (skill && skill->Level > 0) OnUseSkill(id, body);
+  if (skill && skill->Level > 0) {
+    OnUseSkill(id, body);
+  } else {
+    OnRefuseSkill(id);
+  }
 }
 
 int32_t CElementSkill::WriteSkills(IMemoryStream& stream) const {
