@@ -6,6 +6,8 @@
 
 void CUIBox::Open(std::string_view layout, BoxCallback callback, IMemoryStream* parameter,
                   ZOrder order) {
+  // The busy overlay lies above every box and would keep the player from answering.
+  CUIMessageWait::Hide();
   SetCallback(std::move(callback));
   SetParam(parameter);
   AddLayout(this, layout);
@@ -20,6 +22,7 @@ void CUIBox::OKCallback() {
 
 void CUIMessageBox::MessageBox(std::string_view text, BoxCallback callback,
                                IMemoryStream* parameter, ZOrder order) {
+  // Even when no box can open, the wait that it answers is over.
   CUIMessageWait::Hide();
   if (!RunningScene()) return;
   CUIMessageBox* box = create();
