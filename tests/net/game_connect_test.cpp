@@ -148,7 +148,8 @@ TEST_F(GameConnect, SendsRequestsAndOnlyTheSkillsThatThePlayerHolds) {
   connection_->RefreshGold();
   peer_->Expect(Packet(30, "e9030000 04000000") + Packet(30, "ea030000") + Packet(33, "06000000") +
                 Packet(34, "06000000") + Packet(10000));
-  EXPECT_THAT(TakeCalls(), ElementsAre("wait enter_room 10"));
+  // Each refused skill is a tip; without the language table its text is empty.
+  EXPECT_THAT(TakeCalls(), ElementsAre("message 1 ", "message 1 ", "wait enter_room 10"));
 }
 
 TEST_F(GameConnect, FillsTheCatalogueAndDropsBadRecords) {
@@ -215,11 +216,14 @@ TEST_F(GameConnect, PassesNoticesOnAndDropsWhatItCannotRead) {
   for (const int command : {8, 11, 12, 16, 19, 22, 24, 25, 26, 27, 28, 31}) {
     peer_->Say(Packet(command, "010000"));
   }
-  peer_->Say(Packet(8, "00000000 00000000") +
-             Packet(8, "00000000 80000000 '" + std::string(128, 'x') + "'"));
+  peer_->Say(Packet(8, "00000000 00000000") + Packet(8, "00000000 05000000 'abc'"));
   EXPECT_THAT(TakeEvents(), IsEmpty());
   EXPECT_THAT(TakeCalls(), IsEmpty());
   peer_->ExpectSilence();
+
+  peer_->Say(Packet(8, "00000000 80000000 '" + std::string(128, 'x') + "'"));
+  EXPECT_THAT(TakeCalls(), ElementsAre("message 0 " + std::string(127, 'x')))
+      << "an over-long text is cut, not the box dropped";
 }
 
 TEST_F(GameConnect, BeatsEveryFiveSecondsAndLogsInAgainAfterALoss) {
