@@ -97,8 +97,11 @@ void Journey::ChooseRoom(hall::Sign sign, int level) {
 
 void Journey::EnterTable(hall::Sign sign, int level) {
   ChooseRoom(sign, level);
+  // A hall may ask for carry gold only in answer to the choice of a room.
+  const auto atTable = [] { return uicommon::GetCurrentScene<CSceneGame>() != nullptr; };
+  Await("the question or the table", [&] { return Find("Slider_Gold") || atTable(); });
   if (Find("Slider_Gold")) TapWhenReady("Button_OK");
-  Await("the table", [] { return uicommon::GetCurrentScene<CSceneGame>() != nullptr; });
+  Await("the table", atTable);
   Step(kFramesToFill);
 }
 
