@@ -3,19 +3,13 @@
 #include "core/wire.h"
 #include "elements/lookups.h"
 
-namespace {
-
-constexpr size_t kMaxPathLength = 127;
-constexpr size_t kMaxTableHeadPathLength = 1023;
-
-}  // namespace
-
 std::optional<HeadNotice> ReadHeadNotice(IMemoryStream& data, PictureKind kind) {
   if (Read<PictureKind>(data) != kind) return std::nullopt;
   const auto playerId = Read<int32_t>(data);
   const auto index = Read<int32_t>(data);
-  const bool atTable = kind == PictureKind::SeatHead || kind == PictureKind::ResultHead;
-  const auto path = ReadSizedText(data, atTable ? kMaxTableHeadPathLength : kMaxPathLength);
+  // The path is the client's own, made of the writable folder and the picture's name, so no
+  // length of it is too long: cut, it would name another file.
+  const auto path = ReadSizedText(data);
   if (!playerId || !index || !path) return std::nullopt;
   return HeadNotice{*playerId, *index, *path};
 }
@@ -23,7 +17,7 @@ std::optional<HeadNotice> ReadHeadNotice(IMemoryStream& data, PictureKind kind) 
 std::optional<ImageNotice> ReadImageNotice(IMemoryStream& data, PictureKind kind) {
   if (Read<PictureKind>(data) != kind) return std::nullopt;
   const auto index = Read<int32_t>(data);
-  const auto path = ReadSizedText(data, kMaxPathLength);
+  const auto path = ReadSizedText(data);
   if (!index || !path) return std::nullopt;
   return ImageNotice{*index, *path};
 }

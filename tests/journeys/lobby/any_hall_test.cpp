@@ -2,6 +2,9 @@
 // play: the player always sees what happens, and can always answer what is asked.
 
 #include "core/language.h"
+#include "engine/io/files.h"
+#include "engine/render/pictures.h"
+#include "engine/render/sprite.h"
 #include "tests/journeys/lobby/lobby_journey.h"
 
 namespace {
@@ -88,6 +91,24 @@ TEST_F(AnyHall, TextsAtTheirLimitAreShownWholeAndLongerOnesCut) {
   EXPECT_EQ(TextOf("Panel_UserInfo/Label_Name"), std::string(127, 'a'));
   Rename(std::string(128, 'b'));
   EXPECT_EQ(TextOf("Panel_UserInfo/Label_Name"), std::string(127, 'b'));
+}
+
+TEST_F(AnyHall, AHeadWithTheLongestNameIsShown) {
+  StartAndSignIn();
+  // The name fills a property's 127 bytes; the picture's path on the device is longer still.
+  const std::string name = std::string(123, 'h') + ".png";
+  const std::string photo = engine::files::read("theme/portrait_3.png").value();
+  Hall()->web().Route("/head/" + name, [photo](const hall::WebRequest&) {
+    return hall::WebAnswer{.body = photo, .contentType = "image/png"};
+  });
+  Self().SetText(hall::Property::Head, name);
+  // Until then it shows the placeholder.
+  const auto shown = [&] {
+    const auto* head = Find<engine::Sprite>("Panel_UserInfo/Image_2/[0]/[0]");
+    return head && head->frame() != engine::pictures().findFrame("user.png");
+  };
+  EXPECT_TRUE(WaitUntil(shown, 2));
+  Save("longest-head-name");
 }
 
 class BadConfiguration : public AnyHall,
