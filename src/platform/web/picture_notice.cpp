@@ -3,13 +3,19 @@
 #include "core/wire.h"
 #include "elements/lookups.h"
 
+namespace {
+
+// The path is the client's own: the data folder, then a picture's name of up to 127 bytes. Cut,
+// it would name another file, so the limit is far above what it reaches.
+constexpr size_t kMaxPathLength = 1023;
+
+}  // namespace
+
 std::optional<HeadNotice> ReadHeadNotice(IMemoryStream& data, PictureKind kind) {
   if (Read<PictureKind>(data) != kind) return std::nullopt;
   const auto playerId = Read<int32_t>(data);
   const auto index = Read<int32_t>(data);
-  // The path is the client's own, made of the writable folder and the picture's name, so no
-  // length of it is too long: cut, it would name another file.
-  const auto path = ReadSizedText(data);
+  const auto path = ReadSizedText(data, kMaxPathLength);
   if (!playerId || !index || !path) return std::nullopt;
   return HeadNotice{*playerId, *index, *path};
 }
@@ -17,7 +23,7 @@ std::optional<HeadNotice> ReadHeadNotice(IMemoryStream& data, PictureKind kind) 
 std::optional<ImageNotice> ReadImageNotice(IMemoryStream& data, PictureKind kind) {
   if (Read<PictureKind>(data) != kind) return std::nullopt;
   const auto index = Read<int32_t>(data);
-  const auto path = ReadSizedText(data);
+  const auto path = ReadSizedText(data, kMaxPathLength);
   if (!index || !path) return std::nullopt;
   return ImageNotice{*index, *path};
 }

@@ -19,8 +19,8 @@ struct ImageNotice {
   std::string path;
 };
 
-/// The payloads of `MainEvent::HeadReady` and `ImageReady`. Nothing for a picture of another kind
-/// or a payload that ends early.
+/// The payloads of `MainEvent::HeadReady` and `ImageReady`. Nothing for a picture of another kind,
+/// a payload that ends early, or a path of more than 1023 bytes.
 std::optional<HeadNotice> ReadHeadNotice(IMemoryStream& data, PictureKind kind);
 std::optional<ImageNotice> ReadImageNotice(IMemoryStream& data, PictureKind kind);
 /// The path of a `PictureKind::OwnHead` notice; nothing when it is not the local player's.
