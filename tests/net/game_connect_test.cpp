@@ -13,6 +13,7 @@ namespace {
 
 using namespace script;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 constexpr int32_t kSelf = 77;
@@ -165,6 +166,18 @@ TEST_F(GameConnect, FillsTheCatalogueAndDropsBadRecords) {
   EXPECT_THAT(TakeCalls(), ElementsAre("game 4673/1 Low/2 5 Hall/3 20:00 mode 4 blind 100 "
                                        "gold 4294967296/2000 players 6/7/8 fee -1 time 9 prizes"));
   EXPECT_EQ(TakeEvents(), Events({Posted(19)}));
+}
+
+TEST_F(GameConnect, KeepsAGameWhoseTimeTextIsTooLongAndCutsTheText) {
+  peer_->Say(Packet(19,
+                    "41120000 01000000 02000000 03000000 05000000 03000000 04000000 64000000"
+                    "0000000001000000 d007000000000000 06000000 07000000 08000000"
+                    "ffffffffffffffff 09000000 04000000 80000000 'Low' 'Hall' '" +
+                        std::string(128, 't') + "'") +
+             Packet(20));
+  const std::vector<std::string> calls = TakeCalls();
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_THAT(calls[0], HasSubstr(" " + std::string(127, 't') + " mode 4"));
 }
 
 TEST_F(GameConnect, EntersAGameListsItsRoomsAndLeaves) {
