@@ -26,8 +26,9 @@ class CElementSkill {
   void RemoveAllSkill();
 
   /// Sends a request with the body's unread bytes. Nothing goes out unless this is the local
-  /// player and it holds the skill at a level above 0; the local player tells why.
-  void UseSkill(Skill id, IMemoryStream* body = nullptr);
+  /// player and it holds the skill at a level above 0; the local player tells why. False when the
+  /// element does not hold the skill, so that a screen shows no state that the server never heard.
+  bool UseSkill(Skill id, IMemoryStream* body = nullptr);
 
   /// Turns a skill that the server casts into main events. Runs on the transport's worker thread.
   virtual void OnCastSkill(Skill /*id*/, IMemoryStream& /*body*/) {}

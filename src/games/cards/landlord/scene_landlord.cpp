@@ -158,8 +158,7 @@ void CSceneLandLord::WithdrawChoice() {
 void CSceneLandLord::TouchReadyEvent() {
   if (!Self()) return;
   const bool ready = !landlord::IsSelfReady();
-  ShowReadyFace(ready);
-  UseSelfSkill(ready ? Skill::Ready : Skill::CancelReady);
+  if (TryUseSelfSkill(ready ? Skill::Ready : Skill::CancelReady)) ShowReadyFace(ready);
 }
 
 void CSceneLandLord::TouchShowEvent() { UseSelfSkill(Skill::Claim); }
