@@ -21,4 +21,15 @@ TEST_F(WithheldSkill, ReadyWithoutTheSkillIsAnsweredByATipAndSendsNothing) {
   EXPECT_TRUE(Received(hall::Skill::Ready).empty());
 }
 
+TEST_F(WithheldSkill, LeavingWithoutTheSkillSaysSoAndDoesNotWait) {
+  Rig().withheldSkills = {hall::Skill::LeaveRoom};
+  EnterTable(hall::Sign::LandLord);
+  TapWhenReady("Button_Menu_Back");  // out of a hand, no question comes first
+  Step(5);
+  EXPECT_TRUE(ShowsText(LanguageText("skill_missing")));
+  EXPECT_FALSE(ShowsText(LanguageText("wait_for_exit")));
+  EXPECT_TRUE(CanTap("Button_Menu_Back"));
+  EXPECT_TRUE(Received(hall::Skill::LeaveRoom).empty());
+}
+
 }  // namespace

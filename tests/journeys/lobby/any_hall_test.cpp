@@ -43,6 +43,20 @@ TEST_F(AnyHall, ACharacterWithoutTheEnterRoomSkillIsToldSoAndIsNotLeftWaiting) {
   EXPECT_TRUE(Received(Skill::EnterRoom).empty());
 }
 
+TEST_F(AnyHall, AProfileThatCannotBeSentLeavesTheDialogOpenAndNoOverlay) {
+  Rig().withheldSkills = {Skill::ChangeName, Skill::ChangeSex};
+  StartAndSignIn();
+  Tap("Button_UserInfo");
+  Type("TextField_Name", "一鸣惊人");
+  Tap("Panel_ModifyNick/Button_OK");
+  Step(5);
+  EXPECT_TRUE(Says("skill_missing"));
+  EXPECT_FALSE(Says("send_data")) << "an overlay without a time-out waits for no answer";
+  Save("no-profile-skill");
+  EXPECT_TRUE(CanTap("Panel_ModifyNick/Button_Close"));
+  EXPECT_TRUE(Received(Skill::ChangeName).empty());
+}
+
 TEST_F(AnyHall, CarryGoldAskedOnEnteringARoomCanBeAnsweredAtOnce) {
   Rig().askToCarryOnEnteringRoom = true;
   StartAndSignIn();

@@ -193,8 +193,7 @@ void CSceneLandLord::TouchAudioEvent() {
 }
 
 void CSceneLandLord::TouchCancelHostEvent() {
-  SetShown(this, "Button_CancelHost", false);
-  UseSelfSkill(Skill::CancelHost);
+  if (TryUseSelfSkill(Skill::CancelHost)) SetShown(this, "Button_CancelHost", false);
 }
 
 void CSceneLandLord::TouchCloseEvent() { SetShown(this, "Panel_Result", false); }
