@@ -52,6 +52,7 @@ TEST_F(AnyHall, AProfileThatCannotBeSentLeavesTheDialogOpenAndNoOverlay) {
   Step(5);
   EXPECT_TRUE(Says("skill_missing"));
   EXPECT_FALSE(Says("send_data")) << "an overlay without a time-out waits for no answer";
+  Wait(0.3f);
   Save("no-profile-skill");
   EXPECT_TRUE(CanTap("Panel_ModifyNick/Button_Close"));
   EXPECT_TRUE(Received(Skill::ChangeName).empty());
