@@ -5,7 +5,9 @@
 #include "engine/io/files.h"
 #include "engine/render/pictures.h"
 #include "engine/render/sprite.h"
+#include "net/upcalls.h"
 #include "tests/journeys/lobby/lobby_journey.h"
+#include "ui/message_wait.h"
 
 namespace {
 
@@ -71,6 +73,16 @@ TEST_F(AnyHall, CarryGoldAskedOnEnteringARoomCanBeAnsweredAtOnce) {
   Await("the table", [this] { return IsAtTable(); });
   EXPECT_EQ(Received(Skill::Carry).size(), 1u);
   EXPECT_EQ(Received(Skill::EnterRoom).size(), 2u) << "once to be asked, once to sit down";
+}
+
+TEST_F(AnyHall, AQuestionThatComesDuringAWaitCanBeAnsweredAtOnce) {
+  StartAndSignIn();
+  CUIMessageWait::Show(LanguageText("enter_room"), "enter_room", kRequestWaitSeconds);
+  Step(2);
+  Self().Send(hall::Command::AddFriend, hall::Writer().Int32(77).LengthOf("阿花").Text("阿花"));
+  Step(3);
+  EXPECT_TRUE(CanTap("Button_Cancel")) << "the overlay covers the question";
+  EXPECT_FALSE(Says("enter_room"));
 }
 
 // 42 characters of three bytes, and the rest.
