@@ -44,9 +44,8 @@ void CSceneCarryGold::Show(const CarryGoldRequest& request) {
   if (request.mode == Mode::TopUp && CConfig::GetValue(kAutoCarryKey).asBool()) {
     UseSelfSkill(Skill::CarryGold, StartingAmount(request));
   } else if (request.mode == Mode::Ask || request.mode == Mode::TopUp) {
-    // The question may answer the entering of a room, whose overlay lies above every dialog.
-    CUIMessageWait::Hide();
-    ShowOnScene(create(request), ZOrder::Panel);
+    // The question may answer the entering of a room.
+    ShowAnswerable(create(request), ZOrder::Panel);
   }
 }
 

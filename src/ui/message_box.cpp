@@ -6,13 +6,11 @@
 
 void CUIBox::Open(std::string_view layout, BoxCallback callback, IMemoryStream* parameter,
                   ZOrder order) {
-  // The busy overlay lies above every box and would keep the player from answering.
-  CUIMessageWait::Hide();
   SetCallback(std::move(callback));
   SetParam(parameter);
   AddLayout(this, layout);
   OnTap(this, "Button_OK", Click::Sound, [this] { OKCallback(); });
-  ShowOnScene(this, order);
+  ShowAnswerable(this, order);
 }
 
 void CUIBox::OKCallback() {

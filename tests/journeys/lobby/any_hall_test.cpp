@@ -1,6 +1,9 @@
 // What a hall may do within the protocol although the practice hall does not do it in its normal
 // play: the player always sees what happens, and can always answer what is asked.
 
+#include <functional>
+#include <iterator>
+
 #include "core/language.h"
 #include "engine/io/files.h"
 #include "engine/render/pictures.h"
@@ -75,14 +78,35 @@ TEST_F(AnyHall, CarryGoldAskedOnEnteringARoomCanBeAnsweredAtOnce) {
   EXPECT_EQ(Received(Skill::EnterRoom).size(), 2u) << "once to be asked, once to sit down";
 }
 
-TEST_F(AnyHall, AQuestionThatComesDuringAWaitCanBeAnsweredAtOnce) {
+// A wait ends with whatever the hall says next; the dialog that says it is never covered.
+TEST_F(AnyHall, WhatTheHallAsksDuringAWaitCanBeAnsweredAtOnce) {
   StartAndSignIn();
-  CUIMessageWait::Show(LanguageText("enter_room"), "enter_room", kRequestWaitSeconds);
-  Step(2);
-  Self().Send(hall::Command::AddFriend, hall::Writer().Int32(77).LengthOf("阿花").Text("阿花"));
-  Step(3);
-  EXPECT_TRUE(CanTap("Button_Cancel")) << "the overlay covers the question";
-  EXPECT_FALSE(Says("enter_room"));
+  const struct {
+    const char* what;
+    std::function<void()> ask;
+    const char* answer;
+  } kQuestions[] = {
+      {"friend",
+       [this] {
+         Self().Send(hall::Command::AddFriend,
+                     hall::Writer().Int32(77).LengthOf("阿花").Text("阿花"));
+       },
+       "Button_Cancel"},
+      {"relief-gold",
+       [this] { Self().Send(hall::Command::ReliefGold, hall::Writer().Int32(2).Int64(10'000)); },
+       "Panel_BeneFits/Button_OK"},
+      {"match-end", [this] { EndMatch(3, "", ""); }, "Panel_Lose/Button_Again"},
+  };
+  for (const auto& question : kQuestions) {
+    CUIMessageWait::Show(LanguageText("enter_room"), "enter_room", kRequestWaitSeconds);
+    Step(2);
+    question.ask();
+    Wait(1);  // well within the overlay's time-out; the end of a match fades in
+    EXPECT_TRUE(CanTap(question.answer)) << "the overlay covers the " << question.what;
+    EXPECT_FALSE(Says("enter_room")) << question.what;
+    Save(std::string("wait-then-") + question.what);
+    if (&question != std::end(kQuestions) - 1) Tap(question.answer);
+  }
 }
 
 // 42 characters of three bytes, and the rest.
