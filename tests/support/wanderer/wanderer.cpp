@@ -168,9 +168,9 @@ void Wanderer::SendLongText(std::mt19937& random) {
   // The limit of what the client reads, and one byte more.
   const auto length =
       static_cast<size_t>(kMaxPropertyText + std::uniform_int_distribution(0, 1)(random));
-  std::string text;
+  // Whole characters of three bytes, the last of which ends at the limit or crosses it.
+  std::string text(length % 3, '!');
   while (text.size() < length) text += "长";
-  text.resize(length, '!');
   switch (std::uniform_int_distribution(0, 2)(random)) {
     case 0:
       return SendMessageBox(hall::BoxKind::Tip, text);
