@@ -92,6 +92,8 @@ TEST_F(AnyHall, WhatTheHallAsksDuringAWaitCanBeAnsweredAtOnce) {
                      hall::Writer().Int32(77).LengthOf("阿花").Text("阿花"));
        },
        "Button_Cancel"},
+      {"too-little-gold", [this] { Self().Send(hall::Command::TooLittleGold, hall::Writer()); },
+       "Panel_GoldLittle/Button_Close"},
       {"relief-gold",
        [this] { Self().Send(hall::Command::ReliefGold, hall::Writer().Int32(2).Int64(10'000)); },
        "Panel_BeneFits/Button_OK"},
