@@ -57,6 +57,10 @@ void Element::SetText(Property property, std::string_view text) {
   SetBytes(property, Writer().Text(text));
 }
 
+void Element::SetWholeText(Property property, std::string_view text) {
+  Publish(property, {.isList = true, .bytes = Writer().Text(text)});
+}
+
 void Element::SetSecret(Property property, Bytes bytes, Bytes shown) {
   Value value = List(std::move(bytes));
   value.shown = Cut(std::move(shown));
@@ -87,7 +91,9 @@ void Element::PushTo(const Player& viewer) const {
   int32_t skills = 0;
   if (&viewer == this) {
     for (int32_t skill = kFirstSkill; skill <= kLastSkill; ++skill) {
-      records.Int32(++skills).Int32(skill).Int32(kSkillLevel);
+      if (viewer.Holds(static_cast<Skill>(skill))) {
+        records.Int32(++skills).Int32(skill).Int32(kSkillLevel);
+      }
     }
   }
   Writer push;

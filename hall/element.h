@@ -74,6 +74,8 @@ class Element {
   /// Lists are cut to `kLongestList` bytes.
   void SetBytes(Property property, Bytes bytes);
   void SetText(Property property, std::string_view text);
+  /// Sends the text however long it is: a test's control, since clients read 127 bytes at most.
+  void SetWholeText(Property property, std::string_view text);
   /// The player at this element's seat sees `bytes`, everyone else `shown`.
   void SetSecret(Property property, Bytes bytes, Bytes shown);
   /// A test control: from now on the property is kept but never sent, as by a hall that does not

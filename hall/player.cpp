@@ -14,6 +14,15 @@ Player::Player(int32_t id, Nature nature, const Profile& profile, int64_t gold)
   Set(Property::Gold, gold);
 }
 
+bool Player::Holds(Skill skill) const {
+  return !withholdsAll_ && std::find(withheld_.begin(), withheld_.end(), skill) == withheld_.end();
+}
+
+void Player::Withhold(std::vector<Skill> skills, bool all) {
+  withheld_ = std::move(skills);
+  withholdsAll_ = all;
+}
+
 void Player::AddGold(int64_t amount) { Change(purse_, gold() + amount); }
 
 void Player::Carry(int64_t amount) {

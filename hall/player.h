@@ -65,6 +65,11 @@ class Player : public Element {
   /// Does nothing without a connection.
   void Send(Command command, const Bytes& body = {}) const;
 
+  /// Whether its own client is told that it has the skill; every skill unless withheld.
+  bool Holds(Skill skill) const;
+  /// The skills that its next pushes leave out: these, or all of them.
+  void Withhold(std::vector<Skill> skills, bool all);
+
  protected:
   std::vector<const Player*> Viewers() const override;
 
@@ -74,6 +79,8 @@ class Player : public Element {
   int64_t leftBehind_ = 0;
   std::vector<HandResult> results_;
   Link* link_ = nullptr;
+  std::vector<Skill> withheld_;
+  bool withholdsAll_ = false;
 };
 
 }  // namespace hall

@@ -93,7 +93,7 @@ bool SignUp(Rooms& rooms, Visit& visit, const Listing& listing) {
   return true;
 }
 
-bool EnterGame(Rooms& rooms, Visit& visit, Reader& body) {
+bool EnterGame(Rooms& rooms, const Rig& rig, Visit& visit, Reader& body) {
   const Listing* listing = rooms.FindListing(body.Int32());
   if (!body.finished() || !listing) {
     visit.ShowMessage(BoxKind::Ok, "这个场次暂未开放");
@@ -116,7 +116,7 @@ bool EnterGame(Rooms& rooms, Visit& visit, Reader& body) {
   if (listing->level.match) return SignUp(rooms, visit, *listing);
   Enter(visit, *listing);
   // The question comes before the rooms: asking for a room raises an overlay that would cover it.
-  if (listing->game.rules.carry) {
+  if (listing->game.rules.carry && !rig.askToCarryOnEnteringRoom) {
     AskToCarry(player, listing->level, CarryMode::Ask);
   } else {
     SendRoomList(rooms, visit);
@@ -145,7 +145,7 @@ bool WishToCarry(Rooms& rooms, Visit& visit, Reader&) {
   return table && table->Use(*visit.player, Skill::AskToCarry);
 }
 
-bool EnterRoom(Rooms& rooms, Visit& visit, Reader& body) {
+bool EnterRoom(Rooms& rooms, const Rig& rig, Visit& visit, Reader& body) {
   Player& player = *visit.player;
   const auto refuse = [&player](std::string_view why) {
     player.EmitTo(player, Cast::EnterFailed, Writer().Text(why));
@@ -158,7 +158,11 @@ bool EnterRoom(Rooms& rooms, Visit& visit, Reader& body) {
   }
   if (rooms.TableOf(player)) return refuse("您已经在房间里了");
   if (player.gold() < visit.carry.value_or(listing->level.leastGold)) return refuse("您的金币不足");
-  if (listing->game.rules.carry && !visit.carry) return refuse("请先选择携带的金币");
+  if (listing->game.rules.carry && !visit.carry) {
+    if (!rig.askToCarryOnEnteringRoom) return refuse("请先选择携带的金币");
+    AskToCarry(player, listing->level, CarryMode::Ask);
+    return true;
+  }
 
   Table& table = rooms.Open(*listing, roomId);
   if (table.full()) return refuse("这个房间已经坐满了");
@@ -187,11 +191,11 @@ void ServeLobby(Hall& hall) {
   GameService& game = hall.game();
   const auto rooms = std::ref(hall.rooms());
   game.OnCommand(Command::ListGames, std::bind_front(ListGames, rooms));
-  game.OnCommand(Command::EnterGame, std::bind_front(EnterGame, rooms));
+  game.OnCommand(Command::EnterGame, std::bind_front(EnterGame, rooms, std::cref(hall.rig())));
   game.OnCommand(Command::QuitGame, std::bind_front(QuitGame, rooms));
   game.OnSkill(Skill::Carry, std::bind_front(Carry, rooms));
   game.OnSkill(Skill::AskToCarry, std::bind_front(WishToCarry, rooms));
-  game.OnSkill(Skill::EnterRoom, std::bind_front(EnterRoom, rooms));
+  game.OnSkill(Skill::EnterRoom, std::bind_front(EnterRoom, rooms, std::cref(hall.rig())));
   game.OnSkill(Skill::LeaveRoom, std::bind_front(LeaveRoom, rooms));
 }
 

@@ -10,8 +10,9 @@ namespace {
 constexpr std::string_view kOwnPlatform = "my";
 constexpr size_t kShortestAccount = 6;
 
-void PushCharacters(const Visit& visit) {
+void PushCharacters(Hall& hall, const Visit& visit) {
   if (Player* character = visit.account->character.get()) {
+    character->Withhold(hall.rig().withheldSkills, hall.rig().withholdAllSkills);
     // Until it is selected, the client takes any element it knows for the character.
     character->SetLink(&visit.link);
     character->PushTo(*character);
@@ -41,7 +42,7 @@ bool Login(Hall& hall, Visit& visit, Reader& body) {
   }
   hall.game().ForceLogout(*account, "您的账号已在别处登录");
   visit.account = account;
-  PushCharacters(visit);
+  PushCharacters(hall, visit);
   return true;
 }
 
@@ -58,7 +59,7 @@ bool CreateCharacter(Hall& hall, Visit& visit, Reader& body) {
     return false;
   }
   hall.accounts().CreateCharacter(*visit.account, profile);
-  PushCharacters(visit);
+  PushCharacters(hall, visit);
   return true;
 }
 

@@ -54,8 +54,22 @@ void ServeStart(Hall& hall) {
       {"openweb", 1},
       {"pop_quest", 0},
   });
-  web.Route("/API/config.plist", [&web](const WebRequest&) {
-    return WebAnswer{.body = PropertyList(web.configuration()), .contentType = "application/xml"};
+  web.Route("/API/config.plist", [&web, &rig = hall.rig()](const WebRequest&) {
+    std::string list = PropertyList(web.configuration());
+    switch (rig.configuration) {
+      case ConfigurationAnswer::Whole:
+        break;
+      case ConfigurationAnswer::Empty:
+        list = PropertyList({});
+        break;
+      case ConfigurationAnswer::NotAList:
+        list = R"({"server_ip": "127.0.0.1"})";
+        break;
+      case ConfigurationAnswer::CutShort:
+        list.resize(list.size() / 2);
+        break;
+    }
+    return WebAnswer{.body = std::move(list), .contentType = "application/xml"};
   });
   web.Route("/API/notice.txt", [](const WebRequest&) {
     return WebAnswer{.body = kNotice, .contentType = "text/plain; charset=utf-8"};

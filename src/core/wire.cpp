@@ -32,6 +32,27 @@ std::optional<std::string> ReadSizedText(IMemoryStream& stream, size_t maxLength
   return ReadText(stream, *length);
 }
 
+std::optional<std::string> ReadCutText(IMemoryStream& stream, int64_t count, size_t maxLength) {
+  std::optional<std::string> text = ReadText(stream, count);
+  if (text) *text = CutText(std::move(*text), maxLength);
+  return text;
+}
+
+std::optional<std::string> ReadSizedCutText(IMemoryStream& stream, size_t maxLength) {
+  const std::optional<uint32_t> length = Read<uint32_t>(stream);
+  if (!length) return std::nullopt;
+  return ReadCutText(stream, *length, maxLength);
+}
+
+std::string CutText(std::string text, size_t maxLength) {
+  constexpr auto kFollowingByte = [](char byte) { return (byte & 0xC0) == 0x80; };
+  if (text.size() <= maxLength) return text;
+  size_t end = maxLength;
+  while (end > 0 && kFollowingByte(text[end])) --end;
+  text.resize(end);
+  return text;
+}
+
 std::string ReadRestAsText(IMemoryStream& stream) {
   const std::span<const uint8_t> rest = Unread(stream);
   std::string text(rest.begin(), std::find(rest.begin(), rest.end(), 0));

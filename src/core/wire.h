@@ -108,6 +108,15 @@ std::optional<std::string> ReadText(IMemoryStream& stream, int64_t count);
 std::optional<std::string> ReadSizedText(IMemoryStream& stream,
                                          size_t maxLength = PacketHead::kMaxLength);
 
+/// The `count` bytes of a text, of which at most the first `maxLength` are kept, cut where no
+/// UTF-8 character is split: a sender's over-long text is shortened, not refused. Nothing when the
+/// bytes are not all there.
+std::optional<std::string> ReadCutText(IMemoryStream& stream, int64_t count, size_t maxLength);
+/// A uint32 length and that many bytes, shortened to `maxLength` as `ReadCutText` does.
+std::optional<std::string> ReadSizedCutText(IMemoryStream& stream, size_t maxLength);
+/// The text shortened to at most `maxLength` bytes without splitting a UTF-8 character.
+std::string CutText(std::string text, size_t maxLength);
+
 /// All that is left, as a text that ends at its first zero byte.
 std::string ReadRestAsText(IMemoryStream& stream);
 

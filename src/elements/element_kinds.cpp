@@ -2,6 +2,7 @@
 
 #include "core/config.h"
 #include "core/language.h"
+#include "core/logger.h"
 #include "core/main_event_post.h"
 #include "engine/io/clock.h"
 #include "net/game_connect.h"
@@ -81,6 +82,12 @@ void CMyPlayerElement::OnUseSkill(Skill id, IMemoryStream* body) {
   }
   CGameConnect::CreateInstance()->Send(Command::UseSkill, id,
                                        body ? Unread(*body) : std::span<const uint8_t>());
+}
+
+void CMyPlayerElement::OnRefuseSkill(Skill id) {
+  GetLogger().log(LogLevel::Warn, "CMyPlayerElement::UseSkill skill %u not held\n",
+                  static_cast<uint32_t>(id));
+  g_upcalls.showMessage(LanguageText("skill_missing"), MessageKind::Tip, nullptr);
 }
 
 Ref<CItemsElement> CItemsElement::CreateInstance() { return CMemoryPool<CItemsElement>::Alloc(); }

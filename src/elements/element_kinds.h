@@ -65,6 +65,8 @@ class CMyPlayerElement final : public Implements<CMyPlayerElement, CPlayerElemen
 
  private:
   void OnUseSkill(Skill id, IMemoryStream* body) override;
+  /// A request that the server has not granted would go unanswered: the player is told.
+  void OnRefuseSkill(Skill id) override;
 };
 
 /// A hand of cards or tiles, or a fish.

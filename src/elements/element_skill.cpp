@@ -39,9 +39,14 @@ void CElementSkill::RemoveAllSkill() {
   for (const auto& [id, skill] : lost) OnInactiveSkill(skill);
 }
 
-void CElementSkill::UseSkill(Skill id, IMemoryStream* body) {
+bool CElementSkill::UseSkill(Skill id, IMemoryStream* body) {
   const std::optional<CSkill> skill = GetSkill(id);
-  if (skill && skill->Level > 0) OnUseSkill(id, body);
+  if (!skill || skill->Level <= 0) {
+    OnRefuseSkill(id);
+    return false;
+  }
+  OnUseSkill(id, body);
+  return true;
 }
 
 int32_t CElementSkill::WriteSkills(IMemoryStream& stream) const {

@@ -25,9 +25,10 @@ class CElementSkill {
   void RemoveSkill(Skill id);
   void RemoveAllSkill();
 
-  /// Sends a request with the body's unread bytes. Nothing happens unless this is the local
-  /// player and it holds the skill at a level above 0.
-  void UseSkill(Skill id, IMemoryStream* body = nullptr);
+  /// Sends a request with the body's unread bytes. Nothing goes out unless this is the local
+  /// player and it holds the skill at a level above 0; the local player tells why. False when the
+  /// element does not hold the skill, so that a screen shows no state that the server never heard.
+  bool UseSkill(Skill id, IMemoryStream* body = nullptr);
 
   /// Turns a skill that the server casts into main events. Runs on the transport's worker thread.
   virtual void OnCastSkill(Skill /*id*/, IMemoryStream& /*body*/) {}
@@ -43,6 +44,8 @@ class CElementSkill {
   virtual void OnUpdateSkill(const CSkill& /*skill*/) {}
   virtual void OnInactiveSkill(const CSkill& /*skill*/) {}
   virtual void OnUseSkill(Skill /*id*/, IMemoryStream* /*body*/) {}
+  /// The element does not hold the skill, or not at a level above 0.
+  virtual void OnRefuseSkill(Skill /*id*/) {}
 
   /// Writes one record per skill and gives their number.
   int32_t WriteSkills(IMemoryStream& stream) const;

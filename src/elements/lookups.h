@@ -48,10 +48,16 @@ std::vector<Ref<Kind>> AllElements() {
 }
 
 /// Sends a request as the local player, with the values as its body (see `Append`). Without a
-/// local player, or one that holds the skill, nothing is sent.
+/// local player, or one that holds the skill, nothing is sent, and the result is false.
 template <typename... Values>
-void UseSelfSkill(Skill skill, const Values&... values) {
+bool TryUseSelfSkill(Skill skill, const Values&... values) {
   const Ref<CMyPlayerElement> self = Self();
   const Ref<IMemoryStream> body = MakeBody(values...);
-  if (self && body) self->UseSkill(skill, body.get());
+  return self && body && self->UseSkill(skill, body.get());
+}
+
+/// The same, for a request whose screen shows nothing before the answer.
+template <typename... Values>
+void UseSelfSkill(Skill skill, const Values&... values) {
+  TryUseSelfSkill(skill, values...);
 }

@@ -13,17 +13,18 @@ static_assert(kWireSize<RecordHead> == 29 && kWireSize<_UPDATE_BUFFER> == 32);
 
 }  // namespace
 
+// A longer text is read whole, so that the records after it stay in step, and kept cut.
 std::optional<CValue> ReadValueText(IMemoryStream& stream, const _VALUE& value) {
   if (value.type != ValueType::Text) return CValue(value);
-  if (value.Length() < 1 || value.Length() > kMaxPropertyText) return CValue("");
-  const std::optional<std::string> text = ReadText(stream, value.Length());
+  if (value.Length() < 1) return CValue("");
+  const std::optional<std::string> text = ReadCutText(stream, value.Length(), kMaxPropertyText);
   if (!text) return std::nullopt;
   return CValue(*text);
 }
 
 std::optional<PropertyRecord> ReadPropertyRecord(IMemoryStream& stream) {
   const std::optional<RecordHead> head = Read<RecordHead>(stream);
-  if (!head || head->value.Length() > kMaxPropertyText) return std::nullopt;
+  if (!head) return std::nullopt;
   std::optional<CValue> value = ReadValueText(stream, head->value);
   if (!value) return std::nullopt;
   return PropertyRecord{head->address, std::move(*value)};

@@ -7,6 +7,7 @@
 #include "engine/widgets/check_box.h"
 #include "engine/widgets/slider.h"
 #include "net/game_connect.h"
+#include "ui/message_wait.h"
 #include "ui/screen_kit.h"
 
 namespace {
@@ -43,7 +44,8 @@ void CSceneCarryGold::Show(const CarryGoldRequest& request) {
   if (request.mode == Mode::TopUp && CConfig::GetValue(kAutoCarryKey).asBool()) {
     UseSelfSkill(Skill::CarryGold, StartingAmount(request));
   } else if (request.mode == Mode::Ask || request.mode == Mode::TopUp) {
-    ShowOnScene(create(request), ZOrder::Panel);
+    // The question may answer the entering of a room.
+    ShowAnswerable(create(request), ZOrder::Panel);
   }
 }
 

@@ -27,13 +27,13 @@ bool IsNameLength(uint32_t length) { return length >= 1 && length <= kMaxNameLen
 
 std::optional<GameListRecord> ReadGameListRecord(IMemoryStream& stream) {
   const std::optional<GameHead> head = Read<GameHead>(stream);
-  if (!head || !IsNameLength(head->categoryNameLength) || !IsNameLength(head->gameNameLength) ||
-      head->timeTextLength > kMaxTimeTextLength) {
+  if (!head || !IsNameLength(head->categoryNameLength) || !IsNameLength(head->gameNameLength)) {
     return std::nullopt;
   }
   const std::optional<std::string> categoryName = ReadText(stream, head->categoryNameLength);
   const std::optional<std::string> gameName = ReadText(stream, head->gameNameLength);
-  const std::optional<std::string> timeText = ReadText(stream, head->timeTextLength);
+  const std::optional<std::string> timeText =
+      ReadCutText(stream, head->timeTextLength, kMaxTimeTextLength);
   if (!categoryName || !gameName || !timeText) return std::nullopt;
   return GameListRecord{.sign = head->sign,
                         .signSort = head->signSort,

@@ -167,7 +167,7 @@ void CGameConnect::OnCloseClient(IMemoryStream& /*body*/) { SetReconnect(false);
 
 void CGameConnect::OnMessageBox(IMemoryStream& body) {
   const std::optional<int32_t> kind = Read<int32_t>(body);
-  const std::optional<std::string> text = ReadSizedText(body, kMaxMessageLength);
+  const std::optional<std::string> text = ReadSizedCutText(body, kMaxMessageLength);
   if (!kind || !text || text->empty()) return;
   if (*kind == kForcedLogout) {
     // Nothing more goes out on this login, whether or not the server closes.

@@ -10,7 +10,7 @@ void CUIBox::Open(std::string_view layout, BoxCallback callback, IMemoryStream* 
   SetParam(parameter);
   AddLayout(this, layout);
   OnTap(this, "Button_OK", Click::Sound, [this] { OKCallback(); });
-  ShowOnScene(this, order);
+  ShowAnswerable(this, order);
 }
 
 void CUIBox::OKCallback() {
@@ -20,6 +20,7 @@ void CUIBox::OKCallback() {
 
 void CUIMessageBox::MessageBox(std::string_view text, BoxCallback callback,
                                IMemoryStream* parameter, ZOrder order) {
+  // Even when no box can open, the wait that it answers is over.
   CUIMessageWait::Hide();
   if (!RunningScene()) return;
   CUIMessageBox* box = create();

@@ -12,7 +12,8 @@
 /// Runs when the player confirms, with the parameter that the box was given. Either may be null.
 using BoxCallback = std::function<void(IMemoryStream* parameter)>;
 
-/// What the boxes share: "Button_OK" runs the callback and then closes the box.
+/// What the boxes share: "Button_OK" runs the callback and then closes the box. Opening one hides
+/// the busy overlay, which would cover it.
 class CUIBox : public CSceneScript {
  public:
   void SetCallback(BoxCallback callback) { callback_ = std::move(callback); }
@@ -30,7 +31,7 @@ class CUIBox : public CSceneScript {
   ::Ref<IMemoryStream> parameter_;
 };
 
-/// The OK box. It hides the busy overlay.
+/// The OK box. It hides the busy overlay even when no scene runs.
 class CUIMessageBox : public Creatable<CUIMessageBox, CUIBox> {
  public:
   static void MessageBox(std::string_view text, BoxCallback callback = nullptr,

@@ -92,3 +92,8 @@ void CUIMessageWait::CancelCallback() {
   if (onCancel_) onCancel_(nullptr);
   removeFromParent();
 }
+
+bool ShowAnswerable(engine::Node* dialog, ZOrder order) {
+  CUIMessageWait::Hide();
+  return ShowOnScene(dialog, order);
+}

@@ -4,6 +4,7 @@
 
 #include "app/scene_script.h"
 #include "core/message_kind.h"
+#include "ui/z_order.h"
 
 /// The busy overlay, which blocks the screen while an answer is awaited. There is one, and each
 /// showing carries a tag that says what it waits for. `Hide` may be called on any thread; all else
@@ -35,3 +36,8 @@ class CUIMessageWait : public CSceneScript {
 
   MessageCallback onCancel_ = nullptr;
 };
+
+/// Adds to the running scene a dialog that the hall has sent for the player to answer: whatever
+/// wait it answers is over, and the overlay, which lies above every dialog, would keep the player
+/// from it. False, and nothing is shown, without a scene or a dialog.
+bool ShowAnswerable(engine::Node* dialog, ZOrder order);

@@ -113,7 +113,7 @@ void OnDisconnect(IMemoryStream& data) {
 
 void OnMessageBox(IMemoryStream& data) {
   const auto box = Read<BoxRequest>(data);
-  const auto text = ReadSizedText(data, kMaxMessageLength);
+  const auto text = ReadSizedCutText(data, kMaxMessageLength);
   if (!box || !text || text->empty()) return;
   switch (box->kind) {
     case MessageKind::Ok:
@@ -127,7 +127,7 @@ void OnMessageBox(IMemoryStream& data) {
 
 void OnRequestFriend(IMemoryStream& data) {
   const auto requester = Read<int32_t>(data);
-  const auto name = ReadSizedText(data, kMaxNameLength);
+  const auto name = ReadSizedCutText(data, kMaxNameLength);
   if (!requester || !name) return;
   CUIMessageYesNo::MessageBox(
       LanguageText("request_friend", *name),
@@ -138,8 +138,8 @@ void OnRequestFriend(IMemoryStream& data) {
 void OnMessage(IMemoryStream& message) {
   const auto type = Read<uint8_t>(message);
   const auto length = Read<uint16_t>(message);
-  if (!type || !length || *length == 0 || *length > kMaxMessageLength) return;
-  if (const auto text = ReadText(message, *length)) {
+  if (!type || !length || *length == 0) return;
+  if (const auto text = ReadCutText(message, *length, kMaxMessageLength)) {
     const PushKind kind{*type};
     CPushInfo::getInstance()->AddPushMessage(kind, *text);
     PostMainEvent(MainEvent::PushMessage, kind);
@@ -218,9 +218,9 @@ void OnExitRoomFailed(IMemoryStream& data) {
 
 void OnEndMatch(IMemoryStream& data) {
   const auto end = Read<MatchEnd>(data);
-  if (!end || std::max(end->firstLength, end->secondLength) > kMaxMatchTextLength) return;
-  const auto first = ReadText(data, end->firstLength);
-  const auto second = ReadText(data, end->secondLength);
+  if (!end) return;
+  const auto first = ReadCutText(data, end->firstLength, kMaxMatchTextLength);
+  const auto second = ReadCutText(data, end->secondLength, kMaxMatchTextLength);
   if (!first || !second) return;
   if (const Ref<CSceneElement> match = FindScene()) match->SetGameState(kMatchOver);
   g_upperScreens.hideMatchSignup();

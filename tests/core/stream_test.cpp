@@ -114,4 +114,23 @@ TEST(Wire, CountsFromTheWireCannotOverrun) {
   EXPECT_EQ(ReadRestAsText(*Stream("'ab' 00 'c'")), "ab");
 }
 
+TEST(Wire, AnOverlongTextIsCutWithoutSplittingACharacter) {
+  struct Case {
+    std::string text;
+    size_t limit;
+    std::string kept;
+  };
+  const Case kCases[] = {
+      {"abc", 3, "abc"}, {"abcd", 3, "abc"},
+      {"a牌", 3, "a"},  // 牌 takes three bytes, of which only two would fit
+      {"a牌", 4, "a牌"}, {"牌", 0, ""},
+  };
+  for (const Case& c : kCases) EXPECT_EQ(CutText(c.text, c.limit), c.kept) << c.text;
+
+  const Ref<IMemoryStream> stream = Stream("05000000 'abcde' 'f'");
+  EXPECT_EQ(ReadSizedCutText(*stream, 3), "abc");
+  EXPECT_EQ(ReadRestAsText(*stream), "f") << "the cut bytes are read all the same";
+  EXPECT_FALSE(ReadSizedCutText(*Stream("05000000 'abc'"), 3));
+}
+
 }  // namespace

@@ -152,6 +152,16 @@ TEST_F(Elements, AMalformedPushKeepsWhatCameBeforeTheFault) {
   EXPECT_FALSE(Push("07000000 01000000 00000000 000000"));
 }
 
+TEST_F(Elements, AnOverlongTextIsCutAndWhatFollowsItIsKept) {
+  const std::string name(128, 'n');
+  const auto player =
+      Query<CPlayerElement>(Push(PushHead(kId, 1, 2, 1) + TextRecord(1001, kId, name) +
+                                 Record(1013, kId, kInt, 2) + SkillRecord(1007, 1)));
+  EXPECT_EQ(player->GetName(), name.substr(0, 127));
+  EXPECT_EQ(player->GetPos(), 2);
+  EXPECT_TRUE(player->GetSkill(Skill::Bet));
+}
+
 TEST_F(Elements, AnElementIsWrittenAsThePushThatMadeIt) {
   const std::string push =
       PushHead(kId, 5, 1, 1) + TextRecord(1053, kId, "abc") + SkillRecord(4, 2);

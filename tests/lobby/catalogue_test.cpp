@@ -52,9 +52,17 @@ TEST_F(Catalogue, VisitsSignsWithGamesBySortKeyAndCategoriesByIcon) {
   EXPECT_FALSE(games_->FindGameInfo(7));
 }
 
+std::string Repeated(std::string_view word, size_t times) {
+  std::string text;
+  for (size_t i = 0; i < times; ++i) text += word;
+  return text;
+}
+
 TEST_F(Catalogue, AnUpdateKeepsTheAwardsAndAnEntryCutShortEndsThem) {
+  // A prize of 43 characters of three bytes keeps the 42 that fit whole in 127 bytes.
   Add({.gameId = 1, .gameName = "old"}, SizedText{" 1\t1000 gold"}, SizedText{"2"},
-      SizedText{"3 " + std::string(200, 'x')}, uint32_t{0xffffffff}, "4 1");
+      SizedText{"3 " + std::string(200, 'x')}, SizedText{"4 " + Repeated("金", 43)},
+      uint32_t{0xffffffff}, "5 1");
   Add({.gameId = 1, .gameName = "new", .terms = {.blind = -5}}, SizedText{"1 7"});
   Add({.gameId = 2});
 
@@ -62,7 +70,8 @@ TEST_F(Catalogue, AnUpdateKeepsTheAwardsAndAnEntryCutShortEndsThem) {
   EXPECT_EQ(game->GetName(), "new");
   EXPECT_EQ(game->GetBlind(), -5);
   EXPECT_THAT(game->GetAward(), ElementsAre(FieldsAre("1", "1000"), FieldsAre("2", ""),
-                                            FieldsAre("3", std::string(127, 'x'))));
+                                            FieldsAre("3", std::string(127, 'x')),
+                                            FieldsAre("4", Repeated("金", 42))));
   EXPECT_EQ(game->GetSecondPrize(), "");
   EXPECT_EQ(games_->FindGameInfo(2)->GetFirstPrize(), std::nullopt);
 }

@@ -13,6 +13,7 @@ namespace {
 
 using namespace script;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 constexpr int32_t kSelf = 77;
@@ -151,7 +152,8 @@ TEST_F(GameConnect, SendsRequestsAndOnlyTheSkillsThatThePlayerHolds) {
   connection_->RefreshGold();
   peer_->Expect(Packet(30, "e9030000 04000000") + Packet(30, "ea030000") + Packet(33, "06000000") +
                 Packet(34, "06000000") + Packet(10000));
-  EXPECT_THAT(TakeCalls(), ElementsAre("wait enter_room 10"));
+  // Each refused skill is a tip; without the language table its text is empty.
+  EXPECT_THAT(TakeCalls(), ElementsAre("message 1 ", "message 1 ", "wait enter_room 10"));
 }
 
 TEST_F(GameConnect, FillsTheCatalogueAndDropsBadRecords) {
@@ -167,6 +169,18 @@ TEST_F(GameConnect, FillsTheCatalogueAndDropsBadRecords) {
   EXPECT_THAT(TakeCalls(), ElementsAre("game 4673/1 Low/2 5 Hall/3 20:00 mode 4 blind 100 "
                                        "gold 4294967296/2000 players 6/7/8 fee -1 time 9 prizes"));
   EXPECT_EQ(TakeEvents(), Events({Posted(19)}));
+}
+
+TEST_F(GameConnect, KeepsAGameWhoseTimeTextIsTooLongAndCutsTheText) {
+  peer_->Say(Packet(19,
+                    "41120000 01000000 02000000 03000000 05000000 03000000 04000000 64000000"
+                    "0000000001000000 d007000000000000 06000000 07000000 08000000"
+                    "ffffffffffffffff 09000000 04000000 80000000 'Low' 'Hall' '" +
+                        std::string(128, 't') + "'") +
+             Packet(20));
+  const std::vector<std::string> calls = TakeCalls();
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_THAT(calls[0], HasSubstr(" " + std::string(127, 't') + " mode 4"));
 }
 
 TEST_F(GameConnect, EntersAGameListsItsRoomsAndLeaves) {
@@ -218,11 +232,14 @@ TEST_F(GameConnect, PassesNoticesOnAndDropsWhatItCannotRead) {
   for (const int command : {8, 11, 12, 16, 19, 22, 24, 25, 26, 27, 28, 31}) {
     peer_->Say(Packet(command, "010000"));
   }
-  peer_->Say(Packet(8, "00000000 00000000") +
-             Packet(8, "00000000 80000000 '" + std::string(128, 'x') + "'"));
+  peer_->Say(Packet(8, "00000000 00000000") + Packet(8, "00000000 05000000 'abc'"));
   EXPECT_THAT(TakeEvents(), IsEmpty());
   EXPECT_THAT(TakeCalls(), IsEmpty());
   peer_->ExpectSilence();
+
+  peer_->Say(Packet(8, "00000000 80000000 '" + std::string(128, 'x') + "'"));
+  EXPECT_THAT(TakeCalls(), ElementsAre("message 0 " + std::string(127, 'x')))
+      << "an over-long text is cut, not the box dropped";
 }
 
 TEST_F(GameConnect, BeatsEveryFiveSecondsAndLogsInAgainAfterALoss) {

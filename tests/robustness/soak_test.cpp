@@ -1,7 +1,9 @@
 // A walk at random through the lobby and the tables, among cut, stalled and restored connections,
-// whatever else a hall may do to the connection, spells in the background and a hall that
-// announces, moves and removes at moments of its own. TIVRA_SOAK_SEED and TIVRA_SOAK_STEPS choose
-// another or a longer walk; the failure names the seed and the step, so that a walk can be repeated.
+// whatever else a hall may do to the connection, spells in the background, a hall that announces,
+// moves and removes at moments of its own, and what else any hall may do: a character without one
+// of its skills, carry gold asked for late, texts at their limits and past them, and configuration
+// lists that cannot be read. TIVRA_SOAK_SEED and TIVRA_SOAK_STEPS choose another or a longer walk;
+// the failure names the seed and the step, so that a walk can be repeated.
 
 #include <gtest/gtest.h>
 
@@ -93,7 +95,7 @@ void SpoilConnection(Wanderer& w, std::mt19937& random, std::string& done) {
 
 /// One thing that a player, or the world around him, might do.
 void Act(Wanderer& w, std::mt19937& random, std::string& done) {
-  const int choice = std::uniform_int_distribution(0, 99)(random);
+  const int choice = std::uniform_int_distribution(0, 109)(random);
   if (w.Find("Button_Login") && !w.IsBusy() && w.CanTap("Button_Login") && choice < 50) {
     done = "signing in";
     w.SignIn();
@@ -127,10 +129,29 @@ void Act(Wanderer& w, std::mt19937& random, std::string& done) {
   } else if (choice < 90) {
     Interrupt(w, random, done, "a stalled connection", &Wanderer::StallConnection,
               &Wanderer::RestoreConnection, 20);
-  } else {
+  } else if (choice < 100) {
     Interrupt(w, random, done, "a spell in the background", &Wanderer::EnterBackground,
               &Wanderer::EnterForeground, 30);
+  } else if (choice < 105) {
+    done = "a text at its limit or past it";
+    w.SendLongText(random);
+    w.AwaitAgreement(done);
+  } else if (choice < 108) {
+    bool& late = w.Rig().askToCarryOnEnteringRoom;
+    late = !late;
+    done = late ? "carry gold asked for on entering a room" : "carry gold asked for in time";
+  } else {
+    done = "a configuration list that cannot be read";
+    w.SpoilConfiguration(random);
+    w.AwaitAgreement(done);
   }
+}
+
+/// A skill that a character may lack without being kept from the tables.
+hall::Skill AnySkillToWithhold(std::mt19937& random) {
+  constexpr hall::Skill kSkills[] = {hall::Skill::Chat, hall::Skill::Host, hall::Skill::CancelReady,
+                                     hall::Skill::Look, hall::Skill::ChangeName};
+  return kSkills[std::uniform_int_distribution<size_t>(0, std::size(kSkills) - 1)(random)];
 }
 
 TEST(Soak, NoWalkCrashesHangsOrLeavesTheScreenAtOddsWithTheHall) {
@@ -138,6 +159,7 @@ TEST(Soak, NoWalkCrashesHangsOrLeavesTheScreenAtOddsWithTheHall) {
   const int steps = FromEnvironment("TIVRA_SOAK_STEPS", kSteps);
   std::mt19937 random(seed);
   Wanderer w;
+  w.Rig().withheldSkills = {AnySkillToWithhold(random)};
   w.SignIn();
   for (int step = 0; step < steps; ++step) {
     std::string done = "nothing";

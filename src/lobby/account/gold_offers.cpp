@@ -6,6 +6,7 @@
 #include "lobby/account/scene_iap.h"
 #include "platform/share.h"
 #include "platform/web/http_manage.h"
+#include "ui/message_wait.h"
 #include "ui/screen_kit.h"
 
 namespace {
@@ -62,7 +63,7 @@ bool CSceneVip::init() {
 }
 
 void CSceneBeneFits::Show(int32_t times, int64_t gold) {
-  if (RunningScene()) ShowOnScene(create(times, gold), ZOrder::ReliefGold);
+  if (RunningScene()) ShowAnswerable(create(times, gold), ZOrder::ReliefGold);
 }
 
 bool CSceneBeneFits::init() {

@@ -37,8 +37,9 @@ void ShowFigures(engine::Node* info, const CMyPlayerElement& self) {
 }
 
 void SelectSex(int32_t sex) {
-  CUIMessageWait::Show(LanguageText("send_data"), kChangeSexTag, kRequestWaitSeconds);
-  UseSelfSkill(Skill::ChangeSex, sex);
+  if (TryUseSelfSkill(Skill::ChangeSex, sex)) {
+    CUIMessageWait::Show(LanguageText("send_data"), kChangeSexTag, kRequestWaitSeconds);
+  }
 }
 
 class CEventIndividualCenter : public CGameEvent {

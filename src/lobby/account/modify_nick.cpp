@@ -63,7 +63,9 @@ void CSceneModifyNick::OnOK() {
   if (!Self()) return;
   const std::string name = GetText(this, "TextField_Name");
   if (name.empty()) return CUIMessageBox::MessageBox(LanguageText("error_nick_length"));
-  CUIMessageWait::Show(LanguageText("send_data"), kOverlayTag, CUIMessageWait::kNoTimeOut);
   const int32_t sex = icon_ >= kFirstMaleIcon ? 1 : 0;
-  UseSelfSkill(Skill::ChangeProfile, icon_, sex, SizedText{name});
+  // The overlay waits for an answer, so only for a request that went out.
+  if (TryUseSelfSkill(Skill::ChangeProfile, icon_, sex, SizedText{name})) {
+    CUIMessageWait::Show(LanguageText("send_data"), kOverlayTag, CUIMessageWait::kNoTimeOut);
+  }
 }

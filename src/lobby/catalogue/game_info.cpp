@@ -12,7 +12,7 @@ Award ParseAward(const std::string& line) {
   std::string place;
   std::string prize;
   std::istringstream(line) >> place >> prize;
-  return {place.substr(0, kMaxWordLength), prize.substr(0, kMaxWordLength)};
+  return {CutText(std::move(place), kMaxWordLength), CutText(std::move(prize), kMaxWordLength)};
 }
 
 }  // namespace

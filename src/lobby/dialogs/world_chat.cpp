@@ -10,16 +10,13 @@ namespace {
 
 constexpr size_t kMaxLineLength = 127;
 
-bool ContinuesCharacter(char byte) { return (static_cast<uint8_t>(byte) & 0xC0) == 0x80; }
-
 }  // namespace
 
 void SendWorldChat(std::string_view text) {
-  size_t length = std::min(text.size(), kMaxLineLength);
-  while (length > 0 && length < text.size() && ContinuesCharacter(text[length])) --length;
-  if (length == 0) return;
+  const std::string line = CutText(std::string(text), kMaxLineLength);
+  if (line.empty()) return;
   if (const auto body = MakeBody(static_cast<uint8_t>(PushKind::WorldChat),
-                                 static_cast<uint16_t>(length), text.substr(0, length))) {
+                                 static_cast<uint16_t>(line.size()), line)) {
     CMessageService::CreateInstance()->SendMessageToChannel(kWorldChatChannel, *body);
   }
 }

@@ -6,6 +6,7 @@
 #include "lobby/match/match_parts.h"
 #include "net/game_connect.h"
 #include "platform/share.h"
+#include "ui/message_wait.h"
 #include "ui/screen_kit.h"
 #include "ui/table/scene_game.h"
 
@@ -39,7 +40,7 @@ void OnAgain() {
 
 void CSceneEndMatch::Show(int32_t rank) {
   CSceneEndMatch* dialog = create();
-  if (ShowOnScene(dialog, ZOrder::Panel)) dialog->ShowResult(rank);
+  if (ShowAnswerable(dialog, ZOrder::Panel)) dialog->ShowResult(rank);
 }
 
 bool CSceneEndMatch::init() {

@@ -5,8 +5,9 @@
 
 namespace {
 
-constexpr size_t kMaxPathLength = 127;
-constexpr size_t kMaxTableHeadPathLength = 1023;
+// The path is the client's own: the data folder, then a picture's name of up to 127 bytes. Cut,
+// it would name another file, so the limit is far above what it reaches.
+constexpr size_t kMaxPathLength = 1023;
 
 }  // namespace
 
@@ -14,8 +15,7 @@ std::optional<HeadNotice> ReadHeadNotice(IMemoryStream& data, PictureKind kind) 
   if (Read<PictureKind>(data) != kind) return std::nullopt;
   const auto playerId = Read<int32_t>(data);
   const auto index = Read<int32_t>(data);
-  const bool atTable = kind == PictureKind::SeatHead || kind == PictureKind::ResultHead;
-  const auto path = ReadSizedText(data, atTable ? kMaxTableHeadPathLength : kMaxPathLength);
+  const auto path = ReadSizedText(data, kMaxPathLength);
   if (!playerId || !index || !path) return std::nullopt;
   return HeadNotice{*playerId, *index, *path};
 }

@@ -20,7 +20,7 @@ struct ImageNotice {
 };
 
 /// The payloads of `MainEvent::HeadReady` and `ImageReady`. Nothing for a picture of another kind,
-/// a payload that ends early, or a path of more than 127 bytes (1023 for a head at a table).
+/// a payload that ends early, or a path of more than 1023 bytes.
 std::optional<HeadNotice> ReadHeadNotice(IMemoryStream& data, PictureKind kind);
 std::optional<ImageNotice> ReadImageNotice(IMemoryStream& data, PictureKind kind);
 /// The path of a `PictureKind::OwnHead` notice; nothing when it is not the local player's.

@@ -28,8 +28,10 @@ bool IsInRunningHand() {
 
 void CSceneGame::LeaveRoom() {
   if (!Self()) return;
-  CUIMessageWait::Show(LanguageText("wait_for_exit"), "wait_for_exit", kRequestWaitSeconds);
-  UseSelfSkill(Skill::LeaveRoom);
+  // The overlay waits for an answer, so only for a request that went out.
+  if (TryUseSelfSkill(Skill::LeaveRoom)) {
+    CUIMessageWait::Show(LanguageText("wait_for_exit"), "wait_for_exit", kRequestWaitSeconds);
+  }
 }
 
 void CSceneGame::onEnter() {

@@ -169,6 +169,19 @@ TEST_F(Matches, AFishMatchCountsDownAcrossALostConnectionAndRanksByScore) {
   Save("match-fish-end");
 }
 
+TEST_F(Matches, AnEndWithOverlongTextsStillEndsTheMatch) {
+  OpenEntry(Sign::Texas);
+  Tap("Button_OK");
+  AwaitSignUp();
+  EndMatch(2, std::string(1023, 'a'), std::string(1024, 'b'));
+  EXPECT_FALSE(IsShown("Text_StartProgress")) << "the sign-up panel goes";
+  Await(
+      "the end of the match", [this] { return IsShown("Match_End"); }, 5);
+  Wait(1);
+  Save("match-end-overlong");
+  EXPECT_TRUE(CanTap("Button_Cancel"));
+}
+
 TEST_F(Matches, AResultThatIsCutShortOrHasNoRankOpensNoDialog) {
   Start(Sign::Fish);
   const hall::Bytes kResults[] = {

@@ -137,6 +137,21 @@ TEST_F(NiuNiuJourney, ARoundRunsFromGrabbingTheBankToThePayout) {
   LeaveWithTheQuestion();
 }
 
+TEST_F(NiuNiuJourney, AGrabThatCannotBeSentKeepsItsButtons) {
+  Rig().withheldSkills = {Skill::Call};
+  SitDown(Sign::NiuNiu, {9000, 9000, 9000, 9000, 9000}, kDeck);
+  Wait(2.2f);
+  Move(1, Skill::Call);
+  Move(2, Skill::Pass);
+  Move(4, Skill::Call);
+  Tap("Button_Grab");
+  EXPECT_TRUE(ShowsText(LanguageText("skill_missing")));
+  Wait(0.3f);
+  Save("niuniu-grab-withheld");
+  EXPECT_TRUE(CanTap("Button_No_Grab")) << "the player may still decline";
+  EXPECT_TRUE(Received(Skill::Call).empty());
+}
+
 TEST_F(NiuNiuJourney, APlayerWhoComesBackFindsTheRoundAsItStands) {
   SitDown(Sign::NiuNiu, {9000, 9000, 9000}, kDeck);
   Move(1, Skill::Pass);

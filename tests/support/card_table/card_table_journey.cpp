@@ -30,11 +30,13 @@ CardTableJourney::~CardTableJourney() { engine::audio().setObserver(nullptr); }
 
 void CardTableJourney::SitDown(hall::Sign sign, const std::vector<int64_t>& golds,
                                std::string_view deck) {
-  Rig() = {.decks = {cards::Parse(deck)},
-           .rolls = {0},
-           .seat = 0,
-           .computers = static_cast<int>(golds.size()) - 1,
-           .computersWait = true};
+  // The test controls that the journey has set stay as they are.
+  hall::Rig& rig = Rig();
+  rig.decks = {cards::Parse(deck)};
+  rig.rolls = {0};
+  rig.seat = 0;
+  rig.computers = static_cast<int>(golds.size()) - 1;
+  rig.computersWait = true;
   EnterTable(sign);
   for (hall::Player* player : Table().Players()) {
     player->AddGold(golds[player->seat()] - player->gold());

@@ -8,6 +8,7 @@
 #include "engine/io/clock.h"
 #include "engine/scene/director.h"
 #include "hall/dealers/all_games.h"
+#include "hall/hall.h"
 #include "tests/support/settling/settling.h"
 #include "ui/table/scene_game.h"
 #include "ui/uicommon.h"
@@ -96,8 +97,11 @@ void Journey::ChooseRoom(hall::Sign sign, int level) {
 
 void Journey::EnterTable(hall::Sign sign, int level) {
   ChooseRoom(sign, level);
+  // A hall may ask for carry gold only in answer to the choice of a room.
+  const auto atTable = [] { return uicommon::GetCurrentScene<CSceneGame>() != nullptr; };
+  Await("the question or the table", [&] { return Find("Slider_Gold") || atTable(); });
   if (Find("Slider_Gold")) TapWhenReady("Button_OK");
-  Await("the table", [] { return uicommon::GetCurrentScene<CSceneGame>() != nullptr; });
+  Await("the table", atTable);
   Step(kFramesToFill);
 }
 
@@ -144,6 +148,27 @@ std::vector<hall::Request> Journey::Received(hall::Skill skill) {
 std::vector<hall::WebRequest> Journey::Received(const std::string& webPath) {
   return Those(Hall()->web().journal(),
                [&webPath](const hall::WebRequest& request) { return request.path == webPath; });
+}
+
+void Journey::SendMessageBox(hall::BoxKind kind, std::string_view text) {
+  hall::ShowMessage(Self(), kind, text);
+  Step(kFramesToFill);
+}
+
+void Journey::PushBanner(hall::Banner kind, std::string_view text) {
+  Hall()->messages().Push(kind, text);
+  Step(kFramesToFill);
+}
+
+void Journey::EndMatch(int32_t rank, std::string_view first, std::string_view second) {
+  Self().Send(hall::Command::MatchEnd,
+              hall::Writer().Int32(rank).LengthOf(first).LengthOf(second).Text(first).Text(second));
+  Step(kFramesToFill);
+}
+
+void Journey::Rename(std::string_view name) {
+  Self().SetWholeText(hall::Property::Name, name);
+  Step(kFramesToFill);
 }
 
 void Journey::CutConnection() { SetNetwork(hall::Network::Down); }

@@ -74,6 +74,18 @@ class Journey : public Screen {
   /// The host and sharing layer, with what the client has asked of them.
   RecordingHost& device() { return device_; }
 
+  // Texts of any length, which the hall sends when asked. The client reads 127 bytes of each at
+  // most, 1023 of the two texts of a match's end.
+
+  /// A box on the game connection, to the signed-in player.
+  void SendMessageBox(hall::BoxKind kind, std::string_view text);
+  /// A banner on the message connection.
+  void PushBanner(hall::Banner kind, std::string_view text);
+  /// The end of the player's match, with its two texts.
+  void EndMatch(int32_t rank, std::string_view first, std::string_view second);
+  /// Renames the signed-in player's character, whatever the length.
+  void Rename(std::string_view name);
+
   // Mishaps.
 
   /// Ends the game connection and refuses new ones.

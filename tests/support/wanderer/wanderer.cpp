@@ -4,7 +4,9 @@
 
 #include "core/config.h"
 #include "core/language.h"
+#include "core/wire.h"
 #include "elements/lookups.h"
+#include "elements/property_value.h"
 #include "engine/scene/director.h"
 #include "engine/widgets/text_field.h"
 #include "engine/widgets/widget.h"
@@ -118,6 +120,10 @@ std::string Wanderer::Disagreement() {
     return "the client has the player at seat " + std::to_string(self->GetPos()) +
            ", the hall at " + std::to_string(player->seat());
   }
+  if (self->GetName() != CutText(player->name(), static_cast<size_t>(kMaxPropertyText))) {
+    return "the client names the player \"" + self->GetName() + "\", the hall \"" + player->name() +
+           "\"";
+  }
   if (self->GetGold() != player->Get(hall::Property::Gold)) {
     return "the client shows " + std::to_string(self->GetGold()) + " gold, the hall holds " +
            std::to_string(player->Get(hall::Property::Gold));
@@ -222,6 +228,36 @@ void Wanderer::TapSomething(std::mt19937& random) {
         kTexts[std::uniform_int_distribution<size_t>(0, std::size(kTexts) - 1)(random)]);
     Step();
   }
+}
+
+void Wanderer::SendLongText(std::mt19937& random) {
+  // The limit of what the client reads, and one byte more.
+  const auto length =
+      static_cast<size_t>(kMaxPropertyText + std::uniform_int_distribution(0, 1)(random));
+  // Whole characters of three bytes, the last of which ends at the limit or crosses it.
+  std::string text(length % 3, '!');
+  while (text.size() < length) text += "长";
+  switch (std::uniform_int_distribution(0, 2)(random)) {
+    case 0:
+      return SendMessageBox(hall::BoxKind::Tip, text);
+    case 1:
+      return PushBanner(hall::Banner::System, text);
+    default:
+      return Rename(text);
+  }
+}
+
+void Wanderer::SpoilConfiguration(std::mt19937& random) {
+  constexpr hall::ConfigurationAnswer kSpoilt[] = {hall::ConfigurationAnswer::Empty,
+                                                   hall::ConfigurationAnswer::NotAList,
+                                                   hall::ConfigurationAnswer::CutShort};
+  Rig().configuration = kSpoilt[std::uniform_int_distribution<size_t>(0, 2)(random)];
+  Relaunch();
+  Await("the word of a bad configuration",
+        [this] { return ShowsText(LanguageText("error_down_config")); });
+  Rig().configuration = hall::ConfigurationAnswer::Whole;
+  TapWhenReady("Button_OK");
+  SignIn();
 }
 
 void Wanderer::DragSomewhere(std::mt19937& random) {

@@ -47,4 +47,12 @@ class Wanderer : public Journey {
   /// none; types into a field that takes the keyboard.
   void TapSomething(std::mt19937& random);
   void DragSomewhere(std::mt19937& random);
+
+  // What any hall may do.
+
+  /// A box, a banner or the player's name, at the limit of its length or one byte over.
+  void SendLongText(std::mt19937& random);
+  /// Starts the client again in front of a configuration list that it cannot read, and signs in
+  /// once the list is whole again.
+  void SpoilConfiguration(std::mt19937& random);
 };

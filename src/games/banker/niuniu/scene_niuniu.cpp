@@ -64,14 +64,13 @@ void CSceneNiuNiu::ShowOneCard(int place) {
   if (CItemControl* row = GetUserItems(place)) row->ShowOneCard();
 }
 
+// The buttons stay while the choice has not gone out.
 void CSceneNiuNiu::TouchCall() {
-  UseSelfSkill(Skill::Call);
-  HideControls();
+  if (TryUseSelfSkill(Skill::Call)) HideControls();
 }
 
 void CSceneNiuNiu::TouchNoCall() {
-  UseSelfSkill(Skill::Pass);
-  HideControls();
+  if (TryUseSelfSkill(Skill::Pass)) HideControls();
 }
 
 void CSceneNiuNiu::HideControls() {

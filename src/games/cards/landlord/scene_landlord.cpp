@@ -158,8 +158,7 @@ void CSceneLandLord::WithdrawChoice() {
 void CSceneLandLord::TouchReadyEvent() {
   if (!Self()) return;
   const bool ready = !landlord::IsSelfReady();
-  ShowReadyFace(ready);
-  UseSelfSkill(ready ? Skill::Ready : Skill::CancelReady);
+  if (TryUseSelfSkill(ready ? Skill::Ready : Skill::CancelReady)) ShowReadyFace(ready);
 }
 
 void CSceneLandLord::TouchShowEvent() { UseSelfSkill(Skill::Claim); }
@@ -194,8 +193,7 @@ void CSceneLandLord::TouchAudioEvent() {
 }
 
 void CSceneLandLord::TouchCancelHostEvent() {
-  SetShown(this, "Button_CancelHost", false);
-  UseSelfSkill(Skill::CancelHost);
+  if (TryUseSelfSkill(Skill::CancelHost)) SetShown(this, "Button_CancelHost", false);
 }
 
 void CSceneLandLord::TouchCloseEvent() { SetShown(this, "Panel_Result", false); }
