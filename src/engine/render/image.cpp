@@ -3,7 +3,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <array>
 #include <cstring>
+#include <fstream>
 #include <memory>
 
 namespace engine {
@@ -27,6 +29,45 @@ Surface decode(const std::string& path) {
   return {surface, SDL_FreeSurface};
 }
 
+/// A big-endian number of two or four bytes.
+int bigEndian(const unsigned char* bytes, int count) {
+  int value = 0;
+  for (int i = 0; i < count; ++i) value = value << 8 | bytes[i];
+  return value;
+}
+
+std::optional<PixelSize> measurePng(std::istream& file) {
+  // The signature, then the header chunk's length and type, then its width and height.
+  constexpr std::array<unsigned char, 16> kStart = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n',
+                                                    0,    0,   0,   13,  'I',  'H',  'D',  'R'};
+  std::array<unsigned char, 24> head{};
+  if (!file.read(reinterpret_cast<char*>(head.data()), head.size())) return {};
+  if (!std::equal(kStart.begin(), kStart.end(), head.begin())) return {};
+  return PixelSize{bigEndian(&head[16], 4), bigEndian(&head[20], 4)};
+}
+
+/// Walks the segments up to the first frame header.
+std::optional<PixelSize> measureJpeg(std::istream& file) {
+  std::array<unsigned char, 4> marker{};
+  if (!file.read(reinterpret_cast<char*>(marker.data()), 2) || marker[0] != 0xff ||
+      marker[1] != 0xd8) {
+    return {};
+  }
+  while (file.read(reinterpret_cast<char*>(marker.data()), marker.size()) && marker[0] == 0xff) {
+    const int kind = marker[1];
+    const int length = bigEndian(&marker[2], 2);
+    const bool isFrame =
+        kind >= 0xc0 && kind <= 0xcf && kind != 0xc4 && kind != 0xc8 && kind != 0xcc;
+    if (isFrame) {
+      std::array<unsigned char, 5> frame{};
+      if (!file.read(reinterpret_cast<char*>(frame.data()), frame.size())) return {};
+      return PixelSize{bigEndian(&frame[3], 2), bigEndian(&frame[1], 2)};
+    }
+    if (length < 2 || !file.seekg(length - 2, std::ios::cur)) return {};
+  }
+  return {};
+}
+
 }  // namespace
 
 Image::Image(int width, int height, Color4B fill)
@@ -44,6 +85,18 @@ Image Image::load(const std::string& path) {
                 rgba->w * sizeof(Color4B));
   }
   return image;
+}
+
+std::optional<PixelSize> Image::measure(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::optional<PixelSize> size = measurePng(file);
+  if (!size) {
+    file.clear();
+    file.seekg(0);
+    size = measureJpeg(file);
+  }
+  if (size && (size->width <= 0 || size->height <= 0)) return {};
+  return size;
 }
 
 bool Image::save(const std::string& path) const {

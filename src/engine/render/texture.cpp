@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <set>
 
 #include "engine/render/gl_context.h"
 
@@ -13,6 +14,13 @@ namespace {
 
 /// In smaller mipmaps the frames of a sheet would run into each other.
 constexpr int kSmallestMipmap = 2;
+
+std::set<Texture*>& alive() {
+  static auto* textures = new std::set<Texture*>;
+  return *textures;
+}
+
+unsigned long framesDrawn = 0;
 
 /// Sends the rows from `top` up to `bottom` to the bound texture, premultiplied.
 void sendRows(const Image& pixels, int top, int bottom) {
@@ -32,9 +40,17 @@ Texture::Texture(Image pixels, std::string path)
     : pixels_(std::move(pixels)),
       path_(std::move(path)),
       width_(pixels_.width()),
-      height_(pixels_.height()) {}
+      height_(pixels_.height()) {
+  alive().insert(this);
+}
+
+Texture::Texture(PixelSize size, std::string path)
+    : path_(std::move(path)), width_(size.width), height_(size.height) {
+  alive().insert(this);
+}
 
 Texture::~Texture() {
+  alive().erase(this);
   if (name_ != 0 && context_ == gl::context()) glDeleteTextures(1, &name_);
 }
 
@@ -55,7 +71,43 @@ void Texture::paste(const Image& patch, int x, int y) {
   staleBottom_ = std::max(staleBottom_, y + patch.height());
 }
 
+size_t Texture::pixelBytes() const {
+  return static_cast<size_t>(pixels_.width()) * pixels_.height() * sizeof(Color4B);
+}
+
+size_t Texture::uploadedBytes() const {
+  if (context_ == 0 || context_ != gl::context()) return 0;
+  size_t bytes = 0;
+  for (int level = 0, width = width_, height = height_; level <= (mipmapped_ ? kSmallestMipmap : 0);
+       ++level, width = std::max(1, width / 2), height = std::max(1, height / 2)) {
+    bytes += static_cast<size_t>(width) * height * sizeof(Color4B);
+  }
+  return bytes;
+}
+
+void Texture::forEach(const std::function<void(const Texture&)>& visit) {
+  for (const Texture* texture : alive()) visit(*texture);
+}
+
+void Texture::countFrame() { ++framesDrawn; }
+
+unsigned long Texture::framesCounted() { return framesDrawn; }
+
+void Texture::releaseUndrawnSince(unsigned long frame) {
+  for (Texture* texture : alive()) {
+    if (!texture->path_.empty() && texture->drawnInFrame_ < frame) texture->release();
+  }
+}
+
+void Texture::release() {
+  pixels_ = {};
+  if (name_ != 0 && context_ == gl::context()) glDeleteTextures(1, &name_);
+  name_ = 0;
+  context_ = 0;
+}
+
 void Texture::bind() {
+  drawnInFrame_ = framesDrawn;
   if (context_ != gl::context()) upload();
   glBindTexture(GL_TEXTURE_2D, name_);
   if (staleBottom_ > 0) sendRows(pixels_, staleTop_, std::exchange(staleBottom_, 0));
@@ -68,6 +120,7 @@ void Texture::bind() {
 
 void Texture::upload() {
   context_ = gl::context();
+  mipmapped_ = false;
   wrapStale_ = true;
   staleBottom_ = 0;
   if (pixels_.empty()) pixels_ = Image::load(path_);
@@ -86,6 +139,7 @@ void Texture::upload() {
   if (!gl::hasMipmaps()) return;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kSmallestMipmap);
   glGenerateMipmap(GL_TEXTURE_2D);
+  mipmapped_ = true;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
 }
 

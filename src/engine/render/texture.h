@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/render/image.h"
@@ -13,6 +14,8 @@ class Texture : public Ref {
  public:
   /// With a `path` to read them from again, the pixels are not kept once GL has them.
   explicit Texture(Image pixels, std::string path = {});
+  /// A picture file of that size, read when it is first drawn.
+  Texture(PixelSize size, std::string path);
 
   /// One white pixel, for plain colour.
   static Texture& white();
@@ -27,11 +30,27 @@ class Texture : public Ref {
   /// Binds it to the active texture unit, uploading what has changed. Needs the GL context.
   void bind();
 
+  /// The file it was read from; empty for pixels made in memory.
+  const std::string& path() const { return path_; }
+  /// What it holds in memory and, once uploaded, in GL, mipmaps included.
+  size_t pixelBytes() const;
+  size_t uploadedBytes() const;
+  /// Calls `visit` for every texture alive, so that memory can be told by owner.
+  static void forEach(const std::function<void(const Texture&)>& visit);
+
+  /// Counts the frames drawn; the renderer calls it as it starts one.
+  static void countFrame();
+  static unsigned long framesCounted();
+  /// Lets go of the pixels, in memory and in GL, of every texture read from a file that no frame
+  /// since `frame` has drawn: what is not on the screen. The next draw reads the file again.
+  static void releaseUndrawnSince(unsigned long frame);
+
  protected:
   ~Texture() override;
 
  private:
   void upload();
+  void release();
 
   Image pixels_;
   std::string path_;
@@ -39,6 +58,8 @@ class Texture : public Ref {
   int height_;
   unsigned name_ = 0;
   int context_ = 0;
+  bool mipmapped_ = false;
+  unsigned long drawnInFrame_ = 0;
   bool repeating_ = false;
   bool wrapStale_ = true;
   int staleTop_ = 0;
