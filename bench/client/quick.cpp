@@ -1,7 +1,7 @@
 // The budgets of the whole client: the login scene within a second of the launch, a table entered
-// within 200 ms of the UI thread, and under 300 MB at any table. Each runs the client in front of
-// the practice hall in this process, and draws the first frame of what it measures, as the window
-// would.
+// within 200 ms of the UI thread, at most 100 MB of private memory at any table and 70 MB at the
+// login scene and in the lobby. Each runs the client in front of the practice hall in this process,
+// and draws the first frame of what it measures, as the window would.
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
