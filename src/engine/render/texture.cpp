@@ -22,15 +22,16 @@ std::set<Texture*>& alive() {
 
 unsigned long framesDrawn = 0;
 
-/// Sends the rows from `top` up to `bottom` to the bound texture, premultiplied.
-void sendRows(const Image& pixels, int top, int bottom) {
+/// Sends the rows from `top` up to `bottom` to the bound texture, premultiplied, with the first at
+/// (x, y).
+void sendRows(const Image& pixels, int top, int bottom, int x, int y) {
   const int rows = bottom - top;
   const int pitch = pixels.width() * static_cast<int>(sizeof(Color4B));
   const std::unique_ptr<uint8_t[]> premultiplied(new uint8_t[static_cast<size_t>(pitch) * rows]);
   // Red and blue are treated alike, so the format need only be right about where alpha is.
   SDL_PremultiplyAlpha(pixels.width(), rows, SDL_PIXELFORMAT_ARGB8888, &pixels.at(0, top), pitch,
                        SDL_PIXELFORMAT_ARGB8888, premultiplied.get(), pitch);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, pixels.width(), rows, GL_RGBA, GL_UNSIGNED_BYTE,
+  glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, pixels.width(), rows, GL_RGBA, GL_UNSIGNED_BYTE,
                   premultiplied.get());
 }
 
@@ -64,6 +65,11 @@ void Texture::setRepeating(bool repeating) {
 }
 
 void Texture::paste(const Image& patch, int x, int y) {
+  pasted_ = true;
+  if (pixels_.empty()) {
+    patches_.push_back({patch, x, y});
+    return;
+  }
   for (int row = 0; row < patch.height(); ++row) {
     std::copy_n(&patch.at(0, row), patch.width(), &pixels_.at(x, y + row));
   }
@@ -71,8 +77,15 @@ void Texture::paste(const Image& patch, int x, int y) {
   staleBottom_ = std::max(staleBottom_, y + patch.height());
 }
 
+bool Texture::hasLostPixels() const {
+  return pasted_ && pixels_.empty() && context_ != gl::context();
+}
+
 size_t Texture::pixelBytes() const {
-  return static_cast<size_t>(pixels_.width()) * pixels_.height() * sizeof(Color4B);
+  size_t bytes = static_cast<size_t>(pixels_.width()) * pixels_.height() * sizeof(Color4B);
+  for (const Patch& patch : patches_)
+    bytes += patch.pixels.width() * patch.pixels.height() * sizeof(Color4B);
+  return bytes;
 }
 
 size_t Texture::uploadedBytes() const {
@@ -110,7 +123,13 @@ void Texture::bind() {
   drawnInFrame_ = framesDrawn;
   if (context_ != gl::context()) upload();
   glBindTexture(GL_TEXTURE_2D, name_);
-  if (staleBottom_ > 0) sendRows(pixels_, staleTop_, std::exchange(staleBottom_, 0));
+  if (staleBottom_ > 0) {
+    const int top = staleTop_;
+    sendRows(pixels_, top, std::exchange(staleBottom_, 0), 0, top);
+  }
+  for (const Patch& patch : std::exchange(patches_, {})) {
+    sendRows(patch.pixels, 0, patch.pixels.height(), patch.x, patch.y);
+  }
   if (std::exchange(wrapStale_, false)) {
     const GLint wrap = repeating_ ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
@@ -123,16 +142,22 @@ void Texture::upload() {
   mipmapped_ = false;
   wrapStale_ = true;
   staleBottom_ = 0;
-  if (pixels_.empty()) pixels_ = Image::load(path_);
+  if (pixels_.empty() && !path_.empty()) pixels_ = Image::load(path_);
+  if (pixels_.empty() && pasted_) {
+    // What was pasted went with the other context.
+    pixels_ = Image(width_, height_);
+    patches_.clear();
+  }
   if (pixels_.empty()) pixels_ = Image(1, 1);
 
   glGenTextures(1, &name_);
   glBindTexture(GL_TEXTURE_2D, name_);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixels_.width(), pixels_.height(), 0, GL_RGBA,
                GL_UNSIGNED_BYTE, nullptr);
-  sendRows(pixels_, 0, pixels_.height());
+  sendRows(pixels_, 0, pixels_.height(), 0, 0);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  if (pasted_) pixels_ = {};
   if (path_.empty()) return;
 
   pixels_ = {};

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/render/image.h"
 #include "engine/scene/ref.h"
@@ -24,8 +25,12 @@ class Texture : public Ref {
   int height() const { return height_; }
   /// Repeats in both directions instead of ending at its edge.
   void setRepeating(bool repeating);
-  /// Writes `patch` with its top left corner at (x, y). Only for a texture without a path.
+  /// Writes `patch` with its top left corner at (x, y). Only for a texture without a path. Such a
+  /// texture keeps no copy of its pixels once GL has them: a patch goes to GL at the next bind, and
+  /// in another GL context the texture starts clear (see `hasLostPixels`).
   void paste(const Image& patch, int x, int y);
+  /// Whether it has been pasted into and starts clear in the current GL context.
+  bool hasLostPixels() const;
 
   /// Binds it to the active texture unit, uploading what has changed. Needs the GL context.
   void bind();
@@ -60,6 +65,14 @@ class Texture : public Ref {
   int context_ = 0;
   bool mipmapped_ = false;
   unsigned long drawnInFrame_ = 0;
+  /// What was pasted since the copy in memory went, for the next bind.
+  struct Patch {
+    Image pixels;
+    int x;
+    int y;
+  };
+  std::vector<Patch> patches_;
+  bool pasted_ = false;
   bool repeating_ = false;
   bool wrapStale_ = true;
   int staleTop_ = 0;
