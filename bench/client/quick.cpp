@@ -202,6 +202,10 @@ void TableMemory(benchmark::State& state) {
       largestTable = std::max(largestTable, settle(std::to_string(static_cast<int>(sign))));
       journey.LeaveTable();
     }
+    // A table gives way to its sign's rooms; the lobby's own page lies one or two pages back.
+    for (int page = 0; page < 2 && journey.Find("Button_back"); ++page) {
+      journey.TapWhenReady("Button_back");
+    }
     lobbyAgain = settle("lobby again");
   }
   state.counters["largest table MB"] = largestTable;
