@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <memory>
@@ -29,11 +30,19 @@ Surface decode(const std::string& path) {
   return {surface, SDL_FreeSurface};
 }
 
+/// No PNG or JPEG that the client draws comes near it; a header that claims more is no picture.
+constexpr uint32_t kLargestSide = 1 << 16;
+
 /// A big-endian number of two or four bytes.
-int bigEndian(const unsigned char* bytes, int count) {
-  int value = 0;
+uint32_t bigEndian(const unsigned char* bytes, int count) {
+  uint32_t value = 0;
   for (int i = 0; i < count; ++i) value = value << 8 | bytes[i];
   return value;
+}
+
+std::optional<PixelSize> sized(uint32_t width, uint32_t height) {
+  if (width == 0 || height == 0 || width > kLargestSide || height > kLargestSide) return {};
+  return PixelSize{static_cast<int>(width), static_cast<int>(height)};
 }
 
 std::optional<PixelSize> measurePng(std::istream& file) {
@@ -43,7 +52,7 @@ std::optional<PixelSize> measurePng(std::istream& file) {
   std::array<unsigned char, 24> head{};
   if (!file.read(reinterpret_cast<char*>(head.data()), head.size())) return {};
   if (!std::equal(kStart.begin(), kStart.end(), head.begin())) return {};
-  return PixelSize{bigEndian(&head[16], 4), bigEndian(&head[20], 4)};
+  return sized(bigEndian(&head[16], 4), bigEndian(&head[20], 4));
 }
 
 /// Walks the segments up to the first frame header.
@@ -55,13 +64,13 @@ std::optional<PixelSize> measureJpeg(std::istream& file) {
   }
   while (file.read(reinterpret_cast<char*>(marker.data()), marker.size()) && marker[0] == 0xff) {
     const int kind = marker[1];
-    const int length = bigEndian(&marker[2], 2);
+    const auto length = static_cast<int>(bigEndian(&marker[2], 2));
     const bool isFrame =
         kind >= 0xc0 && kind <= 0xcf && kind != 0xc4 && kind != 0xc8 && kind != 0xcc;
     if (isFrame) {
       std::array<unsigned char, 5> frame{};
       if (!file.read(reinterpret_cast<char*>(frame.data()), frame.size())) return {};
-      return PixelSize{bigEndian(&frame[3], 2), bigEndian(&frame[1], 2)};
+      return sized(bigEndian(&frame[3], 2), bigEndian(&frame[1], 2));
     }
     if (length < 2 || !file.seekg(length - 2, std::ios::cur)) return {};
   }
@@ -95,7 +104,6 @@ std::optional<PixelSize> Image::measure(const std::string& path) {
     file.seekg(0);
     size = measureJpeg(file);
   }
-  if (size && (size->width <= 0 || size->height <= 0)) return {};
   return size;
 }
 

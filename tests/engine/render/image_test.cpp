@@ -28,6 +28,9 @@ TEST(ImageTest, ItsSizeComesFromTheHeaderOfAPngOrAJpegAndOfNothingElse) {
       {jpeg, std::pair(6, 41)},
       {folder.Write("text.png", "not a picture at all"), std::nullopt},
       {folder.Write("cut.png", "\x89PNG\r\n\x1a\n"), std::nullopt},
+      {folder.Write("huge.png",
+                    std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\x80\0\0\0\0\0\0\x01", 24)),
+       std::nullopt},
       {folder.Write("cut.jpg", std::string("\xff\xd8\xff\xe0\x00\x10JFIF", 10)), std::nullopt},
       {folder.Path() + "/absent.png", std::nullopt},
   };
