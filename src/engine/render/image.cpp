@@ -85,6 +85,16 @@ Image::Image(int width, int height, Color4B fill)
 Image Image::load(const std::string& path) {
   const Surface decoded = decode(path);
   if (!decoded) return {};
+  const uint32_t format = decoded->format->format;
+  if (format == SDL_PIXELFORMAT_RGBA32 || format == SDL_PIXELFORMAT_RGB24) {
+    // Straight into place: a sheet is large, and a copy in between would be as large again.
+    Image image(decoded->w, decoded->h);
+    if (SDL_ConvertPixels(decoded->w, decoded->h, format, decoded->pixels, decoded->pitch,
+                          SDL_PIXELFORMAT_RGBA32, image.data(),
+                          decoded->w * sizeof(Color4B)) == 0) {
+      return image;
+    }
+  }
   const Surface rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0),
                      SDL_FreeSurface);
   if (!rgba) return {};

@@ -35,6 +35,15 @@ void sendRows(const Image& pixels, int top, int bottom, int x, int y) {
                   premultiplied.get());
 }
 
+/// Sends all of `pixels`, which are premultiplied in their place.
+void sendPremultiplying(Image& pixels) {
+  const int pitch = pixels.width() * static_cast<int>(sizeof(Color4B));
+  SDL_PremultiplyAlpha(pixels.width(), pixels.height(), SDL_PIXELFORMAT_ARGB8888, pixels.data(),
+                       pitch, SDL_PIXELFORMAT_ARGB8888, pixels.data(), pitch);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, pixels.width(), pixels.height(), GL_RGBA,
+                  GL_UNSIGNED_BYTE, pixels.data());
+}
+
 }  // namespace
 
 Texture::Texture(Image pixels, std::string path)
@@ -154,14 +163,17 @@ void Texture::upload() {
   glBindTexture(GL_TEXTURE_2D, name_);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixels_.width(), pixels_.height(), 0, GL_RGBA,
                GL_UNSIGNED_BYTE, nullptr);
-  sendRows(pixels_, 0, pixels_.height(), 0, 0);
+  // Pixels that GL alone keeps are premultiplied in their place, without a copy.
+  const bool keepsNoCopy = pasted_ || !path_.empty();
+  if (keepsNoCopy) {
+    sendPremultiplying(pixels_);
+    pixels_ = {};
+  } else {
+    sendRows(pixels_, 0, pixels_.height(), 0, 0);
+  }
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  if (pasted_) pixels_ = {};
-  if (path_.empty()) return;
-
-  pixels_ = {};
-  if (!gl::hasMipmaps()) return;
+  if (path_.empty() || !gl::hasMipmaps()) return;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kSmallestMipmap);
   glGenerateMipmap(GL_TEXTURE_2D);
   mipmapped_ = true;
