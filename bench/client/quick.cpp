@@ -166,11 +166,11 @@ void TableMemory(benchmark::State& state) {
   std::printf("%-14s %8s %8s %8s %8s %6s %6s %6s %6s %6s %6s  %s\n", "screen", "resident",
               "private", "textures", "in-mem", "glyphs", "sounds", "fonts", "models", "pools",
               "rest", "heap  largest textures");
-  std::printf("start private %.1f\n", StatusMegabytes("RssAnon"));
   for ([[maybe_unused]] auto round : state) {
+    // What a GL window takes before there is any client.
     journey.Capture();
-    std::printf("window private %.1f heap %.1f\n", StatusMegabytes("RssAnon"),
-                MeasureOwners().heap);
+    std::printf("%-14s %8.1f %8.1f\n", "window alone", StatusMegabytes("VmRSS"),
+                StatusMegabytes("RssAnon"));
     journey.Launch();
     journey.Await("the login scene", [&] { return journey.CanTap("Button_Login"); });
     const auto settle = [&](const std::string& name) {
