@@ -1,17 +1,27 @@
 // The budgets of the whole client: the login scene within a second of the launch, a table entered
-// within 200 ms of the UI thread, and under 300 MB at any table. Each runs the client in front of
-// the practice hall in this process, and draws the first frame of what it measures, as the window
-// would.
+// within 200 ms of the UI thread, at most 100 MB of private memory at any table and 70 MB at the
+// login scene and in the lobby. Each runs the client in front of the practice hall in this process,
+// and draws the first frame of what it measures, as the window would.
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <string>
+#include <vector>
 
+#include "core/format.h"
+#include "core/memory_pool.h"
+#include "engine/audio/audio.h"
+#include "engine/render/font.h"
 #include "engine/render/image.h"
 #include "engine/render/pictures.h"
+#include "engine/render/texture.h"
 #include "engine/scene/director.h"
+#include "engine/three_d/model.h"
 #include "tests/support/wanderer/wanderer.h"
 
 namespace {
@@ -105,24 +115,102 @@ void EnterTable(benchmark::State& state) {
   state.counters["slowest ms"] = slowest * 1000;
 }
 
-/// The resident memory of this process, hall and all, at each table of a tour of them all, with
-/// frames drawn: pictures stay loaded, so the last tables are the heaviest.
+constexpr double kMegabyte = 1 << 20;
+
+/// What the client holds, by owner, in megabytes.
+struct Owners {
+  double textures = 0;
+  double texturesInMemory = 0;
+  double glyphPages = 0;
+  double sounds = 0;
+  double fonts = 0;
+  double models = 0;
+  double pools = 0;
+  double heap = 0;
+  /// The files of the textures, largest first.
+  std::vector<std::pair<double, std::string>> sheets;
+};
+
+Owners MeasureOwners() {
+  Owners owners;
+  engine::Texture::forEach([&](const engine::Texture& texture) {
+    const double bytes = (texture.uploadedBytes() + texture.pixelBytes()) / kMegabyte;
+    owners.texturesInMemory += texture.pixelBytes() / kMegabyte;
+    if (texture.path().empty()) {
+      owners.glyphPages += bytes;
+      return;
+    }
+    owners.textures += bytes;
+    const std::string& path = texture.path();
+    owners.sheets.emplace_back(bytes, path.substr(path.find("/res/") + 5));
+  });
+  std::sort(owners.sheets.rbegin(), owners.sheets.rend());
+  owners.sounds = engine::audio().decodedBytes() / kMegabyte;
+  owners.fonts = engine::Font::loadedBytes() / kMegabyte;
+  owners.models = engine::Model::loadedBytes() / kMegabyte;
+  owners.pools = PooledBytes() / kMegabyte;
+  const struct mallinfo2 heap = mallinfo2();
+  owners.heap = (heap.uordblks + heap.hblkhd) / kMegabyte;
+  return owners;
+}
+
+/// The resident and private memory of this process, hall and all, at the login scene, in the
+/// lobby, at each table of a tour of them all and in the lobby again, with frames drawn and the
+/// sound device open, as in the window; and what took it.
 void TableMemory(benchmark::State& state) {
   Wanderer journey;
-  journey.SignIn();
-  double largest = 0;
+  engine::audio().open();
+  double largestTable = 0;
+  double firstLobby = 0;
+  double lobbyAgain = 0;
+  std::printf("%-14s %8s %8s %8s %8s %6s %6s %6s %6s %6s %6s  %s\n", "screen", "resident",
+              "private", "textures", "in-mem", "glyphs", "sounds", "fonts", "models", "pools",
+              "rest", "heap  largest textures");
   for ([[maybe_unused]] auto round : state) {
-    for (const hall::Sign sign : Wanderer::Signs()) {
-      journey.EnterTable(sign);
+    // What a GL window takes before there is any client.
+    journey.Capture();
+    std::printf("%-14s %8.1f %8.1f\n", "window alone", StatusMegabytes("VmRSS"),
+                StatusMegabytes("RssAnon"));
+    journey.Launch();
+    journey.Await("the login scene", [&] { return journey.CanTap("Button_Login"); });
+    const auto settle = [&](const std::string& name) {
       for (float stayed = 0; stayed < kStaySeconds; stayed += 1) {
         journey.Wait(1);
         journey.Capture();
       }
-      largest = std::max(largest, StatusMegabytes("VmRSS"));
+      const double resident = StatusMegabytes("VmRSS");
+      const double anonymous = StatusMegabytes("RssAnon");
+      const Owners owners = MeasureOwners();
+      const double known = owners.textures + owners.glyphPages + owners.sounds + owners.fonts +
+                           owners.models + owners.pools;
+      std::string largest;
+      for (size_t i = 0; i < std::min<size_t>(4, owners.sheets.size()); ++i) {
+        largest += Format(" %s %.1f", owners.sheets[i].second.c_str(), owners.sheets[i].first);
+      }
+      std::printf("%-14s %8.1f %8.1f %8.1f %8.1f %6.1f %6.1f %6.1f %6.1f %6.1f %6.1f %6.1f %s\n",
+                  name.c_str(), resident, anonymous, owners.textures, owners.texturesInMemory,
+                  owners.glyphPages, owners.sounds, owners.fonts, owners.models, owners.pools,
+                  anonymous - known, owners.heap, largest.c_str());
+      std::fflush(stdout);
+      return anonymous;
+    };
+    settle("login");
+    journey.SignIn();
+    firstLobby = settle("lobby");
+    for (const hall::Sign sign : Wanderer::Signs()) {
+      journey.EnterTable(sign);
+      largestTable = std::max(largestTable, settle(std::to_string(static_cast<int>(sign))));
       journey.LeaveTable();
     }
+    // A table gives way to its sign's rooms; the lobby's own page lies one or two pages back.
+    for (int page = 0; page < 2 && journey.Find("Button_back"); ++page) {
+      journey.TapWhenReady("Button_back");
+    }
+    lobbyAgain = settle("lobby again");
   }
-  state.counters["largest resident MB"] = largest;
+  state.counters["largest table MB"] = largestTable;
+  state.counters["lobby MB"] = firstLobby;
+  state.counters["lobby again MB"] = lobbyAgain;
   state.counters["peak MB"] = StatusMegabytes("VmHWM");
 }
 

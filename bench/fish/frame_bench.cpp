@@ -37,6 +37,10 @@ void FishFrame(benchmark::State& state) {
     engine::director().runFrame(Screen::kFrameSeconds);
   };
   for (int warming = 0; warming < 120; ++warming) frame();
+  if (pond.BulletCount() == 0) {
+    state.SkipWithError("no bullet flies, so the frame would be measured without any");
+    return;
+  }
 
   int mostDrawCalls = 0;
   for ([[maybe_unused]] auto round : state) {

@@ -20,6 +20,8 @@ void CAudioManage::resumeAllEffect() {
 
 void CAudioManage::reloadEffect(std::string_view file) { audio().preloadEffect(file); }
 
+void CAudioManage::releaseEffects() { audio().releaseEffects(); }
+
 void CAudioManage::playMusic(std::string_view file, bool loop) {
   if (isPlayBak) audio().playMusic(file, loop);
 }

@@ -22,6 +22,7 @@ class CAudioManage {
   static void resumeAllEffect();
   /// Loads an effect ahead of its first use.
   static void reloadEffect(std::string_view file);
+  static void releaseEffects();
 
   /// Does nothing while music is switched off.
   static void playMusic(std::string_view file, bool loop);

@@ -48,6 +48,20 @@ class SoundCache {
 
   void clear() { sounds_.clear(); }
 
+  /// Forgets every sound for which `inUse` is false.
+  template <class InUse>
+  void forgetUnless(InUse inUse) {
+    std::erase_if(sounds_,
+                  [&](const auto& entry) { return !entry.second || !inUse(*entry.second); });
+  }
+
+  template <class Measure>
+  size_t bytes(Measure measure) const {
+    size_t sum = 0;
+    for (const auto& [path, sound] : sounds_) sum += sound ? measure(*sound) : 0;
+    return sum;
+  }
+
  private:
   std::map<std::string, std::unique_ptr<Sound, void (*)(Sound*)>> sounds_;
 };
@@ -129,6 +143,16 @@ void Audio::preloadEffect(std::string_view file) {
   if (device_ && !path.empty()) device_->effects.get(path);
 }
 
+void Audio::releaseEffects() {
+  if (!device_) return;
+  device_->effects.forgetUnless([](Mix_Chunk& effect) {
+    for (int channel = 0; channel < kChannels; ++channel) {
+      if (Mix_Playing(channel) && Mix_GetChunk(channel) == &effect) return true;
+    }
+    return false;
+  });
+}
+
 void Audio::stopEffect(EffectId id) {
   for (int channel = 0; device_ && channel < kChannels; ++channel) {
     if (device_->playing[channel].id == id) Mix_HaltChannel(channel);
@@ -183,6 +207,10 @@ void Audio::pauseMusic() {
 void Audio::resumeMusic() {
   if (music_ == MusicState::Paused) music_ = MusicState::Playing;
   if (device_) Mix_ResumeMusic();
+}
+
+size_t Audio::decodedBytes() const {
+  return device_ ? device_->effects.bytes([](const Mix_Chunk& chunk) { return chunk.alen; }) : 0;
 }
 
 bool Audio::isMusicPlaying() const {

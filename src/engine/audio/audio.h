@@ -26,6 +26,8 @@ class Audio {
   /// 0 when the file is missing.
   EffectId playEffect(std::string_view file, bool loop = false);
   void preloadEffect(std::string_view file);
+  /// Forgets the decoded effects that are not playing; they are decoded again when next played.
+  void releaseEffects();
   void stopEffect(EffectId id);
   void stopAllEffects();
   /// Holds the effects that are playing; later ones still play.
@@ -43,6 +45,9 @@ class Audio {
   /// Started, and neither paused nor over.
   bool isMusicPlaying() const;
   void setMusicVolume(float volume);
+
+  /// What the decoded effects take, in bytes; music is read as it plays.
+  size_t decodedBytes() const;
 
   /// Is told of every effect and piece of music that starts, with or without a device.
   void setObserver(Observer observer) { observer_ = std::move(observer); }

@@ -1,6 +1,10 @@
 #include "engine/render/font.h"
 
 #include <SDL_ttf.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <memory>
@@ -44,13 +48,24 @@ GlyphImage trimmed(const SDL_Surface& line, int left, int top) {
 
 }  // namespace
 
-Font& Font::named(std::string_view file) {
+std::map<std::string, std::unique_ptr<Font>, std::less<>>& Font::loaded() {
   static auto* fonts = new std::map<std::string, std::unique_ptr<Font>, std::less<>>;
-  static auto* blank = new Font({});
+  return *fonts;
+}
+
+size_t Font::loadedBytes() {
+  size_t sum = 0;
+  for (const auto& [file, font] : loaded()) sum += font->bytes_.read.size();
+  return sum;
+}
+
+Font& Font::named(std::string_view file) {
+  auto* fonts = &loaded();
+  static auto* blank = new Font(Bytes{});
   if (file.empty()) file = kDefaultFile;
   if (const auto known = fonts->find(file); known != fonts->end()) return *known->second;
 
-  if (std::optional<std::string> bytes = files::read(file)) {
+  if (std::optional<Bytes> bytes = bytesOf(file)) {
     std::unique_ptr<Font> font(new Font(std::move(*bytes)));
     if (font->face(kMeasuringSize)) return *fonts->emplace(file, std::move(font)).first->second;
     reportMiss(Miss::File, file);
@@ -58,7 +73,29 @@ Font& Font::named(std::string_view file) {
   return file == kDefaultFile ? *blank : named(kDefaultFile);
 }
 
-Font::Font(std::string bytes) : bytes_(std::move(bytes)) {
+std::optional<Font::Bytes> Font::bytesOf(std::string_view file) {
+  const std::string path = files::fullPath(file);
+  if (path.empty()) return {};
+  if (const int descriptor = open(path.c_str(), O_RDONLY); descriptor >= 0) {
+    struct stat status {};
+    void* mapped = fstat(descriptor, &status) == 0 && status.st_size > 0
+                       ? mmap(nullptr, status.st_size, PROT_READ, MAP_PRIVATE, descriptor, 0)
+                       : MAP_FAILED;
+    close(descriptor);
+    // Fonts live as long as the process, and so does the mapping.
+    if (mapped != MAP_FAILED) {
+      return Bytes{{}, {static_cast<const char*>(mapped), static_cast<size_t>(status.st_size)}};
+    }
+  }
+  std::optional<std::string> read = files::read(file);
+  if (!read) return {};
+  Bytes bytes{std::move(*read), {}};
+  bytes.all = bytes.read;
+  return bytes;
+}
+
+Font::Font(Bytes bytes) : bytes_(std::move(bytes)) {
+  if (!bytes_.read.empty()) bytes_.all = bytes_.read;
   if (TTF_Font* measure = face(kMeasuringSize)) {
     baselineDrop_ = (TTF_FontAscent(measure) + TTF_FontDescent(measure)) / 2.0f / kMeasuringSize;
   }
@@ -66,11 +103,11 @@ Font::Font(std::string bytes) : bytes_(std::move(bytes)) {
 
 TTF_Font* Font::face(int size) {
   if (const auto open = faces_.find(size); open != faces_.end()) return open->second;
-  if (bytes_.empty() || (!TTF_WasInit() && TTF_Init() != 0)) return nullptr;
+  if (bytes_.all.empty() || (!TTF_WasInit() && TTF_Init() != 0)) return nullptr;
   if (faces_.size() >= kMostOpenFaces) {
     for (const auto& [oldSize, old] : std::exchange(faces_, {})) TTF_CloseFont(old);
   }
-  SDL_RWops* source = SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size()));
+  SDL_RWops* source = SDL_RWFromConstMem(bytes_.all.data(), static_cast<int>(bytes_.all.size()));
   TTF_Font* opened = TTF_OpenFontRW(source, SDL_TRUE, size);
   if (!opened) return nullptr;
   TTF_SetFontHinting(opened, size == kMeasuringSize ? TTF_HINTING_NONE : TTF_HINTING_LIGHT);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -35,13 +37,25 @@ class Font {
   /// At `size` pixels to the em; no pixels for a blank.
   GlyphImage rasterise(char32_t character, int size);
 
+  /// What the fonts read so far hold of their files in memory, in bytes; a mapped file is the
+  /// system's to page in and out, and counts for nothing.
+  static size_t loadedBytes();
+
  private:
-  explicit Font(std::string bytes);
+  /// The bytes of a file, mapped where the system can, else read.
+  struct Bytes {
+    std::string read;
+    std::string_view all;
+  };
+
+  explicit Font(Bytes bytes);
+  static std::optional<Bytes> bytesOf(std::string_view file);
+  static std::map<std::string, std::unique_ptr<Font>, std::less<>>& loaded();
 
   /// Null when the bytes are no font.
   _TTF_Font* face(int size);
 
-  std::string bytes_;
+  Bytes bytes_;
   std::map<int, _TTF_Font*> faces_;
   std::unordered_map<char32_t, float> advances_;
   float baselineDrop_ = 0;

@@ -43,6 +43,25 @@ GlyphAtlas& GlyphAtlas::instance() {
   return *atlas;
 }
 
+int GlyphAtlas::generation() {
+  if (std::any_of(pages_.begin(), pages_.end(),
+                  [](Texture* page) { return page->hasLostPixels(); })) {
+    startAfresh();
+  }
+  return generation_;
+}
+
+void GlyphAtlas::startAfresh() {
+  for (Texture* page : pages_) {
+    page->retain();
+    page->autorelease();
+  }
+  pages_.clear();
+  glyphs_.clear();
+  x_ = rowTop_ = rowBottom_ = 0;
+  ++generation_;
+}
+
 GlyphAtlas::Glyph GlyphAtlas::glyph(Font& font, char32_t character, int size, float outline) {
   outline = std::min(std::round(outline * 4) / 4, kThickestOutline);
   const std::tuple<const Font*, char32_t, int, float> key{&font, character, size, outline};
@@ -76,15 +95,7 @@ GlyphAtlas::Glyph GlyphAtlas::store(const GlyphImage& image) {
 }
 
 void GlyphAtlas::addPage() {
-  if (pages_.size() == kMostPages) {
-    for (Texture* page : pages_) {
-      page->retain();
-      page->autorelease();
-    }
-    pages_.clear();
-    glyphs_.clear();
-    ++generation_;
-  }
+  if (pages_.size() == kMostPages) startAfresh();
   pages_.emplace_back(create<Texture>(Image(kPageSize, kPageSize)));
   x_ = rowTop_ = rowBottom_ = 0;
 }

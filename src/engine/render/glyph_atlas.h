@@ -32,11 +32,14 @@ class GlyphAtlas {
 
   /// At `size` pixels to the em, thickened all round by `outline` pixels.
   Glyph glyph(Font& font, char32_t character, int size, float outline);
-  int generation() const { return generation_; }
+  /// Starts afresh first when a GL context has taken the pages' pixels with it.
+  int generation();
 
  private:
   Glyph store(const GlyphImage& image);
   void addPage();
+  /// The old pages last to the end of the frame.
+  void startAfresh();
 
   std::map<std::tuple<const Font*, char32_t, int, float>, Glyph> glyphs_;
   std::vector<RefPtr<Texture>> pages_;

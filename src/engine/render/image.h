@@ -1,11 +1,18 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/scene/color.h"
 
 namespace engine {
+
+/// How many pixels wide and high a picture is.
+struct PixelSize {
+  int width = 0;
+  int height = 0;
+};
 
 /// Pixels in memory, row by row from the top.
 class Image {
@@ -15,6 +22,8 @@ class Image {
 
   /// Reads a PNG or JPEG file, whatever its name says; empty when it is neither.
   static Image load(const std::string& path);
+  /// The size of a PNG or JPEG file, from its header alone; empty when it is neither.
+  static std::optional<PixelSize> measure(const std::string& path);
   /// Writes JPEG when the path ends in ".jpg", otherwise PNG. False when that fails.
   bool save(const std::string& path) const;
 

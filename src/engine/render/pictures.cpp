@@ -74,12 +74,19 @@ Texture* Pictures::texture(std::string_view file) {
   if (Texture* known = lookUp(textures_, file)) return known;
   const std::string path = files::fullPath(file);
   if (path.empty()) return nullptr;
-  Image pixels = Image::load(path);
-  if (pixels.empty()) {
+  Texture* texture = nullptr;
+  if (mayChange(file)) {
+    // Read now, for the file may be different by the time it is drawn.
+    if (Image pixels = Image::load(path); !pixels.empty()) {
+      texture = create<Texture>(std::move(pixels), path);
+    }
+  } else if (const std::optional<PixelSize> size = Image::measure(path)) {
+    texture = create<Texture>(*size, path);
+  }
+  if (!texture) {
     reportMiss(Miss::File, file);
     return nullptr;
   }
-  auto* texture = create<Texture>(std::move(pixels), path);
   if (!mayChange(file)) textures_.emplace(file, texture);
   return texture;
 }

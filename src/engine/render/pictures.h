@@ -30,9 +30,11 @@ class SpriteFrame : public Ref {
   Size size_;
 };
 
-/// The cache of textures, sheets and frames. Resources stay loaded; a file given by its absolute
-/// path may change, and is read anew each time. Whatever cannot be had is null and is reported as
-/// a miss. One per process; UI thread only.
+/// The cache of textures, sheets and frames. Resources stay known; a picture file is read when it
+/// is first drawn, and its pixels go when a new scene does not draw it in its first frame (see
+/// `Texture::releaseUndrawnSince`). A file given by its absolute path may change, and is read anew
+/// each time. Whatever cannot be had is null and is reported as a miss. One per process; UI thread
+/// only.
 class Pictures {
  public:
   static Pictures& instance();

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/render/rasteriser.h"
+#include "engine/render/texture.h"
 #include "engine/scene/camera.h"
 
 namespace engine {
@@ -43,6 +44,7 @@ float Renderer::setGlobalZOrder(float zOrder) {
 }
 
 void Renderer::rasterise(const Rect& viewport) {
+  Texture::countFrame();
   Rasteriser* rasteriser = Rasteriser::current();
   if (!rasteriser) return;
   rasteriser->begin(*camera_, viewport);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <set>
 
 #include "engine/render/gl_context.h"
 
@@ -14,16 +15,33 @@ namespace {
 /// In smaller mipmaps the frames of a sheet would run into each other.
 constexpr int kSmallestMipmap = 2;
 
-/// Sends the rows from `top` up to `bottom` to the bound texture, premultiplied.
-void sendRows(const Image& pixels, int top, int bottom) {
+std::set<Texture*>& alive() {
+  static auto* textures = new std::set<Texture*>;
+  return *textures;
+}
+
+unsigned long framesDrawn = 0;
+
+/// Sends the rows from `top` up to `bottom` to the bound texture, premultiplied, with the first at
+/// (x, y).
+void sendRows(const Image& pixels, int top, int bottom, int x, int y) {
   const int rows = bottom - top;
   const int pitch = pixels.width() * static_cast<int>(sizeof(Color4B));
   const std::unique_ptr<uint8_t[]> premultiplied(new uint8_t[static_cast<size_t>(pitch) * rows]);
   // Red and blue are treated alike, so the format need only be right about where alpha is.
   SDL_PremultiplyAlpha(pixels.width(), rows, SDL_PIXELFORMAT_ARGB8888, &pixels.at(0, top), pitch,
                        SDL_PIXELFORMAT_ARGB8888, premultiplied.get(), pitch);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, pixels.width(), rows, GL_RGBA, GL_UNSIGNED_BYTE,
+  glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, pixels.width(), rows, GL_RGBA, GL_UNSIGNED_BYTE,
                   premultiplied.get());
+}
+
+/// Sends all of `pixels`, which are premultiplied in their place.
+void sendPremultiplying(Image& pixels) {
+  const int pitch = pixels.width() * static_cast<int>(sizeof(Color4B));
+  SDL_PremultiplyAlpha(pixels.width(), pixels.height(), SDL_PIXELFORMAT_ARGB8888, pixels.data(),
+                       pitch, SDL_PIXELFORMAT_ARGB8888, pixels.data(), pitch);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, pixels.width(), pixels.height(), GL_RGBA,
+                  GL_UNSIGNED_BYTE, pixels.data());
 }
 
 }  // namespace
@@ -32,9 +50,17 @@ Texture::Texture(Image pixels, std::string path)
     : pixels_(std::move(pixels)),
       path_(std::move(path)),
       width_(pixels_.width()),
-      height_(pixels_.height()) {}
+      height_(pixels_.height()) {
+  alive().insert(this);
+}
+
+Texture::Texture(PixelSize size, std::string path)
+    : path_(std::move(path)), width_(size.width), height_(size.height) {
+  alive().insert(this);
+}
 
 Texture::~Texture() {
+  alive().erase(this);
   if (name_ != 0 && context_ == gl::context()) glDeleteTextures(1, &name_);
 }
 
@@ -48,6 +74,11 @@ void Texture::setRepeating(bool repeating) {
 }
 
 void Texture::paste(const Image& patch, int x, int y) {
+  pasted_ = true;
+  if (pixels_.empty()) {
+    patches_.push_back({patch, x, y});
+    return;
+  }
   for (int row = 0; row < patch.height(); ++row) {
     std::copy_n(&patch.at(0, row), patch.width(), &pixels_.at(x, y + row));
   }
@@ -55,10 +86,59 @@ void Texture::paste(const Image& patch, int x, int y) {
   staleBottom_ = std::max(staleBottom_, y + patch.height());
 }
 
+bool Texture::hasLostPixels() const {
+  return pasted_ && pixels_.empty() && context_ != gl::context();
+}
+
+size_t Texture::pixelBytes() const {
+  size_t bytes = static_cast<size_t>(pixels_.width()) * pixels_.height() * sizeof(Color4B);
+  for (const Patch& patch : patches_)
+    bytes += patch.pixels.width() * patch.pixels.height() * sizeof(Color4B);
+  return bytes;
+}
+
+size_t Texture::uploadedBytes() const {
+  if (context_ == 0 || context_ != gl::context()) return 0;
+  size_t bytes = 0;
+  for (int level = 0, width = width_, height = height_; level <= (mipmapped_ ? kSmallestMipmap : 0);
+       ++level, width = std::max(1, width / 2), height = std::max(1, height / 2)) {
+    bytes += static_cast<size_t>(width) * height * sizeof(Color4B);
+  }
+  return bytes;
+}
+
+void Texture::forEach(const std::function<void(const Texture&)>& visit) {
+  for (const Texture* texture : alive()) visit(*texture);
+}
+
+void Texture::countFrame() { ++framesDrawn; }
+
+unsigned long Texture::framesCounted() { return framesDrawn; }
+
+void Texture::releaseUndrawnSince(unsigned long frame) {
+  for (Texture* texture : alive()) {
+    if (!texture->path_.empty() && texture->drawnInFrame_ < frame) texture->release();
+  }
+}
+
+void Texture::release() {
+  pixels_ = {};
+  if (name_ != 0 && context_ == gl::context()) glDeleteTextures(1, &name_);
+  name_ = 0;
+  context_ = 0;
+}
+
 void Texture::bind() {
+  drawnInFrame_ = framesDrawn;
   if (context_ != gl::context()) upload();
   glBindTexture(GL_TEXTURE_2D, name_);
-  if (staleBottom_ > 0) sendRows(pixels_, staleTop_, std::exchange(staleBottom_, 0));
+  if (staleBottom_ > 0) {
+    const int top = staleTop_;
+    sendRows(pixels_, top, std::exchange(staleBottom_, 0), 0, top);
+  }
+  for (const Patch& patch : std::exchange(patches_, {})) {
+    sendRows(patch.pixels, 0, patch.pixels.height(), patch.x, patch.y);
+  }
   if (std::exchange(wrapStale_, false)) {
     const GLint wrap = repeating_ ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
@@ -68,24 +148,35 @@ void Texture::bind() {
 
 void Texture::upload() {
   context_ = gl::context();
+  mipmapped_ = false;
   wrapStale_ = true;
   staleBottom_ = 0;
-  if (pixels_.empty()) pixels_ = Image::load(path_);
+  if (pixels_.empty() && !path_.empty()) pixels_ = Image::load(path_);
+  if (pixels_.empty() && pasted_) {
+    // What was pasted went with the other context.
+    pixels_ = Image(width_, height_);
+    patches_.clear();
+  }
   if (pixels_.empty()) pixels_ = Image(1, 1);
 
   glGenTextures(1, &name_);
   glBindTexture(GL_TEXTURE_2D, name_);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixels_.width(), pixels_.height(), 0, GL_RGBA,
                GL_UNSIGNED_BYTE, nullptr);
-  sendRows(pixels_, 0, pixels_.height());
+  // Pixels that GL alone keeps are premultiplied in their place, without a copy.
+  const bool keepsNoCopy = pasted_ || !path_.empty();
+  if (keepsNoCopy) {
+    sendPremultiplying(pixels_);
+    pixels_ = {};
+  } else {
+    sendRows(pixels_, 0, pixels_.height(), 0, 0);
+  }
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  if (path_.empty()) return;
-
-  pixels_ = {};
-  if (!gl::hasMipmaps()) return;
+  if (path_.empty() || !gl::hasMipmaps()) return;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kSmallestMipmap);
   glGenerateMipmap(GL_TEXTURE_2D);
+  mipmapped_ = true;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
 }
 

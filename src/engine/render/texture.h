@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/render/image.h"
 #include "engine/scene/ref.h"
@@ -13,6 +15,8 @@ class Texture : public Ref {
  public:
   /// With a `path` to read them from again, the pixels are not kept once GL has them.
   explicit Texture(Image pixels, std::string path = {});
+  /// A picture file of that size, read when it is first drawn.
+  Texture(PixelSize size, std::string path);
 
   /// One white pixel, for plain colour.
   static Texture& white();
@@ -21,17 +25,37 @@ class Texture : public Ref {
   int height() const { return height_; }
   /// Repeats in both directions instead of ending at its edge.
   void setRepeating(bool repeating);
-  /// Writes `patch` with its top left corner at (x, y). Only for a texture without a path.
+  /// Writes `patch` with its top left corner at (x, y). Only for a texture without a path. Such a
+  /// texture keeps no copy of its pixels once GL has them: a patch goes to GL at the next bind, and
+  /// in another GL context the texture starts clear (see `hasLostPixels`).
   void paste(const Image& patch, int x, int y);
+  /// Whether it has been pasted into and starts clear in the current GL context.
+  bool hasLostPixels() const;
 
   /// Binds it to the active texture unit, uploading what has changed. Needs the GL context.
   void bind();
+
+  /// The file it was read from; empty for pixels made in memory.
+  const std::string& path() const { return path_; }
+  /// What it holds in memory and, once uploaded, in GL, mipmaps included.
+  size_t pixelBytes() const;
+  size_t uploadedBytes() const;
+  /// Calls `visit` for every texture alive, so that memory can be told by owner.
+  static void forEach(const std::function<void(const Texture&)>& visit);
+
+  /// Counts the frames drawn; the renderer calls it as it starts one.
+  static void countFrame();
+  static unsigned long framesCounted();
+  /// Lets go of the pixels, in memory and in GL, of every texture read from a file that no frame
+  /// since `frame` has drawn: what is not on the screen. The next draw reads the file again.
+  static void releaseUndrawnSince(unsigned long frame);
 
  protected:
   ~Texture() override;
 
  private:
   void upload();
+  void release();
 
   Image pixels_;
   std::string path_;
@@ -39,6 +63,16 @@ class Texture : public Ref {
   int height_;
   unsigned name_ = 0;
   int context_ = 0;
+  bool mipmapped_ = false;
+  unsigned long drawnInFrame_ = 0;
+  /// What was pasted since the copy in memory went, for the next bind.
+  struct Patch {
+    Image pixels;
+    int x;
+    int y;
+  };
+  std::vector<Patch> patches_;
+  bool pasted_ = false;
   bool repeating_ = false;
   bool wrapStale_ = true;
   int staleTop_ = 0;

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/io/heap.h"
 #include "engine/io/ui_thread.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/renderer.h"
+#include "engine/render/texture.h"
 
 namespace engine {
 namespace {
@@ -14,7 +16,9 @@ constexpr Size kDefaultDesignSize{1136, 640};
 
 }  // namespace
 
-Director::Director() : camera_(kDefaultDesignSize), renderer_(std::make_unique<Renderer>()) {}
+Director::Director() : camera_(kDefaultDesignSize), renderer_(std::make_unique<Renderer>()) {
+  heap::mapLargeBlocks();
+}
 
 Director::~Director() = default;
 
@@ -52,6 +56,13 @@ void Director::changeScene() {
   running_ = topmost();
   drainReleasePool();
   if (running_) running_->onEnter();
+  firstFrameOfScene_ = Texture::framesCounted() + 1;
+}
+
+void Director::releaseWhatIsNotShown() {
+  if (firstFrameOfScene_ == 0 || Texture::framesCounted() < firstFrameOfScene_) return;
+  Texture::releaseUndrawnSince(std::exchange(firstFrameOfScene_, 0));
+  heap::returnFreePages();
 }
 
 void Director::setNotificationNode(Node* node) {
@@ -101,11 +112,13 @@ void Director::drawFrame(Raster raster) {
   if (notificationNode_) notificationNode_->visit(*renderer_, {}, false);
   if (raster == Raster::Draw) renderer_->rasterise(viewport());
   renderer_->runFrameCallbacks();
+  releaseWhatIsNotShown();
 }
 
 Image Director::screenshot() {
   RenderTexture target(viewport().size);
   if (running_) target.render(*running_);
+  releaseWhatIsNotShown();
   return target.image();
 }
 

@@ -80,6 +80,8 @@ class Director {
 
   void changeScene();
   void drawFrame(Raster raster);
+  /// After the first frame of a new scene, lets go of the pictures that it does not show.
+  void releaseWhatIsNotShown();
 
   Camera camera_;
   Size frameSize_;
@@ -92,6 +94,8 @@ class Director {
   float animationInterval_ = 1.0f / 60;
   bool animating_ = true;
   bool ended_ = false;
+  /// The first frame drawn of the scene that came last, once it is due.
+  unsigned long firstFrameOfScene_ = 0;
 };
 
 inline Director& director() { return Director::instance(); }

@@ -50,6 +50,10 @@ class Mesh : public Ref {
   int vertexSize() const { return static_cast<int>(floatsPerVertex_ * sizeof(float)); }
   /// Of 16 bits each, three for each triangle.
   int indexCount() const { return static_cast<int>(indices_.size()); }
+  /// What it holds of vertices and indices.
+  size_t bytes() const {
+    return vertices_.size() * sizeof(float) + indices_.size() * sizeof(uint16_t);
+  }
   /// The GL names of the buffers in the current context, which are uploaded first where needed.
   unsigned vertexBuffer();
   unsigned indexBuffer();

@@ -9,8 +9,23 @@
 
 namespace engine {
 
+namespace {
+
+std::map<std::string, RefPtr<Model>, std::less<>>& loaded() {
+  static auto* models = new std::map<std::string, RefPtr<Model>, std::less<>>;
+  return *models;
+}
+
+}  // namespace
+
+size_t Model::loadedBytes() {
+  size_t sum = 0;
+  for (const auto& [file, model] : loaded()) sum += model->mesh().bytes();
+  return sum;
+}
+
 Model* Model::load(std::string_view file) {
-  static auto* cache = new std::map<std::string, RefPtr<Model>, std::less<>>;
+  auto* cache = &loaded();
   if (const auto found = cache->find(file); found != cache->end()) return found->second;
   const std::optional<std::string> bytes = files::read(file);
   Model* model = bytes ? readGltf(*bytes, std::string(file)) : nullptr;

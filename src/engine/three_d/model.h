@@ -25,6 +25,9 @@ class Model : public Ref {
   const Skin* skin() const { return skin_.get(); }
   bool hasAnimation() const;
 
+  /// What the models read so far hold of vertices and indices, in bytes.
+  static size_t loadedBytes();
+
  protected:
   ~Model() override;
 

@@ -43,10 +43,12 @@ void CSceneGame::onEnter() {
 void CSceneGame::onExit() {
   CAudioManage::stopMusic(true);
   CSceneChat::onExit();
-  // The pictures that only the table drew go once it has, unless a table follows at once: that one
-  // has loaded sheets that it has yet to draw from.
+  // The pictures and sounds that only the table used go once it has, unless a table follows at
+  // once: that one has loaded sheets and sounds that it has yet to use.
   engine::runOnUiThread([] {
-    if (!uicommon::GetCurrentScene<CSceneGame>()) engine::pictures().removeUnused();
+    if (uicommon::GetCurrentScene<CSceneGame>()) return;
+    engine::pictures().removeUnused();
+    CAudioManage::releaseEffects();
   });
 }
 

@@ -61,5 +61,24 @@ TEST_F(AudioTest, AFloodOfEffectsSparesTheLoopAndAnOldIdStopsNothingNew) {
   EXPECT_EQ(Mix_Playing(-1), 0);
 }
 
+TEST_F(AudioTest, ReleasingForgetsTheEffectsThatArePlayingNoMore) {
+  ASSERT_TRUE(open("dummy"));
+  audio().playEffect(kChips);
+  const Audio::EffectId loop = audio().playEffect(kClick, true);
+  audio().stopAllEffects();
+  const size_t both = audio().decodedBytes();
+  audio().playEffect(kClick, true);
+  audio().releaseEffects();
+  const size_t click = audio().decodedBytes();
+  EXPECT_GT(click, 0u);
+  EXPECT_LT(click, both);
+
+  audio().stopEffect(loop + 1);
+  audio().releaseEffects();
+  EXPECT_EQ(audio().decodedBytes(), 0u);
+  EXPECT_NE(audio().playEffect(kClick), 0u);
+  EXPECT_EQ(audio().decodedBytes(), click) << "decoded again when next played";
+}
+
 }  // namespace
 }  // namespace engine

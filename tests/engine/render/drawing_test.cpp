@@ -220,6 +220,32 @@ TEST_F(DrawingTest, ASheetsFramesAreFoundByNameAndWhatIsMissingIsReported) {
   EXPECT_EQ(pixel(5, 15), kRed);
 }
 
+TEST_F(DrawingTest, ANewScenesFirstFrameLetsGoOfWhatItDoesNotShowUntilItIsShownAgain) {
+  const TemporaryFolder folder;
+  files::addSearchPath(folder.Path());
+  ASSERT_TRUE(Image(10, 10, kRed).save(folder.Path() + "/kept.png"));
+  ASSERT_TRUE(Image(10, 10, kGreen).save(folder.Path() + "/left.jpg"));
+  sprite(scene(), "kept.png");
+  sprite(scene(), "left.jpg")->setPosition(10, 0);
+  shoot();
+  Texture* kept = pictures().texture("kept.png");
+  Texture* left = pictures().texture("left.jpg");
+  EXPECT_GT(left->uploadedBytes(), 0u);
+
+  director().replaceScene(create<Scene>());
+  frame();
+  sprite(scene(), "kept.png");
+  shoot();
+  EXPECT_GT(kept->uploadedBytes(), 0u);
+  EXPECT_EQ(left->uploadedBytes() + left->pixelBytes(), 0u);
+  EXPECT_EQ(pictures().texture("left.jpg"), left) << "the cache still knows it";
+
+  sprite(scene(), "left.jpg")->setPosition(10, 0);
+  shoot();
+  EXPECT_EQ(pixel(5, 5), kRed);
+  EXPECT_THAT(pixel(15, 5), IsColor(0, 255, 0));
+}
+
 TEST_F(DrawingTest, WhatNothingHoldsIsForgottenAndASheetGoesWholeOrNotAtAll) {
   const TemporaryFolder folder;
   files::addSearchPath(folder.Path());
@@ -239,6 +265,8 @@ TEST_F(DrawingTest, WhatNothingHoldsIsForgottenAndASheetGoesWholeOrNotAtAll) {
   sprite(scene(), "held_a.png");
   sprite(scene(), "drawn.png")->setPosition(10, 0);
   ASSERT_TRUE(pictures().picture("dropped.png"));
+  // A picture file is read when it is first drawn.
+  shoot();
   frame();
 
   pictures().removeUnused();

@@ -126,6 +126,28 @@ TEST_F(TextTest, SurvivesAFullAtlasBadBytesAndAMissingFont) {
   EXPECT_THAT(misses_, testing::ElementsAre("font/absent.ttf"));
 }
 
+TEST_F(TextTest, GlyphsLiveInGlAloneAndComeBackInANewContext) {
+  label("牌", 60);
+  const int solid = ink(kWhite).pixels;
+  ASSERT_GT(solid, 0);
+  label("九", 60)->setPosition(400, 200);
+  EXPECT_GT(ink(kWhite).pixels, solid) << "a glyph pasted after the upload is drawn too";
+  size_t inMemory = 0;
+  Texture::forEach([&](const Texture& texture) {
+    if (texture.path().empty()) inMemory += texture.pixelBytes();
+  });
+  EXPECT_LE(inMemory, sizeof(Color4B)) << "only the white pixel keeps a copy";
+
+  std::string error;
+  window_.reset();
+  window_ = Window::open({.offscreen = true}, error);
+  ASSERT_TRUE(window_) << error;
+  director().replaceScene(create<Scene>());
+  frame();
+  label("牌", 60);
+  EXPECT_EQ(ink(kWhite).pixels, solid);
+}
+
 TEST_F(TextTest, AtlasFiguresComeFromTheirCells) {
   const TemporaryFolder folder;
   Image cells(2, 2);

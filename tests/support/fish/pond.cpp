@@ -23,6 +23,9 @@ void Register(CElement& element, int32_t id) {
 Pond::Pond(int ownSeat) : client_({}) {
   InitBufferTable();
   CMainEvent::CreateInstance();
+  // An earlier client in the same process may have left the end of its connection queued, which
+  // clears every object: it is delivered before this table makes its own.
+  Step();
   CConfig::SetValue("character_id", PlayerAt(ownSeat));
   for (int seat = 0; seat < kSeats; ++seat) {
     Ref<CPlayerElement> player = CPlayerElement::CreateInstance();
