@@ -4,10 +4,12 @@
 # question the program ends with 0 at once. $3 is where the screenshot of the question goes.
 set -euo pipefail
 
-if ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null; then
-  echo "Xvfb and xdotool are needed"
-  exit 77
-fi
+for tool in Xvfb xdotool import; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "$tool is missing: scripts/packages.txt lists it, and ./test installs it"
+    exit 1
+  fi
+done
 
 work=$(mktemp -d)
 pids=()
@@ -16,6 +18,9 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
+trap 'exit 129' HUP
+trap 'exit 130' INT
+trap 'exit 143' TERM
 
 coproc hall { exec "$2" --web-port 0 --seed 3; }
 pids+=($!)
@@ -58,7 +63,7 @@ sleep 5
 xdotool mouseup 1
 xdotool key --window "$window" Escape
 sleep 1
-[ -n "${3:-}" ] && import -window "$window" "$3" 2>/dev/null || true
+if [ -n "${3:-}" ]; then import -window "$window" "$3"; fi
 
 tap 703 441 0
 for _ in $(seq 50); do
