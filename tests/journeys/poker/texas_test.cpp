@@ -212,6 +212,20 @@ TEST_F(Texas, AfterALostConnectionTheHandIsDrawnAsItStood) {
   LeaveWithTheQuestion();
 }
 
+TEST_F(Texas, ASeatIsNamedByItsHandOnlyOnceTheCardsLieThere) {
+  SitDown({10000, 8000, 12000, 9000, 7000, 15000, 6000},
+          "As Ks 7d 2c Qh Qd 8c 3d 9h 4c Jd Tc 6s 5h Qs 9s 2h 4s Kd");
+  const std::string nickname = SeatText(4, "Label_Name");
+  Await("the own cards", [&] {
+    if (HandAt(4).empty()) {
+      EXPECT_EQ(SeatText(4, "Label_Name"), nickname) << "before the deal";
+    }
+    return HandAt(4) == "As Ks";
+  });
+  Step(2);
+  EXPECT_EQ(SeatText(4, "Label_Name"), "高牌");
+}
+
 TEST_F(Texas, HelpChatAndMoreGoldAreAtHand) {
   SitDown({9000, 9000, 9000});
   AwaitOwnTurn();
