@@ -26,11 +26,11 @@ elseif(TIVRA_SANITIZER STREQUAL "thread")
   add_link_options(-fsanitize=thread)
 endif()
 
-# Lets the fuzzers see which branches of a library an input takes. Only the client's own count: the
-# engine's, which every frame takes, would drown them.
+# Lets the fuzzers see which branches of a library an input takes: the client's and the engine's,
+# whose layouts, pictures, texts and actions are what the fuzzed bytes reach in the end.
 function(tivra_guide_fuzzers library)
   file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
-  if(TIVRA_SANITIZER STREQUAL "address" AND folder MATCHES "^src/" AND NOT folder MATCHES "^src/engine")
+  if(TIVRA_SANITIZER STREQUAL "address" AND folder MATCHES "^src/")
     target_compile_options(${library} PRIVATE -fsanitize=fuzzer-no-link -fno-sanitize-coverage=stack-depth)
   endif()
 endfunction()

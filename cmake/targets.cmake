@@ -60,6 +60,16 @@ function(tivra_program name)
   target_link_libraries(${name} PRIVATE tivra_includes ${ARGN})
 endfunction()
 
+# The temporary folder of every test of the build: made empty before the first and checked empty
+# after the last (tests/CMakeLists.txt), so that a test which leaves anything behind is named.
+set(TIVRA_TEST_TEMPORARY ${PROJECT_BINARY_DIR}/test-temporary)
+
+# tivra_test_run(<test>...): gives tests that add_test made the temporary folder of the run.
+function(tivra_test_run)
+  set_tests_properties(${ARGN} PROPERTIES FIXTURES_REQUIRED temporary_folder
+    ENVIRONMENT_MODIFICATION TMPDIR=set:${TIVRA_TEST_TEMPORARY})
+endfunction()
+
 # tivra_tests(<name> LABEL <label> LINK <library>... [THREADED]): the folder as a GoogleTest program.
 # The program lies in test-programs/ of the build folder, so the resources are at ../res from it.
 # Each test runs in a process of its own, with its label in the environment as TIVRA_LABEL.
@@ -81,6 +91,13 @@ function(tivra_tests name)
       TSAN_OPTIONS=set:suppressions=${PROJECT_SOURCE_DIR}/cmake/thread_sanitizer_ignores.txt)
   endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 NO_PRETTY_VALUES
-    PROPERTIES LABELS ${arg_LABEL} TIMEOUT 600
-      ENVIRONMENT TIVRA_LABEL=${arg_LABEL} ${sanitizer_options})
+    PROPERTIES LABELS ${arg_LABEL} TIMEOUT 600 ${sanitizer_options})
+  # The tests are found only when CTest starts, so their environment, a list, is given to them then.
+  set(environment ${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cmake)
+  file(WRITE ${environment} "if(${name}_TESTS)
+  set_tests_properties(\${${name}_TESTS} PROPERTIES FIXTURES_REQUIRED temporary_folder
+    ENVIRONMENT \"TIVRA_LABEL=${arg_LABEL};TMPDIR=${TIVRA_TEST_TEMPORARY}\")
+endif()
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${environment})
 endfunction()

@@ -56,6 +56,8 @@ int main(int argc, char** argv) try {
   CLI::App command("Tivra, the client of the game hall.", "tivra");
   command.add_option("--config-server", options.configServer, "The hall's configuration server")
       ->type_name("HOST[:PORT]");
+  command.add_option("--web-site", options.webSite, "The product's web sites, with their pages")
+      ->type_name("http://HOST[:PORT]");
   command.add_option("--data-dir", options.dataFolder, "Where settings and downloads are kept")
       ->type_name("DIR")
       ->capture_default_str();

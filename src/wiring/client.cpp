@@ -6,12 +6,14 @@
 #include "net/message_service.h"
 #include "platform/host.h"
 #include "platform/web/http_manage.h"
+#include "platform/web/web_sites.h"
 #include "wiring/tables.h"
 
 namespace wiring {
 
 Client::Client(const ClientOptions& options) {
   if (!options.configServer.empty()) CHttpManage::SetConfigServer(options.configServer);
+  SetWebSite(options.webSite);
   if (!options.dataFolder.empty()) engine::files::setWritablePath(options.dataFolder);
   if (!options.resourceRoot.empty()) engine::files::setResourceRoot(options.resourceRoot);
   g_host = options.host;

@@ -13,6 +13,8 @@ namespace wiring {
 struct ClientOptions {
   /// HOST or HOST:PORT of the configuration server; empty keeps the setting of the build.
   std::string configServer;
+  /// http://HOST:PORT of the product's web sites; empty keeps the settings of the build.
+  std::string webSite;
   /// Where settings and downloads are kept; empty keeps the engine's writable path.
   std::string dataFolder;
   /// The folder that holds res/; empty keeps the engine's resource root.

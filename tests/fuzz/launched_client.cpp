@@ -54,6 +54,8 @@ engine::Scene* LaunchedClient::Show(const std::function<engine::Scene*()>& make)
   if (engine::director().hasEnded()) engine::director().reset();
   engine::Scene* scene = make();
   screen_.Show(scene);
+  // A copy of the cache holds every picture that it holds now, so none is unused and removed.
+  keptPictures_ = engine::pictures();
   return scene;
 }
 

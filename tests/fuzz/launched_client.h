@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "engine/render/pictures.h"
 #include "engine/scene/scene.h"
 #include "tests/support/recording_host.h"
 #include "tests/support/screen.h"
@@ -26,7 +27,8 @@ class LaunchedClient {
   RecordingHost& host() { return host_; }
 
   /// Runs the scene that `make` gives and lets it start up. Starts the director again first if an
-  /// input has ended it, which lets every scene that is not running die.
+  /// input has ended it, which lets every scene that is not running die. The pictures that the
+  /// scene shows stay loaded for the next inputs, which would otherwise read them again each time.
   engine::Scene* Show(const std::function<engine::Scene*()>& make);
   /// Shows a fresh plain ground, as the login scene's stand-in.
   void ShowGround();
@@ -38,6 +40,7 @@ class LaunchedClient {
 
  private:
   bool proxied_;
+  engine::Pictures keptPictures_;
   Screen screen_;
   RecordingHost host_;
   wiring::Client client_;

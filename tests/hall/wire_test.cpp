@@ -48,9 +48,14 @@ TEST(Codec, AReadPastTheEndSpoilsTheReader) {
 }
 
 TEST(Signing, SaltsAndDigests) {
-  if (std::string_view(build_settings::kSigningSalt) != "practice-salt-16") GTEST_SKIP();
-  EXPECT_EQ(PasswordDigest("secret"), "F2A03052FF714C167C11C3CB793D61E6");
-  EXPECT_EQ(RequestKey("13800138000"), "21df158988d1a5436e822bd582b3376e");
+  // The literal digests hold for the practice salt; a build with another salt checks their form.
+  if (std::string_view(build_settings::kSigningSalt) == "practice-salt-16") {
+    EXPECT_EQ(PasswordDigest("secret"), "F2A03052FF714C167C11C3CB793D61E6");
+    EXPECT_EQ(RequestKey("13800138000"), "21df158988d1a5436e822bd582b3376e");
+  }
+  EXPECT_TRUE(IsPasswordDigest(PasswordDigest("secret")));
+  EXPECT_NE(PasswordDigest("secret"), "5EBE2294ECD0E0F08EAB7690D2A6EE69") << "an unsalted MD5";
+  EXPECT_THAT(RequestKey("13800138000"), testing::MatchesRegex("[0-9a-f]{32}"));
 }
 
 class Wire : public testing::Test {

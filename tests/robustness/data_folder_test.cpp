@@ -81,7 +81,9 @@ TEST_F(Unwritable, AReadOnlyOneIsNamedAndLeftAsItWas) {
   } else {
     SeedSettings();
     ASSERT_EQ(chmod(DataFolder().Path().c_str(), 0555), 0);
-    if (access(DataFolder().Path().c_str(), W_OK) == 0) GTEST_SKIP() << "root, without mounts";
+    if (access(DataFolder().Path().c_str(), W_OK) == 0) {
+      GTEST_FAIL() << "cannot make a folder read-only: root needs the right to mount a file system";
+    }
   }
   const auto before = Contents(DataFolder().Path());
   Launch();
@@ -97,7 +99,9 @@ TEST_F(Unwritable, AReadOnlyOneIsNamedAndLeftAsItWas) {
 
 TEST_F(Unwritable, AFullOneIsNamedHalfWritesNothingAndServesOnceThereIsRoom) {
   SmallDisk disk(DataFolder().Path());
-  if (!disk.mounted()) GTEST_SKIP() << "only root can make a small file system";
+  if (!disk.mounted()) {
+    GTEST_FAIL() << "cannot make a full disk: only root with the right to mount can";
+  }
   SeedSettings();
   disk.Fill();
   const auto before = Contents(DataFolder().Path());

@@ -3,53 +3,10 @@
 # $2: a player signs in, sits at the four-seat fish table, fires and closes the window. After the
 # question the program ends with 0 at once. $3 is where the screenshot of the question goes.
 set -euo pipefail
+source "$(dirname "$0")/real_window.sh"
 
-if ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null; then
-  echo "Xvfb and xdotool are needed"
-  exit 77
-fi
-
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-coproc hall { exec "$2" --web-port 0 --seed 3; }
-pids+=($!)
-read -r line <&"${hall[0]}"
-[[ $line =~ listening\ on\ ([0-9.]+:[0-9]+) ]]
-address=${BASH_REMATCH[1]}
-
-exec {ready}<> <(:)
-Xvfb -displayfd "$ready" -screen 0 1400x900x24 -nolisten tcp >/dev/null 2>&1 &
-pids+=($!)
-read -r -t 20 display <&"$ready"
-export DISPLAY=":$display" SDL_AUDIODRIVER=dummy
-
-"$1" --config-server "$address" --data-dir "$work/data" >"$work/log" 2>&1 &
-client=$!
-pids+=($client)
-window=$(timeout 20 xdotool search --sync --name '^Tivra$' | head -1)
-
-# Taps at points of the window, which has the design's size.
-tap() {
-  xdotool mousemove --window "$window" "$1" "$2" click 1
-  sleep "${3:-0.3}"
-}
-type_into() {
-  tap "$1" "$2"
-  xdotool type "$3"
-}
-
-sleep 3
-type_into 913 212 player1
-type_into 913 284 secret1
-tap 891 435 4
-type_into 835 355 captain
-tap 835 494 4
+open_window "$1" "$2"
+sign_in_anew
 tap 568 420 2
 tap 530 320 2
 tap 1019 167 8
@@ -58,7 +15,7 @@ sleep 5
 xdotool mouseup 1
 xdotool key --window "$window" Escape
 sleep 1
-[ -n "${3:-}" ] && import -window "$window" "$3" 2>/dev/null || true
+picture "${3:-}"
 
 tap 703 441 0
 for _ in $(seq 50); do

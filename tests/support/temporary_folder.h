@@ -2,7 +2,10 @@
 
 #include <string>
 
-/// An empty folder that is removed, with all it holds, when this object goes.
+/// An empty folder that is removed, with all it holds, when this object goes. It is removed too
+/// when the process that made it ends first: by `exit`, by a signal that ends a process, or by a
+/// sanitizer's report. Only a kill that no process can see leaves it, and the test run's check of
+/// the temporary folder then names it.
 class TemporaryFolder {
  public:
   TemporaryFolder();

@@ -78,7 +78,10 @@ void CSceneCardTable::CardMoveToUser(int seat, float seconds) {
   card->setScale(deck->contentSize().height / card->contentSize().height);
   card->setPosition(toLocal(card_table::CentreOf(*deck)));
   addChild(card, kFlyingCardOrder);
-  card->runAction(
-      act::sequence({act::moveTo(seconds, toLocal(card_table::CentreOf(*hand))),
-                     act::call([this, place] { ShowOneCard(place); }), act::removeSelf()}));
+  card->runAction(act::sequence({act::moveTo(seconds, toLocal(card_table::CentreOf(*hand))),
+                                 act::call([this, place, seat] {
+                                   ShowOneCard(place);
+                                   if (cardLanded) cardLanded(seat);
+                                 }),
+                                 act::removeSelf()}));
 }

@@ -1,6 +1,5 @@
 #include "lobby/dialogs/setup.h"
 
-#include "build_settings.h"
 #include "engine/io/user_defaults.h"
 #include "engine/widgets/check_box.h"
 #include "lobby/account/dialog_parts.h"
@@ -8,6 +7,7 @@
 #include "platform/api_inteface.h"
 #include "platform/sign_in.h"
 #include "platform/web/http_manage.h"
+#include "platform/web/web_sites.h"
 #include "ui/screen_kit.h"
 #include "ui/version_box.h"
 
@@ -70,9 +70,9 @@ void CSceneSetup::BindLinks() {
   const auto opensPage = [this](const char* name, const std::string& site, const char* path) {
     OnTap(this, name, Click::Sound, [address = site + path] { ApiInteface::OpenUrl(address); });
   };
-  opensPage("Button_Service", build_settings::kWebSite, "/contact.html");
-  opensPage("Button_Privacy", build_settings::kWebSite, "/privacy.html");
-  opensPage("Text_Web", build_settings::kMobileSite, "/index.html");
+  opensPage("Button_Service", Sites().webSite, "/contact.html");
+  opensPage("Button_Privacy", Sites().webSite, "/privacy.html");
+  opensPage("Text_Web", Sites().mobileSite, "/index.html");
 
   const auto opensItsText = [this](const char* name, void (*open)(const std::string&)) {
     OnTap(this, name, Click::Sound, [this, name, open] { open(GetText(this, name)); });

@@ -1,6 +1,5 @@
 #include "lobby/dialogs/web_pages.h"
 
-#include "build_settings.h"
 #include "core/config.h"
 #include "core/format.h"
 #include "elements/lookups.h"
@@ -8,6 +7,7 @@
 #include "lobby/account/dialog_parts.h"
 #include "platform/host.h"
 #include "platform/web/web_address.h"
+#include "platform/web/web_sites.h"
 #include "platform/web_view.h"
 #include "ui/by_name.h"
 
@@ -67,7 +67,7 @@ std::optional<std::string> CScenePrizeShop::Address(int32_t characterId) const {
 }
 
 std::optional<std::string> CSceneShop::Address(int32_t /*characterId*/) const {
-  return build_settings::kPartnerShop + WithLogin("/LoginMobile.aspx?MemberName=%s&MemberPwd=%s");
+  return Sites().partnerShop + WithLogin("/LoginMobile.aspx?MemberName=%s&MemberPwd=%s");
 }
 
 std::optional<std::string> CSceneMemberWeb::Address(int32_t /*characterId*/) const {

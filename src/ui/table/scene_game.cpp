@@ -17,6 +17,10 @@ namespace {
 /// A player in any later state takes part in the hand.
 constexpr int32_t kLastIdlePlayerState = 3;
 
+/// Above what the tables fly, deal and roll on the scene (up to 1013, the wild card's decoys),
+/// below the message boxes and the busy overlay.
+constexpr int kHelpOrder = 1100;
+
 bool IsInRunningHand() {
   const Ref<CRoomElement> room = FindRoom();
   if (!room || !room->IsHandRunning()) return false;
@@ -58,6 +62,17 @@ void CSceneGame::RegisterButtons(engine::Node* root) {
   OnTap(button("Button_Ready"), Click::Sound, [this] { ReadyCallback(); });
   OnTap(button("Button_Cardtype"), Click::Sound, [this] { HelpCallback(); });
   OnTap(button("Panel_Help/Button_Close"), Click::Sound, [this] { CloseHelpPanel(); });
+  RaiseHelp(root);
+}
+
+void CSceneGame::RaiseHelp(engine::Node* root) {
+  engine::Node* help = liftsHelp_ ? FindOptional(root, "Panel_Help") : nullptr;
+  if (!help || help->parent() == this) return;
+  const engine::Vec2 at = help->parent()->toWorld(help->position());
+  const engine::RefPtr<engine::Node> kept(help);
+  help->removeFromParent();
+  help->setPosition(at);
+  addChild(help, kHelpOrder);
 }
 
 void CSceneGame::RegisterHead(engine::Widget* head) {

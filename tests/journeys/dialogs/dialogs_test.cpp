@@ -1,6 +1,9 @@
 // Settings, help, the web pages, activities, sharing and the world chat.
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include <fstream>
 
 #include "app/audio_manage.h"
 #include "app/event_script.h"
@@ -9,6 +12,7 @@
 #include "core/language.h"
 #include "desktop/desktop_host.h"
 #include "engine/io/files.h"
+#include "engine/io/http_client.h"
 #include "engine/io/user_defaults.h"
 #include "engine/scene/director.h"
 #include "hall/signing.h"
@@ -78,11 +82,9 @@ TEST_F(Dialogs, TheSettingsLinksOpenTheBrowserAndHelpScrolls) {
        {"Button_Service", "Button_Privacy", "Text_Web", "Text_TieBa", "Text_Phone", "Text_Email"}) {
     Tap(link);
   }
-  const std::string site = build_settings::kWebSite;
-  EXPECT_THAT(
-      device().openedAddresses,
-      ElementsAre(site + "/contact.html", site + "/privacy.html",
-                  std::string(build_settings::kMobileSite) + "/index.html", TextOf("Text_TieBa")));
+  EXPECT_THAT(device().openedAddresses,
+              ElementsAre(Address("/contact.html"), Address("/privacy.html"),
+                          Address("/index.html"), TextOf("Text_TieBa")));
   Tap("Button_Close");
 
   Open("Button_AppHelp");
@@ -106,8 +108,7 @@ TEST_F(Dialogs, EachWebPageOwnsTheWebViewWhileItIsOpen) {
       {"Button_Member", "member-web", Address("/member/index.aspx" + login)},
       {"Button_Other_Web", "other-web", Address("/member/home.aspx" + login)},
       {"Button_Partner_Shop", "partner-shop",
-       std::string(build_settings::kPartnerShop) +
-           "/LoginMobile.aspx?MemberName=tester&MemberPwd=p%26ss%20%25s"},
+       Address("/LoginMobile.aspx?MemberName=tester&MemberPwd=p%26ss%20%25s")},
   };
   for (const auto& page : kPages) {
     const int removals = device().webViewRemovals;
@@ -175,7 +176,7 @@ TEST_F(Dialogs, EachScriptKeywordOpensItsScreen) {
     while (screen->parent() != RunningScene()) screen = screen->parent();
     screen->removeFromParent();
   }
-  EXPECT_EQ(device().loadedAddresses.back().find(build_settings::kPartnerShop), 0u);
+  EXPECT_EQ(device().loadedAddresses.back().find(Address("/LoginMobile.aspx")), 0u);
 
   CEventScript::DoScript(nullptr, nullptr, "Share()");
   ASSERT_EQ(device().shareMenus.size(), 1u);
@@ -219,11 +220,6 @@ TEST_F(Dialogs, TheDesktopSaysWhatItLacksAndEndsTheFlow) {
   EXPECT_TRUE(ShowsText(LanguageText("desktop_no_sharing")));
   EXPECT_FALSE(IsKept());
 
-  Open("Button_Member");
-  Step(20);
-  EXPECT_TRUE(ShowsText(LanguageText("desktop_no_web_view")));
-  Tap("Button_Close");
-
   Open("Panel_UserInfo/Image_Head");
   Tap("Panel_Individual_Summary/Image_Head");
   Step(5);
@@ -243,6 +239,75 @@ TEST_F(Dialogs, TheDesktopSaysWhatItLacksAndEndsTheFlow) {
   }
   Step(20);
   EXPECT_EQ(Self().gold(), gold) << "nothing was paid";
+}
+
+/// The browser of a desktop: notes each address that it is given, or fails as it does where the
+/// desktop has none.
+class Browser {
+ public:
+  Browser() : program_(folder_.Write("browser", kScript)) { chmod(program_.c_str(), 0755); }
+  const std::string& Program() const { return program_; }
+  void Fail() const { folder_.Write("browser.fails", ""); }
+  std::vector<std::string> Opened() const {
+    std::vector<std::string> lines;
+    std::ifstream file(program_ + ".opened");
+    for (std::string line; std::getline(file, line);) lines.push_back(line);
+    return lines;
+  }
+
+ private:
+  static constexpr char kScript[] =
+      "#!/bin/sh\n[ -e \"$0.fails\" ] && exit 3\necho \"$1\" >> \"$0.opened\"\n";
+  TemporaryFolder folder_;
+  std::string program_;
+};
+
+TEST_F(Dialogs, OnTheDesktopEveryLinkAndPageOpensInTheBrowserAndAnswers) {
+  static const Browser browser;
+  static DesktopHost desktop(browser.Program());
+  Launch({.host = &desktop, .sharingLayer = &desktop});
+  Open("Button_Setup");
+  for (const char* link : {"Button_Service", "Button_Privacy", "Text_Web"}) Tap(link);
+  Tap("Button_Close");
+  for (const char* page :
+       {"Button_Exchange", "Button_Member", "Button_Other_Web", "Button_Partner_Shop"}) {
+    Open(page);
+    Tap("Button_Close");
+  }
+  Open("Button_Activity");
+  Await("the browser", [] { return browser.Opened().size() == 8; });
+  Save("desktop-pages");
+  EXPECT_FALSE(ShowsText(LanguageText("desktop_no_browser")));
+  Tap("Button_Close");
+
+  const std::vector<std::string> opened = browser.Opened();
+  EXPECT_THAT(
+      std::vector(opened.begin(), opened.begin() + 3),
+      ElementsAre(Address("/contact.html"), Address("/privacy.html"), Address("/index.html")));
+  for (const std::string& address : opened) {
+    engine::HttpResponse answer;
+    engine::HttpClient::instance().send(
+        {address}, [&answer](const engine::HttpResponse& got) { answer = got; });
+    Await(address, [&answer] { return answer.status != engine::HttpResponse::kNoAnswer; });
+    EXPECT_EQ(answer.status, engine::HttpResponse::kOk) << address;
+    EXPECT_THAT(answer.body, testing::HasSubstr("<h1>")) << address;
+  }
+
+  // A desktop without a browser.
+  browser.Fail();
+  Open("Button_Setup");
+  Tap("Button_Privacy");
+  Await("the tip", [this] { return ShowsText(LanguageText("desktop_no_browser")); });
+  Wait(1);
+  Save("desktop-no-browser");
+  EXPECT_EQ(browser.Opened().size(), 8u);
+}
+
+TEST_F(Dialogs, ADesktopWhoseBrowserCannotBeStartedSaysSo) {
+  static DesktopHost desktop("/nonexistent/browser");
+  Launch({.host = &desktop, .sharingLayer = &desktop});
+  Open("Button_Exchange");
+  EXPECT_TRUE(ShowsText(LanguageText("desktop_no_browser")));
 }
 
 TEST_F(Dialogs, AWorldChatLineComesBackAsABanner) {

@@ -175,6 +175,30 @@ TEST(FishJourneys, ABombTakesTheSmallFishAroundIt) {
   EXPECT_TRUE(j.FishNode(shark) && j.FishNode(distant));
 }
 
+TEST(FishJourneys, AmountsCaughtAtOnceStandApartAndReadable) {
+  FishJourney j;
+  j.EnterCalmSea(0);
+  const hall::SeaPoint centre(568, 300);
+  // Small fish in a huddle beyond the bomb, all of them caught with it.
+  const hall::SeaPoint huddle = centre + hall::SeaPoint(0, 160);
+  for (int i = 0; i < 5; ++i) j.Release(i, huddle + std::polar(14.0f, 1.3f * i));
+  j.Catch(j.Release(kPuffer, centre, Buffer::Bomb));
+  j.Wait(0.4f);
+  j.Save("amounts-at-once");
+  std::vector<engine::Rect> amounts;
+  for (const engine::Node* amount : j.FindAll("Panel_Other/AtlasLabel_Gold")) {
+    amounts.push_back(amount->worldBoundingBox());
+  }
+  ASSERT_GE(amounts.size(), 5u);
+  for (size_t a = 0; a < amounts.size(); ++a) {
+    for (size_t b = a + 1; b < amounts.size(); ++b) {
+      EXPECT_FALSE(amounts[a].intersects(amounts[b]))
+          << a << " at " << amounts[a].origin.x << "," << amounts[a].origin.y << " and " << b
+          << " at " << amounts[b].origin.x << "," << amounts[b].origin.y;
+    }
+  }
+}
+
 TEST(FishJourneys, TheMenuSwitchesSoundOpensHelpAndLeaves) {
   FishJourney j;
   j.EnterCalmSea(0);

@@ -16,6 +16,19 @@ class FiveCard : public PokerJourney {
   }
 };
 
+TEST_F(FiveCard, ASeatIsNamedByItsHandOnlyOnceTheCardsLieThere) {
+  SitDown({9000, 9000, 3000, 9000}, "As Ah 8d 9s Kd Kc 8c Th 9h Ts Ks Jd 9d Js Qc Ad Qs 8h");
+  const std::string nickname = SeatText(3, "Label_Name");
+  Await("the own cards", [&] {
+    if (HandAt(3).size() < std::string("?? Ah").size()) {
+      EXPECT_EQ(SeatText(3, "Label_Name"), nickname) << "with " << HandAt(3);
+    }
+    return HandAt(3) == "?? Ah";
+  });
+  Step(2);
+  EXPECT_EQ(SeatText(3, "Label_Name"), "高牌");
+}
+
 TEST_F(FiveCard, AHandGrowsCardByCardToTheShowdown) {
   SitDown({9000, 9000, 3000, 9000}, "As Ah 8d 9s Kd Kc 8c Th 9h Ts Ks Jd 9d Js Qc Ad Qs 8h");
   AwaitOwnTurn();

@@ -47,9 +47,10 @@ Journey::~Journey() {
 }
 
 void Journey::Launch(wiring::ClientOptions options) {
-  if (options.configServer.empty()) {
-    options.configServer = hall::kLoopback + (":" + std::to_string(server_->ports().web));
-  }
+  const std::string hall = hall::kLoopback + (":" + std::to_string(server_->ports().web));
+  if (options.configServer.empty()) options.configServer = hall;
+  // As ./run does: the hall serves the product's web sites too.
+  if (options.webSite.empty()) options.webSite = "http://" + hall;
   if (!options.host) options.host = &device_;
   if (!options.sharingLayer) options.sharingLayer = &device_;
   client_ = std::make_unique<wiring::Client>(options);

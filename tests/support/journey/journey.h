@@ -33,7 +33,8 @@ class Journey : public Screen {
   // Walking.
 
   /// Starts the client and runs its first frames, in which it downloads what the hall offers.
-  /// Unless the options say otherwise, it has this hall and `device()`.
+  /// Unless the options say otherwise, it has this hall, as its configuration server and its web
+  /// sites, and `device()`.
   void Launch(wiring::ClientOptions options = {});
   /// Ends the client and starts it again on the same data folder.
   void Relaunch();

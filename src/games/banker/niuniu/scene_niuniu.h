@@ -17,7 +17,10 @@ class CSceneNiuNiu : public Creatable<CSceneNiuNiu, CSceneCardTable> {
   static engine::Scene* CreateScene() { return CreateSceneOf<CSceneNiuNiu>(); }
 
   CSceneNiuNiu();
-  explicit CSceneNiuNiu(const card_table::TableStyle& style) : Creatable(style) {}
+  /// The layout's timelines show the help while the card-type button is held, where they find it.
+  explicit CSceneNiuNiu(const card_table::TableStyle& style) : Creatable(style) {
+    liftsHelp_ = false;
+  }
 
   void onEnter() override;
 

@@ -1,5 +1,6 @@
 #include "games/cards/fivecard/event_fivecard.h"
 
+#include <algorithm>
 #include <array>
 
 #include "elements/lookups.h"
@@ -127,7 +128,9 @@ void CEventFiveCard::MyCardTip(bool withHoleCard) {
 }
 
 void CEventFiveCard::NameHand(int seat, bool withHoleCard) {
-  const std::vector<Card> hand = HandAt(seat);
+  std::vector<Card> hand = HandAt(seat);
+  const CFiveCardItemControl* row = screen().GetUserItems(PlaceOf(seat));
+  hand.resize(std::min<size_t>(hand.size(), row ? row->GetCount() : 0));
   if (hand.size() <= 1) {
     ShowName(seat);
     return;

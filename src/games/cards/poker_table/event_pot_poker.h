@@ -20,7 +20,8 @@ class CEventPotPoker : public SinkOf<CScenePotPoker, CEventPoker> {
   using CEventPoker::OnUpdateBuffer;
   using CEventPoker::OnUpdateElement;
 
-  /// Names the seat's hand in place of its player, where the local player may know it.
+  /// Names the seat's hand in place of its player, where the local player may know it and only by
+  /// the cards that lie in front of the seat.
   virtual void setCardTypeTip(int seat) = 0;
   /// For that: a type by its number in Texas hold'em, from 1 to 10.
   void ShowHandType(int seat, int texasType);

@@ -42,10 +42,11 @@ void CEventTexas::OnUpdateElement(CRoomElement& room) {
 
 void CEventTexas::OnUpdateElement(CItemsElement& hand) {
   const ByteList held = hand.GetItems();
-  SetItems(hand.GetPos(), held);
+  // A hand that is announced whole lies there at once, so its name may follow.
   if (CItemControl* row = screen().GetUserItems(PlaceOf(hand.GetPos()))) {
     row->SetCount(static_cast<int>(held.size()));
   }
+  SetItems(hand.GetPos(), held);
 }
 
 void CEventTexas::OnUpdateBuffer(CRoomElement& room, const _UPDATE_BUFFER& change) {
@@ -93,7 +94,9 @@ std::optional<int> CEventTexas::BettingStage() const {
 
 void CEventTexas::setCardTypeTip(int seat) {
   const std::vector<Card> hand = HandAt(seat);
-  if (IsShownDown(hand)) {
+  const CItemControl* row = screen().GetUserItems(PlaceOf(seat));
+  const bool dealt = row && row->GetCount() >= static_cast<int>(hand.size());
+  if (dealt && IsShownDown(hand)) {
     ShowHandType(seat, static_cast<int>(_TEXAS::find_best_cards(hand, PublicCards()).type));
   } else {
     ShowName(seat);

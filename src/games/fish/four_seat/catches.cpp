@@ -1,10 +1,14 @@
 // Gold that is won, and the special catches.
 
+#include <algorithm>
+#include <vector>
+
 #include "core/maths.h"
 #include "elements/lookups.h"
 #include "engine/actions/actions.h"
 #include "engine/layout/loaders.h"
 #include "engine/render/particle_system.h"
+#include "engine/scene/director.h"
 #include "games/fish/fire_config.h"
 #include "games/fish/four_seat/event_fire4.h"
 #include "games/fish/table/scene_fish.h"
@@ -17,6 +21,7 @@ using engine::Vec2;
 namespace {
 
 constexpr int kGoldPerCoin = 10;
+constexpr char kAmountDigits[] = "AtlasLabel_Gold";
 
 struct CaughtFish {
   int32_t id;
@@ -35,7 +40,46 @@ Vec2 SomewhereNear(Vec2 point) {
          Vec2(maths::getRandNum(-kScatter, kScatter), maths::getRandNum(-kScatter, kScatter));
 }
 
+/// The box of an amount's digits at its full size, were the amount placed at `at`.
+engine::Rect AmountBox(Node& amount, Vec2 at) {
+  const Node* digits = FindOptional(&amount, kAmountDigits);
+  if (!digits) return {at, {}};
+  // Its size, not its scale of the moment: the digits pop up from small.
+  const engine::Size size = digits->contentSize();
+  const Vec2 corner =
+      digits->position() - Vec2(digits->anchor().x * size.width, digits->anchor().y * size.height);
+  return {at + corner, size};
+}
+
 }  // namespace
+
+Vec2 CEventFire4::ClearOfShownAmounts(Node& amount, Vec2 position) const {
+  if (!effectsLayer_) return position;
+  std::vector<engine::Rect> shown;
+  for (Node* other : effectsLayer_->children()) {
+    if (other != &amount && FindOptional(other, kAmountDigits)) {
+      shown.push_back(AmountBox(*other, other->position()));
+    }
+  }
+  // Several fish caught at once each show their gold: an amount that would cover another stands
+  // a line higher or lower, the nearest that is clear and on the screen.
+  const float line = AmountBox(amount, position).size.height;
+  const float top = engine::director().designSize().height;
+  const auto fits = [&](Vec2 at) {
+    const engine::Rect box = AmountBox(amount, at);
+    return box.bottom() >= 0 && box.top() <= top &&
+           std::ranges::none_of(
+               shown, [&box](const engine::Rect& other) { return box.intersects(other); });
+  };
+  constexpr int kMostLines = 12;
+  for (int lines = 0; line > 0 && lines <= kMostLines; ++lines) {
+    for (const float side : {1.0f, -1.0f}) {
+      const Vec2 at = position + Vec2(0, side * static_cast<float>(lines) * line);
+      if (fits(at)) return at;
+    }
+  }
+  return position;
+}
 
 void CEventFire4::OnCaptureGold(int32_t shooterId, IMemoryStream& data) {
   const std::optional<int32_t> special = Read<int32_t>(data);
@@ -61,9 +105,10 @@ void CEventFire4::AddGold(int32_t shooterId, Vec2 position, int64_t gold, int co
   constexpr float kScatterSeconds = 0.3f;
 
   if (Node* label = engine::loadNodeFile("FireGoldNumber.csb")) {
-    SetText(label, "AtlasLabel_Gold", gold);
-    AddEffect(label, position);
-    label->runAction(LeaveFor(*label, position + kLabelRise));
+    SetText(label, kAmountDigits, gold);
+    const Vec2 at = ClearOfShownAmounts(*label, position);
+    AddEffect(label, at);
+    label->runAction(LeaveFor(*label, at + kLabelRise));
   }
 
   const Ref<CPlayerElement> shooter = GetElement<CPlayerElement>(shooterId);

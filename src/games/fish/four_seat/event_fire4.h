@@ -52,6 +52,8 @@ class CEventFire4 : public CEventFish {
   // catches.cpp
   void OnCaptureGold(int32_t shooterId, IMemoryStream& data);
   void AddGold(int32_t shooterId, engine::Vec2 position, int64_t gold, int coins);
+  /// Where a new amount near `position` covers none of the amounts still shown.
+  engine::Vec2 ClearOfShownAmounts(engine::Node& amount, engine::Vec2 position) const;
   void Special(int32_t flag, int32_t kind, engine::Vec2 position);
   void Ice(engine::Vec2 position);
   void Bomb(engine::Vec2 position);
