@@ -114,6 +114,18 @@ TEST_P(HundredTable, EnteringWhileTheHandsAreOpenShowsTheResultAfterTheHistory) 
   EXPECT_EQ(PicturesIn(GetParam().road), road) << "the hall's own history";
 }
 
+TEST_P(HundredTable, TheClockWaitsAtZeroForAStateThatComesLate) {
+  SitDown(GetParam().sign);
+  AwaitState(State::Betting);
+  StallConnection();
+  Wait(20);
+  EXPECT_EQ(TextOf("Image_Desk/Label_Timer"), "0");
+  Save(GetParam().name + "-clock-late");
+  RestoreConnection();
+  AwaitState(State::Free);
+  EXPECT_GT(std::stoi(TextOf("Image_Desk/Label_Timer")), 0);
+}
+
 TEST_P(HundredTable, AnApplicantWaitsInTheQueueAndThenHoldsTheBank) {
   SitDown(GetParam().sign);
   EXPECT_EQ(TextOf("Image_Score/Label_Name"), "系统");

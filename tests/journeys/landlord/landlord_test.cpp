@@ -310,6 +310,24 @@ TEST_F(LandLord, HostingPlaysOnceATurnUntilItIsCancelled) {
   EXPECT_TRUE(IsShown("Button_CancelHost")) << "a turn that runs out starts hosting";
 }
 
+TEST_F(LandLord, EveryClockWaitsAtZeroForAMoveThatComesLate) {
+  BecomeLandlord(Sign::LandLord);
+  // The hall ends each turn at 30 seconds; what it says then is held back.
+  StallConnection();
+  Wait(33);
+  EXPECT_EQ(TextOf("Buttons_Play/time"), "0");
+  EXPECT_EQ(TimesHeard("sound/time_warning.wav"), 4) << "at 3, 2, 1 and 0";
+  Save("own-clock-late");
+  RestoreConnection();
+
+  AwaitTurn(1);
+  StallConnection();
+  Wait(33);
+  EXPECT_EQ(TextOf("gerenxinxi_2/user_timer"), "0");
+  Save("neighbours-clock-late");
+  RestoreConnection();
+}
+
 TEST_F(LandLord, AHostedPlayerWhoComesBackOnTurnAnswersItOnce) {
   BecomeLandlord(Sign::LandLord);
   PlayByTaps("3d");

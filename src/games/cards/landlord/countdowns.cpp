@@ -8,6 +8,8 @@ namespace {
 constexpr char kCallDigits[] = "Buttons_Call/time";
 constexpr char kPlayDigits[] = "Buttons_Play/time";
 constexpr int kTurnSeconds = 30;
+// One call a second down to 0, where the clock waits for the hall's move, however late it comes.
+constexpr int kCallsAfterTheFirst = kTurnSeconds - 1;
 constexpr int kTickingFrom = 10;
 constexpr int kWarningFrom = 3;
 
@@ -25,7 +27,7 @@ void CSceneLandLord::StartCountdown(std::string_view digits, void (CSceneLandLor
   countdown_ = kTurnSeconds;
   SetText(this, digits, countdown_);
   schedule(
-      "countdown", 1, [this, tick](float) { (this->*tick)(); }, kTurnSeconds);
+      "countdown", 1, [this, tick](float) { (this->*tick)(); }, kCallsAfterTheFirst);
 }
 
 void CSceneLandLord::ShowCountdown(std::string_view digits) {
@@ -40,7 +42,7 @@ void CSceneLandLord::setOtherTimer(int place) {
   otherCountdown_ = kTurnSeconds;
   SetText(GetUserPanel(place), "user_timer", otherCountdown_);
   schedule(
-      "other countdown", 1, [this, place](float) { showOtherTimer(place); }, kTurnSeconds);
+      "other countdown", 1, [this, place](float) { showOtherTimer(place); }, kCallsAfterTheFirst);
 }
 
 void CSceneLandLord::showOtherTimer(int place) {
