@@ -38,6 +38,10 @@ class Dealer {
   virtual void OnLeave(Player& /*player*/) {}
   /// The table is about to be sent to a human who enters or comes back.
   virtual void OnShow(Player& /*viewer*/) {}
+  /// The player at `from` now sits at the free seat `to`. A dealer that keeps something of a
+  /// seat's hand (its elements too) moves it here. False refuses the move, and then nothing may
+  /// have changed; by default a move is taken only between hands.
+  virtual bool OnMove(int from, int to);
 
  protected:
   Table& table() const { return table_; }

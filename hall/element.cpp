@@ -1,13 +1,12 @@
 #include "hall/element.h"
 
+#include <bit>
 #include <utility>
 
 #include "hall/player.h"
 
 namespace hall {
 namespace {
-
-enum class ValueType : uint8_t { Int32 = 3, Int64 = 4, List = 7 };
 
 /// The client uses only the skills that its own element holds.
 constexpr auto kFirstSkill = static_cast<int32_t>(Skill::EnterRoom);
@@ -133,10 +132,28 @@ ByteView Element::WriteRecord(Writer& out, Property property, const Player& view
     typed(ValueType::List).Int32(static_cast<int32_t>(list.size())).Int32(0);
     return list;
   }
-  if (IsWide(property)) {
-    typed(ValueType::Int64).Int64(value.number);
-  } else {
-    typed(ValueType::Int32).Int32(static_cast<int32_t>(value.number)).Int32(0);
+  const ValueType type =
+      value.type.value_or(IsWide(property) ? ValueType::Int64 : ValueType::Int32);
+  typed(type);
+  const auto number = value.number;
+  switch (type) {
+    case ValueType::Char:
+      out.Byte(static_cast<uint8_t>(number)).Int16(0).Int32(0).Byte(0);
+      break;
+    case ValueType::Short:
+      out.Int16(static_cast<int16_t>(number)).Int16(0).Int32(0);
+      break;
+    case ValueType::Float:
+      out.Float(static_cast<float>(number)).Int32(0);
+      break;
+    case ValueType::Double:
+      out.Int64(std::bit_cast<int64_t>(static_cast<double>(number)));
+      break;
+    case ValueType::Int64:
+      out.Int64(number);
+      break;
+    default:
+      out.Int32(static_cast<int32_t>(number)).Int32(0);
   }
   return {};
 }

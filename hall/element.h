@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <map>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -12,6 +13,17 @@
 namespace hall {
 
 class Player;
+
+/// The tag of a value on the wire.
+enum class ValueType : uint8_t {
+  Char = 1,
+  Short = 2,
+  Int32 = 3,
+  Int64 = 4,
+  Float = 5,
+  Double = 6,
+  List = 7
+};
 
 /// An integer, or an enumeration with its wire values.
 template <typename T>
@@ -48,6 +60,15 @@ class Element {
     if (Get(property) != static_cast<int64_t>(number)) Set(property, number);
   }
   void Add(Property property, int64_t amount) { Set(property, Get(property) + amount); }
+  /// A test control: sends the number with this tag in place of its property's own width, as a
+  /// hall may. Char, Short and Int32 carry its low bytes, Float and Double its value, and the value
+  /// bytes behind them are 0. `Get` still gives the number. A `List` tag sends it as `SetText`.
+  template <Number T>
+  void SetAs(Property property, ValueType type, T number) {
+    const auto value = static_cast<int64_t>(number);
+    if (type == ValueType::List) return SetText(property, std::to_string(value));
+    Publish(property, {.number = value, .type = type});
+  }
 
   /// Lists are cut to `kLongestList` bytes.
   void SetBytes(Property property, Bytes bytes);
@@ -73,6 +94,8 @@ class Element {
  private:
   struct Value {
     int64_t number = 0;
+    /// Which tag it goes with, when not the property's own.
+    std::optional<ValueType> type;
     bool isList = false;
     Bytes bytes;
     /// What all but the owner see in place of the bytes.

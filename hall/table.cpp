@@ -35,6 +35,8 @@ Table::Table(const Game& game, const Level& level, int32_t roomId, uint64_t seed
 
 Table::~Table() = default;
 
+bool Dealer::OnMove(int /*from*/, int /*to*/) { return !table().playing(); }
+
 Element& Table::Create(ElementKind kind, int seat) {
   const int32_t id = ++venue_.lastElementId;
   Element& element = elements_.try_emplace(id, id, kind).first->second;

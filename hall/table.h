@@ -132,6 +132,19 @@ class Table {
   void Dismiss(Player& player);
   void Advance(Duration time) { timers_.Advance(time); }
 
+  // Test controls: what a hall may do within the protocol but this one never does by itself.
+
+  /// Sends the scene, the room, every player and every announced element again to every viewer,
+  /// as on entry, in mid-hand too.
+  void AnnounceAgain();
+  /// Moves a seated player, computer or human, to the free seat `to`, with a change of `Pos`; the
+  /// dealer moves the hand along. False, and nothing changed, for a seat that is taken or out of
+  /// range, or when the dealer refuses.
+  bool MoveSeat(Player& player, int to);
+  /// Takes the player away with command 12 and frees the seat, in mid-hand too and with no
+  /// stand-in: the dealer folds the player as for a leaver. A computer player is destroyed.
+  void Unseat(Player& player);
+
  private:
   friend class Match;
 
@@ -160,6 +173,8 @@ class Table {
   void SeatStandIn(Player& leaver);
   void Vacate(Player& player);
   bool Watches(const Player& player) const;
+  /// Every element of the table as the human may see it, in the order of an entry.
+  void PushTableTo(const Player& human) const;
 
   // table_hands.cpp
   bool SetReady(Player& player, bool ready);
@@ -188,6 +203,9 @@ class Table {
   Element scene_;
   Element room_;
   std::map<int32_t, Element> elements_;
+  /// Computer players taken away by `Unseat`, kept to the next hand, since a dealer may still
+  /// hold them in this one.
+  std::vector<std::unique_ptr<Player>> unseated_;
 
   bool playing_ = false;
   std::optional<TimerId> start_;

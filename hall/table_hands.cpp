@@ -110,6 +110,7 @@ void Table::ConsiderStart() {
 
 void Table::StartHand() {
   start_.reset();
+  unseated_.clear();
   const std::vector<Player*> players = PlayersForHand();
   if (players.empty()) return;
   playing_ = true;

@@ -67,12 +67,7 @@ void Table::Show(Player& human) {
   if (match_) match_->OnShow();
   dealer_->OnShow(human);
   if (!Watches(human)) viewers_.push_back(&human);
-  scene_.PushTo(human);
-  room_.PushTo(human);
-  for (const Player* player : Players()) player->PushTo(human);
-  for (const auto& [id, element] : elements_) {
-    if (element.announced()) element.PushTo(human);
-  }
+  PushTableTo(human);
   human.EmitTo(human, Cast::EnteredRoom);
 
   // The table's scene must be up before it can take a question about gold.
@@ -186,6 +181,51 @@ void Table::Vacate(Player& player) {
   player.Carry(player.wealth());
   timers_.Cancel(seat.absence);
   seat = {};
+}
+
+void Table::PushTableTo(const Player& human) const {
+  scene_.PushTo(human);
+  room_.PushTo(human);
+  for (const Player* player : Players()) player->PushTo(human);
+  for (const auto& [id, element] : elements_) {
+    if (element.announced()) element.PushTo(human);
+  }
+}
+
+void Table::AnnounceAgain() {
+  if (match_) match_->OnShow();
+  for (Player* viewer : viewers_) {
+    dealer_->OnShow(*viewer);
+    PushTableTo(*viewer);
+  }
+}
+
+bool Table::MoveSeat(Player& player, int to) {
+  const int from = player.seat();
+  if (to < 0 || to >= rules().seats || At(to) || At(from) != &player) return false;
+  if (!dealer_->OnMove(from, to)) return false;
+  seats_[to] = std::move(seats_[from]);
+  seats_[from] = {};
+  player.Set(Property::Pos, to);
+  if (const auto turn = turns_.find(from); turn != turns_.end()) {
+    const Duration deadline = turn->second.deadline;
+    timers_.Cancel(turn->second.timer);
+    turns_.erase(turn);
+    turns_[to] = {.deadline = deadline};
+    TimeTurn(to);
+  }
+  return true;
+}
+
+void Table::Unseat(Player& player) {
+  std::erase(viewers_, &player);
+  if (match_) match_->Leave(player);
+  dealer_->OnLeave(player);
+  EndTurn(player);
+  if (seats_[player.seat()].computer)
+    unseated_.push_back(std::move(seats_[player.seat()].computer));
+  Vacate(player);
+  ConsiderStart();
 }
 
 bool Table::Watches(const Player& player) const {

@@ -264,5 +264,54 @@ TEST(Table, ACrowdHasNoTwoOfOneName) {
   EXPECT_EQ(names.size(), 100u);
 }
 
+TEST(TestControls, APropertyGoesOutWithWhicheverTagIsAsked) {
+  Seated game;
+  const struct {
+    ValueType type;
+    int64_t number;
+    const char* value;
+  } kCases[] = {
+      {ValueType::Char, 7, "01 07000000 00000000"},
+      {ValueType::Short, -2, "02 feff0000 00000000"},
+      {ValueType::Int32, 550, "03 26020000 00000000"},
+      {ValueType::Int64, int64_t{1} << 40, "04 00000000 00010000"},
+      {ValueType::Float, 3, "05 00004040 00000000"},
+      {ValueType::Double, 3, "06 00000000 00000840"},
+  };
+  for (const auto& [type, number, value] : kCases) {
+    game.table.room().SetAs(Edgepool(3), type, number);
+    const Bytes change = game.guest.Bodies(Command::ChangeProperty).back();
+    EXPECT_EQ(Bytes(change.end() - 13, change.end() - 4), Literal(value)) << value;
+    EXPECT_EQ(game.table.room().Get(Edgepool(3)), number);
+  }
+  game.table.room().SetAs(Edgepool(3), ValueType::List, 42);
+  EXPECT_EQ(game.table.room().GetText(Edgepool(3)), "42");
+}
+
+TEST(TestControls, ThePlayersMoveAndGoAndTheTableIsAnnouncedAgain) {
+  Seated game({.seats = 5, .computers = 2});
+  Guest other(game.hall);
+  Seated::Enter(other, "someone");
+  ASSERT_TRUE(game.AwaitTurn());
+  EXPECT_FALSE(game.table.MoveSeat(game.guest.player(), 4)) << "a high-card hand stays put";
+  EXPECT_FALSE(game.table.MoveSeat(game.guest.player(), 1)) << "a taken seat";
+  EXPECT_FALSE(game.table.MoveSeat(game.guest.player(), 5)) << "out of range";
+
+  const size_t pushes = other.Bodies(Command::PushElement).size();
+  game.table.AnnounceAgain();
+  EXPECT_EQ(other.Bodies(Command::PushElement).size(), pushes + other.elements.size());
+
+  ASSERT_TRUE(game.AwaitEnd());
+  Player& leaver = *game.table.At(1);
+  const int32_t id = leaver.id();
+  game.table.Unseat(leaver);
+  EXPECT_EQ(other.Bodies(Command::ClearElement).back(), Bytes(Writer().Int32(id)));
+  EXPECT_FALSE(other.elements.contains(id));
+
+  ASSERT_TRUE(game.table.MoveSeat(game.guest.player(), 4));
+  EXPECT_EQ(other.elements.at(game.guest.player().id()).Get(Property::Pos), 4);
+  EXPECT_EQ(game.table.At(0), nullptr);
+}
+
 }  // namespace
 }  // namespace hall

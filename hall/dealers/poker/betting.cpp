@@ -26,6 +26,12 @@ PotDealer::PotDealer(Table& table) : PokerDealer(table), stakes_(table.rules().s
   }
 }
 
+bool PotDealer::OnMove(int from, int to) {
+  std::swap(stakes_[from], stakes_[to]);
+  SwapSeats(piles_, from, to);
+  return PokerDealer::OnMove(from, to);
+}
+
 bool PotDealer::OnSkill(Player& player, Skill skill, Reader& body) {
   body.Int32();
   const int64_t amount = body.Int64();

@@ -44,6 +44,18 @@ void PokerDealer::OnLeave(Player& player) {
   HandAt(player.seat()).SetBytes(Property::Items, {});
 }
 
+bool PokerDealer::OnMove(int from, int to) {
+  SwapSeats(hands_, from, to);
+  if (button() == from) table().room().Set(Property::Banker, to);
+  return true;
+}
+
+void PokerDealer::SwapSeats(std::vector<Element*>& elements, int from, int to) {
+  std::swap(elements[from], elements[to]);
+  elements[from]->Set(Property::Pos, from);
+  elements[to]->Set(Property::Pos, to);
+}
+
 void PokerDealer::OpenHand(const std::vector<Player*>& players, int lowestRank) {
   for (Player* player : players) player->SetState(PlayerState::Waiting);
   const Player* holder = button() == kNoSeat

@@ -19,6 +19,8 @@ class PokerDealer : public Dealer {
 
   /// Folds the leaver, unless nothing is left for them to decide.
   void OnLeave(Player& player) override;
+  /// Takes the hand and the button along, in mid-hand too.
+  bool OnMove(int from, int to) override;
 
  protected:
   enum class RoomState { Dealing = 1, Betting = 2, Showdown = 3 };
@@ -46,6 +48,9 @@ class PokerDealer : public Dealer {
   void Pay(const std::vector<Player*>& winners, int pot, int64_t amount);
   /// Leaves the result on show for a while, then takes the cards away and ends the hand.
   void CloseHandAfter(Duration delay);
+
+  /// Swaps the elements of two seats, and tells the clients of each one's new seat.
+  static void SwapSeats(std::vector<Element*>& elements, int from, int to);
 
   Element& HandAt(int seat) const { return *hands_[seat]; }
   int button() const { return static_cast<int>(table().room().Get(Property::Banker)); }

@@ -20,6 +20,7 @@ class PotDealer : public PokerDealer {
   void PlayFor(Player& player) override;
   /// Checks when that is free, and folds otherwise.
   void OnTimeOut(Player& player) override;
+  bool OnMove(int from, int to) override;
 
  protected:
   /// A blind or an ante. A player who is short of it goes all in.

@@ -45,6 +45,12 @@ class ZhaJinHuaDealer : public PokerDealer {
     table().After(DealingTime(kHandSize), [this] { Proceed(button()); });
   }
 
+  bool OnMove(int from, int to) override {
+    std::swap(cards_[from], cards_[to]);
+    std::ranges::replace(shown_, from, to);
+    return PokerDealer::OnMove(from, to);
+  }
+
   bool OnSkill(Player& player, Skill skill, Reader& body) override {
     if (skill == Skill::Look) return body.finished() && Look(player);
     if (!table().HasTurn(player)) return false;

@@ -173,6 +173,32 @@ void Journey::RequestClose() {
   Step(kFramesToFill);
 }
 
+void Journey::AnnounceTableAgain() {
+  Table().AnnounceAgain();
+  Step(kFramesToFill);
+}
+
+void Journey::MoveSeat(int from, int to) {
+  hall::Player* player = Table().At(from);
+  if (!player || !Table().MoveSeat(*player, to)) {
+    throw std::runtime_error("the hall cannot move seat " + std::to_string(from) + " to " +
+                             std::to_string(to));
+  }
+  Step(kFramesToFill);
+}
+
+void Journey::RemovePlayer(int seat) {
+  hall::Player* player = Table().At(seat);
+  if (!player) throw std::runtime_error("nobody sits at seat " + std::to_string(seat));
+  Table().Unseat(*player);
+  Step(kFramesToFill);
+}
+
+void Journey::SetRoomProperty(hall::Property property, hall::ValueType type, int64_t number) {
+  Table().room().SetAs(property, type, number);
+  Step(kFramesToFill);
+}
+
 void Journey::Settle() { SettleNetwork(*server_); }
 
 void Journey::BeforeFrame() {

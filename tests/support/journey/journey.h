@@ -89,6 +89,21 @@ class Journey : public Screen {
   /// Clicks the window's close button.
   void RequestClose();
 
+  // Test controls: what a hall may do within the protocol, at any table and at a moment that the
+  // journey chooses, in mid-hand too. Each then runs frames, so that the client has taken it in.
+
+  /// The hall sends the room and all its elements again to every viewer, as on entry.
+  void AnnounceTableAgain();
+  /// The player at `from`, the local one too, moves to the free seat `to`; throws when the hall
+  /// refuses, as its dealers do in mid-hand unless they can take the hand along.
+  void MoveSeat(int from, int to);
+  /// The hall takes the player at this seat away with command 12 and frees the seat.
+  void RemovePlayer(int seat);
+  /// The hall sets any property of the table's room, with any tag that a value may have, whether
+  /// or not its dealer ever sets it (such as `Edgepool0` to `Edgepool9`). For other elements call
+  /// `Table().At(seat)->SetAs` or `SetBytes` and `Step`.
+  void SetRoomProperty(hall::Property property, hall::ValueType type, int64_t number);
+
   /// Lets the network settle now, without a frame.
   void Settle();
 
