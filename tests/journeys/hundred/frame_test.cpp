@@ -126,6 +126,18 @@ TEST_P(HundredTable, TheClockWaitsAtZeroForAStateThatComesLate) {
   EXPECT_GT(std::stoi(TextOf("Image_Desk/Label_Timer")), 0);
 }
 
+TEST_P(HundredTable, APlayerTakenAwayLeavesTheListInMidRound) {
+  SitDown(GetParam().sign, {}, 2);
+  AwaitState(State::Betting);
+  const auto& rows = Get<engine::ListView>("Panel_Platform_0");
+  ASSERT_EQ(rows.itemCount(), 3);
+  SendRemovalOf(1);
+  RemovePlayer(2);
+  ASSERT_EQ(rows.itemCount(), 1);
+  EXPECT_EQ(rows.items().front()->userValue(), Self().id());
+  Save(GetParam().name + "-players-taken-away");
+}
+
 TEST_P(HundredTable, AnApplicantWaitsInTheQueueAndThenHoldsTheBank) {
   SitDown(GetParam().sign);
   EXPECT_EQ(TextOf("Image_Score/Label_Name"), "系统");

@@ -328,6 +328,21 @@ TEST_F(LandLord, EveryClockWaitsAtZeroForAMoveThatComesLate) {
   RestoreConnection();
 }
 
+TEST_F(LandLord, APlayerTakenAwayInMidHandLeavesAnEmptySeat) {
+  BecomeLandlord(Sign::LandLord);
+  PlayByTaps("3d");
+  Play(1, "Tc");
+  AwaitTurn(2);
+  SendRemovalOf(1);
+  EXPECT_FALSE(IsShown("gerenxinxi_2"));
+  EXPECT_EQ(Played(2), "");
+  EXPECT_EQ(CardsIn("open_item_2/open_control"), "");
+  RemovePlayer(2);
+  EXPECT_FALSE(IsShown("gerenxinxi_0"));
+  Save("players-taken-away");
+  EXPECT_TRUE(IsShown("gerenxinxi_1"));
+}
+
 TEST_F(LandLord, AHostedPlayerWhoComesBackOnTurnAnswersItOnce) {
   BecomeLandlord(Sign::LandLord);
   PlayByTaps("3d");

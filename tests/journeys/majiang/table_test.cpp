@@ -275,6 +275,22 @@ TEST_F(MaJiangJourney, AFetchedHeadGoesToItsPlaceAndLeavesWithItsPlayer) {
   EXPECT_EQ(PictureOf("user_info_0/Image_Head"), "null.png");
 }
 
+TEST_F(MaJiangJourney, APlayerTakenAwayInMidHandLeavesAnEmptySeat) {
+  Begin(Sign::MaJiang, kFourSeats);
+  Discard(0, "2z");
+  Discard(1, "9m");
+  AwaitTurn(2);
+  ASSERT_EQ(DiscardsAt(kRightPlace), "9m");
+  SendRemovalOf(1);
+  EXPECT_FALSE(IsShown("user_info_2"));
+  EXPECT_EQ(HandAt(kRightPlace) + DiscardsAt(kRightPlace), "");
+  RemovePlayer(3);
+  EXPECT_FALSE(IsShown("user_info_0"));
+  EXPECT_EQ(HandAt(kLeftPlace), "");
+  Save("players-taken-away");
+  EXPECT_EQ(TextOf("user_info_3/user_name"), Table().At(2)->name());
+}
+
 class FreePlay : public MaJiangJourney, public testing::WithParamInterface<Sign> {};
 
 /// Nothing is rigged: any picture or voice that the computer players call for must exist.

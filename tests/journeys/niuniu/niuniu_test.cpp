@@ -186,6 +186,34 @@ TEST_F(NiuNiuJourney, MarksAreShownAndWhatIsOutOfRangeDrawsNothing) {
   EXPECT_FALSE(IsShown("Panel_Banker"));
 }
 
+TEST_F(NiuNiuJourney, APlayerTakenAwayInMidHandLeavesAnEmptySeat) {
+  SitDown(Sign::NiuNiu, {9000, 9000, 9000, 9000, 9000}, kDeck);
+  for (const int seat : {1, 2, 3, 4}) Move(seat, Skill::Pass);
+  TapWhenReady("Button_Grab");
+  AwaitTurn(0);
+  TapMultiple(2);
+  Double(1, 2);
+  ASSERT_EQ(HandAt(4), kBacks);
+  ASSERT_TRUE(IsShown(At(4, "Label_Multiple")));
+  SendRemovalOf(1);
+  EXPECT_FALSE(IsShown("Panel_Player_4"));
+  EXPECT_EQ(HandAt(4), "");
+  RemovePlayer(2);
+  EXPECT_FALSE(IsShown("Panel_Player_5"));
+  EXPECT_EQ(HandAt(5), "");
+  Save("niuniu-players-taken-away");
+  EXPECT_EQ(SeatText(1, "Label_Name"), Table().At(3)->name());
+}
+
+TEST_F(NiuNiuJourney, ThePlayerOppositeAtTheTableForTwoCanBeTakenAway) {
+  Rig() = {.seat = 1};
+  EnterTable(Sign::NiuNiuForTwo);
+  ASSERT_TRUE(IsShown("Panel_Player_2"));
+  SendRemovalOf(0);
+  EXPECT_FALSE(IsShown("Panel_Player_2"));
+  Save("niuniu2-player-taken-away");
+}
+
 TEST_F(NiuNiuJourney, TheTableForTwoWaitsForTheReadyButton) {
   Rig() = {.decks = {cards::Parse("Ad Ac 2d 2c 3d Ks Qh Ts 7c 3h")}, .seat = 1};
   EnterTable(Sign::NiuNiuForTwo);

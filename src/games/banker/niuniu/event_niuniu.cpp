@@ -86,6 +86,10 @@ void CEventNiuNiu::OnUpdateBuffer(CItemsElement& hand, const _UPDATE_BUFFER& cha
   row->SetItems(hand.GetItems(), awaitsTurning ? CreateBack : card_table::CreateCard);
 }
 
+void CEventNiuNiu::OnClearElement(CElement& element) {
+  if (const auto seat = SeatLeftBy(element)) ClearSeat(PlaceOf(*seat));
+}
+
 void CEventNiuNiu::ClearSeat(int place) {
   CEventCardTable::ClearSeat(place);
   CProgressTimer::Stop(GetUserPanel(place));

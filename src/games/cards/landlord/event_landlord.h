@@ -63,6 +63,7 @@ class CEventLandLord : public SinkOf<CSceneLandLord> {
 
   void OnUpdateElement(CPlayerElement& player) override;
   void OnUpdateBuffer(CPlayerElement& player, const _UPDATE_BUFFER& change) override;
+  void OnClearElement(CElement& element) override;
   void ClearSeat(int seat);
   void SetPlayerVisible(int seat, bool visible);
   void SetPlayerName(int seat, std::string_view name);

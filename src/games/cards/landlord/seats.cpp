@@ -79,6 +79,10 @@ void CEventLandLord::OnUpdateBuffer(CPlayerElement& player, const _UPDATE_BUFFER
   }
 }
 
+void CEventLandLord::OnClearElement(CElement& element) {
+  if (const auto seat = SeatLeftBy(element)) ClearSeat(*seat);
+}
+
 void CEventLandLord::ClearSeat(int seat) {
   if (seat < 0) return;
   SetPlayerVisible(seat, false);

@@ -81,6 +81,10 @@ void CEventMaJiang::ClearAll() {
   for (int seat = 0; seat < kPlaceCount; ++seat) ClearSeat(seat);
 }
 
+void CEventMaJiang::OnClearElement(CElement& element) {
+  if (const auto seat = SeatLeftBy(element)) ClearSeat(*seat);
+}
+
 void CEventMaJiang::ClearSeat(int seat) {
   SetPlayerVisible(seat, false);
   SetPlayerName(seat, "");
