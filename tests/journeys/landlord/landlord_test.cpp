@@ -343,6 +343,38 @@ TEST_F(LandLord, APlayerTakenAwayInMidHandLeavesAnEmptySeat) {
   EXPECT_TRUE(IsShown("gerenxinxi_1"));
 }
 
+TEST_F(LandLord, ATableAnnouncedAgainInMidTurnStaysAsItWas) {
+  BecomeLandlord(Sign::LandLord);
+  PlayByTaps("3d");
+  Play(1, "Tc");
+  AwaitTurn(2);
+  Wait(2);
+  const auto table = [this] {
+    return CardsIn(kOwnHand) + " | " + Played(0) + " | " + Played(1) + " | " + Played(2) + " | " +
+           CardsIn(kBottomCards) + " | " + PictureOf("gerenxinxi_1/user_char");
+  };
+  // Announcing takes a few frames, in which a clock may tick once.
+  const auto expectClockKept = [this](const char* digits) {
+    const int before = std::stoi(TextOf(digits));
+    AnnounceTableAgain();
+    EXPECT_THAT(std::stoi(TextOf(digits)),
+                testing::AllOf(testing::Le(before), testing::Ge(before - 1)))
+        << digits;
+  };
+  const std::string before = table();
+  EXPECT_EQ(Played(1), "3d");
+  expectClockKept("gerenxinxi_0/user_timer");
+  Save("announced-again");
+  EXPECT_EQ(table(), before);
+  EXPECT_EQ(Received(Skill::Play).size(), 1U);
+
+  Move(2, Skill::Pass);
+  AwaitOwnTurn();
+  Wait(2);
+  expectClockKept("Buttons_Play/time");
+  EXPECT_EQ(Received(Skill::Play).size(), 1U);
+}
+
 TEST_F(LandLord, AHostedPlayerWhoComesBackOnTurnAnswersItOnce) {
   BecomeLandlord(Sign::LandLord);
   PlayByTaps("3d");
