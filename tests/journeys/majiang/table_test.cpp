@@ -291,6 +291,30 @@ TEST_F(MaJiangJourney, APlayerTakenAwayInMidHandLeavesAnEmptySeat) {
   EXPECT_EQ(TextOf("user_info_3/user_name"), Table().At(2)->name());
 }
 
+TEST_F(MaJiangJourney, ATableAnnouncedAgainInMidTurnStaysAsItWas) {
+  Begin(Sign::MaJiang, kFourSeats);
+  const auto table = [this] {
+    std::string rows;
+    for (int place = 0; place < kPlaceCount; ++place) {
+      rows += HandAt(place) + " " + DiscardsAt(place) + " " + MeldsAt(place) + " | ";
+    }
+    return rows + Offered();
+  };
+  const std::string before = table();
+  AnnounceTableAgain();
+  EXPECT_EQ(HandAt(kOwnPlace), "34678m99s555p1662z") << "the drawn tile stays apart";
+  EXPECT_EQ(table(), before);
+  Save("announced-again");
+
+  Discard(0, "2z");
+  Discard(1, "9m");
+  AwaitTurn(2);
+  const std::string later = table();
+  AnnounceTableAgain();
+  EXPECT_EQ(table(), later);
+  EXPECT_THAT(Sent(Skill::Play), testing::SizeIs(1));
+}
+
 class FreePlay : public MaJiangJourney, public testing::WithParamInterface<Sign> {};
 
 /// Nothing is rigged: any picture or voice that the computer players call for must exist.
