@@ -205,6 +205,33 @@ TEST_F(NiuNiuJourney, APlayerTakenAwayInMidHandLeavesAnEmptySeat) {
   EXPECT_EQ(SeatText(1, "Label_Name"), Table().At(3)->name());
 }
 
+TEST_F(NiuNiuJourney, ATableAnnouncedAgainKeepsItsClockAndOpensHandByHand) {
+  SitDown(Sign::NiuNiu, {9000, 9000, 9000, 9000, 9000}, kDeck);
+  Wait(2.2f);
+  const int clock = std::stoi(TextOf("Image_Time/Label_Time"));
+  AnnounceTableAgain();
+  EXPECT_THAT(std::stoi(TextOf("Image_Time/Label_Time")),
+              testing::AllOf(testing::Le(clock), testing::Ge(clock - 1)));
+
+  for (const int seat : {1, 2, 3, 4}) Move(seat, Skill::Pass);
+  TapWhenReady("Button_Grab");
+  AwaitTurn(0);
+  TapMultiple(2);
+  for (const int seat : {1, 2, 3, 4}) Double(seat, 2);
+  AwaitType(4);
+  AnnounceTableAgain();
+  Save("niuniu-announced-again");
+  EXPECT_EQ(HandAt(1) + " | " + HandAt(2), std::string(kBacks) + " | " + kBacks)
+      << "the opening has not reached them";
+  EXPECT_EQ(TypeAt(1) + TypeAt(2), "");
+  AwaitType(2);
+  for (const char* voice : {"niu/niu9", "niu/niu8", "niu/niu0", "niu/zhadan", "niu/niu12"}) {
+    EXPECT_EQ(TimesHeard(std::string("sound/") + voice + ".mp3"), 1) << voice;
+  }
+  EXPECT_EQ(HandAt(2), "Kd Kc Qd Jd Jc");
+  EXPECT_EQ(Received(Skill::Bet).size(), 1u);
+}
+
 TEST_F(NiuNiuJourney, ThePlayerOppositeAtTheTableForTwoCanBeTakenAway) {
   Rig() = {.seat = 1};
   EnterTable(Sign::NiuNiuForTwo);

@@ -70,8 +70,11 @@ void CEventNiuNiu::OnUpdateElement(CItemsElement& hand) {
   CItemControl* row = screen().GetUserItems(place);
   if (!row) return;
   const ByteList cards = hand.GetItems();
-  row->SetItems(cards, card_table::CreateCard);
+  // Announced again in the middle of the opening, a hand that it has not reached stays covered.
+  const bool awaitsTurning = !IsOwnSeat(hand.GetPos()) && screen().AwaitsTurning(hand.GetPos());
+  row->SetItems(cards, awaitsTurning ? CreateBack : card_table::CreateCard);
   row->SetCount(static_cast<int>(cards.size()));
+  if (awaitsTurning) return;
   if (CurrentStage() >= Stage::OpenCards) {
     screen().ShowPoint(place);
   } else if (IsOwnSeat(hand.GetPos())) {
