@@ -138,6 +138,23 @@ TEST_P(HundredTable, APlayerTakenAwayLeavesTheListInMidRound) {
   Save(GetParam().name + "-players-taken-away");
 }
 
+TEST_P(HundredTable, ATableAnnouncedAgainKeepsItsClockAndItsPiles) {
+  SitDown(GetParam().sign);
+  AwaitState(State::Betting);
+  Bet(2, FirstStem());
+  Wait(3);
+  const int clock = std::stoi(TextOf("Image_Desk/Label_Timer"));
+  AnnounceTableAgain();
+  Save(GetParam().name + "-announced-again");
+  EXPECT_THAT(std::stoi(TextOf("Image_Desk/Label_Timer")),
+              testing::AllOf(testing::Le(clock), testing::Ge(clock - 1)));
+  EXPECT_EQ(TimesHeard("sound/game_start.mp3"), 1);
+  EXPECT_EQ(PileOn(FirstStem()), 1000);
+  EXPECT_EQ(TextOf("Image_" + FirstStem() + "/Label_My_Chips"), "1000");
+  EXPECT_EQ(TextOf(GetParam().limit), "99000");
+  EXPECT_EQ(Received(Skill::Bet).size(), 1u);
+}
+
 TEST_P(HundredTable, AnApplicantWaitsInTheQueueAndThenHoldsTheBank) {
   SitDown(GetParam().sign);
   EXPECT_EQ(TextOf("Image_Score/Label_Name"), "系统");

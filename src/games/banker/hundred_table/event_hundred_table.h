@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "app/game_event.h"
 #include "elements/property_id.h"
@@ -112,6 +113,7 @@ class CEventHundredTable : public SinkOf<CSceneHundredTable>,
   void AddBankerList(int seat);
   void RemoveBankerList(int seat);
 
+  std::optional<hundred::RoomState> shownState_;
   int countdown_ = 0;
   unsigned tickSound_ = 0;
   int bankerSeat_ = -1;
