@@ -25,6 +25,24 @@ TEST_P(FishSeats, APlayerTakenAwayLeavesAnEmptySeat) {
   j.Save(GetParam() == hall::Sign::Fish ? "player-taken-away" : "two-seats-player-taken-away");
 }
 
+TEST_P(FishSeats, ASeaAnnouncedAgainGoesOnAsItWas) {
+  FishJourney j;
+  j.EnterCalmSea(1, GetParam());
+  const int32_t turtle = j.Release(8, {300, 250});
+  j.Wait(1);
+  j.Hold({600, 300}, 0.5f);
+  const auto texts = j.ShownTexts();
+  const auto place = [&j, turtle] {
+    const engine::Node* fish = j.FishNode(turtle);
+    return fish ? fish->position() : engine::Vec2(-1, -1);
+  };
+  const engine::Vec2 before = place();
+  j.AnnounceTableAgain();
+  EXPECT_EQ(j.ShownTexts(), texts);
+  EXPECT_LT(place().distanceTo(before), 5) << "the fish swims on from where it was";
+  EXPECT_EQ(j.Received(hall::Skill::Fire).size(), 2u);
+}
+
 INSTANTIATE_TEST_SUITE_P(Fish, FishSeats,
                          testing::Values(hall::Sign::Fish, hall::Sign::FishForTwo));
 
