@@ -375,6 +375,33 @@ TEST_F(LandLord, ATableAnnouncedAgainInMidTurnStaysAsItWas) {
   EXPECT_EQ(Received(Skill::Play).size(), 1U);
 }
 
+TEST_F(LandLord, PlayersWhoMoveBetweenHandsAreDrawnAtTheirNewSeats) {
+  SitDown(Sign::LandLord, 1);
+  Wait(2.5f);
+  const std::string neighbour = Table().At(1)->name();
+  Rig().computers = 1;
+  RemovePlayer(2);
+  MoveSeat(0, 2);
+  EXPECT_EQ(TextOf("gerenxinxi_1/user_name"), kNickname);
+  EXPECT_EQ(TextOf("gerenxinxi_0/user_name"), neighbour) << "seat 1 is now on the left";
+  EXPECT_FALSE(IsShown("gerenxinxi_2"));
+
+  MoveSeat(1, 0);
+  EXPECT_FALSE(IsShown("gerenxinxi_0"));
+  EXPECT_TRUE(IsShown("gerenxinxi_2"));
+  EXPECT_EQ(TextOf("gerenxinxi_2/user_name"), neighbour);
+
+  Rig().computers = 2;
+  TapWhenReady("Button_ready");
+  Await("the deal", [this] { return CanTap("Button_Show") || CanTap("Button_One"); });
+  Wait(1);
+  Save("moved-and-dealt");
+  EXPECT_EQ(TextOf("gerenxinxi_2/user_name") + " " + TextOf("gerenxinxi_2/user_card"),
+            neighbour + " 17");
+  EXPECT_TRUE(IsShown("gerenxinxi_0") && IsShown("gerenxinxi_2"));
+  EXPECT_EQ(Received(Skill::Ready).size(), 1u);
+}
+
 TEST_F(LandLord, AHostedPlayerWhoComesBackOnTurnAnswersItOnce) {
   BecomeLandlord(Sign::LandLord);
   PlayByTaps("3d");

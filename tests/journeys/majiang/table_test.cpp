@@ -315,6 +315,22 @@ TEST_F(MaJiangJourney, ATableAnnouncedAgainInMidTurnStaysAsItWas) {
   EXPECT_THAT(Sent(Skill::Play), testing::SizeIs(1));
 }
 
+TEST_F(MaJiangJourney, PlayersWhoMoveBetweenHandsAreDrawnAtTheirNewSeats) {
+  SitDown(Sign::MaJiang, kFourSeats);
+  const std::string right = Table().At(1)->name();
+  Rig().computers = 2;
+  RemovePlayer(3);
+  MoveSeat(1, 3);
+  EXPECT_FALSE(IsShown("user_info_2"));
+  EXPECT_EQ(TextOf("user_info_0/user_name"), right);
+  MoveSeat(0, 1);
+  Save("moved");
+  EXPECT_EQ(TextOf("user_info_1/user_name"), kNickname);
+  EXPECT_EQ(TextOf("user_info_3/user_name"), right) << "the table turns with the local player";
+  EXPECT_EQ(TextOf("user_info_2/user_name"), Table().At(2)->name());
+  EXPECT_FALSE(IsShown("user_info_0"));
+}
+
 class FreePlay : public MaJiangJourney, public testing::WithParamInterface<Sign> {};
 
 /// Nothing is rigged: any picture or voice that the computer players call for must exist.

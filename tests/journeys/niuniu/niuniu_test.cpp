@@ -232,6 +232,20 @@ TEST_F(NiuNiuJourney, ATableAnnouncedAgainKeepsItsClockAndOpensHandByHand) {
   EXPECT_EQ(Received(Skill::Bet).size(), 1u);
 }
 
+TEST_F(NiuNiuJourney, PlayersWhoMoveBetweenHandsAreDrawnAtTheirNewSeats) {
+  SitDown(Sign::NiuNiu, {9000, 9000, 9000, 9000, 9000}, kDeck);
+  const std::string mover = Table().At(1)->name();
+  Rig().computers = 3;
+  RemovePlayer(4);
+  MoveSeat(1, 4);
+  EXPECT_FALSE(IsShown("Panel_Player_4"));
+  EXPECT_EQ(TextOf(At(2, "Label_Name")), mover);
+  MoveSeat(0, 1);
+  Save("niuniu-moved");
+  EXPECT_EQ(TextOf(At(3, "Label_Name")), kNickname);
+  EXPECT_EQ(TextOf(At(1, "Label_Name")), mover) << "the table turns with the local player";
+}
+
 TEST_F(NiuNiuJourney, ThePlayerOppositeAtTheTableForTwoCanBeTakenAway) {
   Rig() = {.seat = 1};
   EnterTable(Sign::NiuNiuForTwo);

@@ -53,6 +53,10 @@ void CEventNiuNiu::OnUpdateBuffer(CPlayerElement& player, const _UPDATE_BUFFER& 
     case Property::Host:
       CProgressTimer::Stop(FindUserPanel(player.GetPos()));
       return ShowGrab(player);
+    case Property::Pos:
+      CEventCardTable::OnUpdateBuffer(player, change);
+      // Whoever moves sits down again at the new seat.
+      return OnUpdateElement(player);
     default:
       return CEventCardTable::OnUpdateBuffer(player, change);
   }

@@ -53,6 +53,8 @@ void CEventLandLord::OnUpdateBuffer(CPlayerElement& player, const _UPDATE_BUFFER
   switch (change.property) {
     case Property::Pos:
       if (change.previous.type != ValueType::None) ClearSeat(change.previous.AsInt());
+      // Whoever moves sits down again at the new seat.
+      OnUpdateElement(player);
       break;
     case Property::Gold:
     case Property::MatchScore:

@@ -44,7 +44,8 @@ void CEventMaJiang::OnUpdateBuffer(CPlayerElement& player, const _UPDATE_BUFFER&
       return SetPlayerGold(seat, uicommon::GetGold(player));
     case Property::Pos:
       if (change.previous.type != ValueType::None) ClearSeat(change.previous.AsInt());
-      return;
+      // Whoever moves sits down again at the new seat.
+      return OnUpdateElement(player);
     case Property::Ready:
       return SetPlayerReady(seat, player.GetReady() > 0);
     case Property::GameState:
