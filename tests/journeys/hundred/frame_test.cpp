@@ -170,6 +170,21 @@ TEST_P(HundredTable, AnApplicantWaitsInTheQueueAndThenHoldsTheBank) {
   EXPECT_TRUE(ShowsText("您正在坐庄"));
 }
 
+TEST_P(HundredTable, TheBankGoesBackToTheSystemWhateverTheWidthOfTheHallsMinusOne) {
+  SitDown(GetParam().sign);
+  Apply();
+  AwaitState(State::Betting);
+  ASSERT_EQ(TextOf("Image_Score/Label_Name"), kNickname);
+  for (const hall::ValueType type : {hall::ValueType::Char, hall::ValueType::Short,
+                                     hall::ValueType::Int32, hall::ValueType::Int64}) {
+    SetRoomProperty(Property::Banker, type, 0);
+    EXPECT_EQ(TextOf("Image_Score/Label_Name"), kNickname);
+    SetRoomProperty(Property::Banker, type, -1);
+    EXPECT_EQ(TextOf("Image_Score/Label_Name"), "系统") << static_cast<int>(type);
+  }
+  Save(GetParam().name + "-system-bank");
+}
+
 TEST_P(HundredTable, NoticesOutOfRangeDrawNothing) {
   SitDown(GetParam().sign);
   for (const int area : {-1, 9, 10, 1 << 30}) {
