@@ -115,6 +115,7 @@ void Element::Publish(Property property, Value value) {
 }
 
 bool Element::MaySee(const Player& viewer, Property property) const {
+  if (withheld_.contains(property)) return false;
   return &viewer == this || (property != Property::Bank && property != Property::Admin);
 }
 

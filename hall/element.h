@@ -3,6 +3,7 @@
 #include <concepts>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -75,6 +76,10 @@ class Element {
   void SetText(Property property, std::string_view text);
   /// The player at this element's seat sees `bytes`, everyone else `shown`.
   void SetSecret(Property property, Bytes bytes, Bytes shown);
+  /// A test control: from now on the property is kept but never sent, as by a hall that does not
+  /// have it.
+  void Withhold(Property property) { withheld_.insert(property); }
+
   /// Only for those who come later: nothing is sent now.
   void StoreBytes(Property property, Bytes bytes);
 
@@ -112,6 +117,7 @@ class Element {
   ElementKind kind_;
   std::map<Property, Value> values_;
   const std::vector<Player*>* audience_ = nullptr;
+  std::set<Property> withheld_;
 };
 
 }  // namespace hall

@@ -142,7 +142,8 @@ class Table {
   /// range, or when the dealer refuses.
   bool MoveSeat(Player& player, int to);
   /// Takes the player away with command 12 and frees the seat, in mid-hand too and with no
-  /// stand-in: the dealer folds the player as for a leaver. A computer player is destroyed.
+  /// stand-in: the dealer folds the player as for a leaver, but no change of the player follows
+  /// the removal. A computer player is destroyed.
   void Unseat(Player& player);
 
  private:

@@ -218,6 +218,9 @@ bool Table::MoveSeat(Player& player, int to) {
 }
 
 void Table::Unseat(Player& player) {
+  // Command 12 comes first, and the hall says nothing more of the player but a second one.
+  Broadcast(Command::ClearElement, Writer().Int32(player.id()));
+  player.SetAudience(nullptr);
   std::erase(viewers_, &player);
   if (match_) match_->Leave(player);
   dealer_->OnLeave(player);

@@ -1,6 +1,7 @@
-// A walk at random through the lobby and the tables, among cut, stalled and restored connections
-// and spells in the background. TIVRA_SOAK_SEED and TIVRA_SOAK_STEPS choose another or a longer
-// walk; the failure names the seed and the step, so that a walk can be repeated.
+// A walk at random through the lobby and the tables, among cut, stalled and restored connections,
+// spells in the background and a hall that announces, moves and removes at moments of its own.
+// TIVRA_SOAK_SEED and TIVRA_SOAK_STEPS choose another or a longer walk; the failure names the seed
+// and the step, so that a walk can be repeated.
 
 #include <gtest/gtest.h>
 
@@ -59,7 +60,10 @@ void Act(Wanderer& w, std::mt19937& random, std::string& done) {
       w.TopUp();
       w.EnterTable(sign);
     }
-  } else if (choice < 80) {
+  } else if (choice < 74) {
+    done = w.Meddle(random);
+    if (!done.empty()) w.AwaitAgreement(done);
+  } else if (choice < 82) {
     Interrupt(w, random, done, "a cut connection", &Wanderer::CutConnection,
               &Wanderer::RestoreConnection, 20);
   } else if (choice < 90) {

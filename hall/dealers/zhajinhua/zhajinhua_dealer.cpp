@@ -31,7 +31,7 @@ class ZhaJinHuaDealer : public PokerDealer {
 
   void StartHand(const std::vector<Player*>& players) override {
     OpenHand(players, 2);
-    stake_ = kCall;
+    SetStake(kCall);
     mostMoves_ = kMostRounds * static_cast<int>(players.size());
     moves_ = 0;
     shown_.clear();
@@ -104,7 +104,7 @@ class ZhaJinHuaDealer : public PokerDealer {
     if (option == kFold) {
       Fold(player);
     } else {
-      stake_ = std::max(stake_, option);
+      SetStake(std::max(stake_, option));
       Call(player, StakeKind::Plain);
     }
     Proceed(player.seat());
@@ -135,6 +135,12 @@ class ZhaJinHuaDealer : public PokerDealer {
     if (loser && loser->inHand() && table().PlayersInHand().size() > 1) {
       loser->SetState(kLostComparison);
     }
+  }
+
+  /// The room tells what a player who has not looked pays for a call.
+  void SetStake(int stake) {
+    stake_ = stake;
+    table().room().Change(Property::BaseScore, blind() * kStakes[stake_]);
   }
 
   void Call(Player& player, StakeKind kind) {

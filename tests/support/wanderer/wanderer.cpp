@@ -114,6 +114,10 @@ std::string Wanderer::Disagreement() {
     return "the client is at room " + std::to_string(self->GetRoomID()) + ", the hall at " +
            std::to_string(table->roomId());
   }
+  if (table && IsAtTable() && self->GetPos() != player->seat()) {
+    return "the client has the player at seat " + std::to_string(self->GetPos()) +
+           ", the hall at " + std::to_string(player->seat());
+  }
   if (self->GetGold() != player->Get(hall::Property::Gold)) {
     return "the client shows " + std::to_string(self->GetGold()) + " gold, the hall holds " +
            std::to_string(player->Get(hall::Property::Gold));
@@ -136,6 +140,62 @@ void Wanderer::AwaitAgreement(const std::string& after) {
   if (!agrees)
     Await(
         "agreement with the hall after " + after + " (" + last + ")", [] { return false; }, 0);
+}
+
+std::string Wanderer::Meddle(std::mt19937& random) {
+  const hall::Player* self = nullptr;
+  hall::Table* table = nullptr;
+  {
+    const hall::LockedHall hall = Hall();
+    self = hall->accounts().FindCharacter(CConfig::GetValue("character_id").asInt());
+    table = self ? hall->rooms().TableOf(*self) : nullptr;
+  }
+  if (!table || !IsAtTable()) return "";
+  const auto pick = [&random](const auto& among) {
+    return among[std::uniform_int_distribution<size_t>(0, std::size(among) - 1)(random)];
+  };
+  std::vector<int> taken;
+  std::vector<int> free;
+  for (int seat = 0; seat < table->rules().seats; ++seat) {
+    (table->At(seat) ? taken : free).push_back(seat);
+  }
+  switch (std::uniform_int_distribution(0, 3)(random)) {
+    case 0:
+      AnnounceTableAgain();
+      return "the table announced again";
+    case 1: {
+      if (taken.empty() || free.empty()) return "";
+      const int from = pick(taken);
+      const int to = pick(free);
+      hall::Player* player = table->At(from);
+      if (!table->MoveSeat(*player, to)) return "";
+      Step(3);
+      return "a move from seat " + std::to_string(from) + " to " + std::to_string(to);
+    }
+    case 2: {
+      std::erase_if(taken, [table](int seat) { return !table->At(seat)->computer(); });
+      if (taken.empty()) return "";
+      const int seat = pick(taken);
+      RemovePlayer(seat);
+      return "the computer player at seat " + std::to_string(seat) + " taken away";
+    }
+    default: {
+      // Each property again with its own value, in a tag wide enough to hold it.
+      constexpr hall::Property kRead[] = {hall::Property::Blind, hall::Property::BaseScore,
+                                          hall::Property::SpecialScore, hall::Property::Banker,
+                                          hall::Property::Edgepool0};
+      const hall::Property property = pick(kRead);
+      const int64_t value = table->room().Get(property);
+      std::vector<hall::ValueType> tags = {hall::ValueType::Int64};
+      if (value >= 0 && value <= INT32_MAX) tags.push_back(hall::ValueType::Int32);
+      if (value >= 0 && value <= UINT16_MAX) tags.push_back(hall::ValueType::Short);
+      if (value >= 0 && value <= UINT8_MAX) tags.push_back(hall::ValueType::Char);
+      const hall::ValueType tag = pick(tags);
+      SetRoomProperty(property, tag, value);
+      return "property " + std::to_string(static_cast<int>(property)) + " sent with tag " +
+             std::to_string(static_cast<int>(tag));
+    }
+  }
 }
 
 void Wanderer::TapSomething(std::mt19937& random) {

@@ -34,6 +34,12 @@ class Wanderer : public Journey {
   /// reconnection, and a screen that agrees with the hall. Throws when it does not get there.
   void AwaitAgreement(const std::string& after);
 
+  /// At a table, makes the hall do one of the things that the protocol allows it at any moment:
+  /// announce the table again, move a player (the local one too) to a free seat, take a computer
+  /// player away, or send a property of the room again with another tag. Says what it did; empty
+  /// when there was nothing to do.
+  std::string Meddle(std::mt19937& random);
+
   /// Taps a widget that takes touches and that a player could reach, or a point when there is
   /// none; types into a field that takes the keyboard.
   void TapSomething(std::mt19937& random);

@@ -93,6 +93,14 @@ void CEventFiveCard::InitGame() {
   screen().ShowTouchTip(true);
 }
 
+/// A stage opens with each card after the first two.
+std::optional<int> CEventFiveCard::BettingStage() const {
+  size_t most = 0;
+  for (const auto& hand : AllElements<CItemsElement>())
+    most = std::max(most, hand->GetItems().size());
+  return std::max(1, static_cast<int>(most) - screen().style().cardsDealt + 1);
+}
+
 void CEventFiveCard::ClearSeat(int place) {
   CEventPotPoker::ClearSeat(place);
   if (CFiveCardItemControl* row = screen().GetUserItems(place)) {

@@ -24,6 +24,7 @@ class CEventFiveCard : public SinkOf<CSceneFiveCard, CEventPotPoker> {
   void InitGame() override;
   void ClearSeat(int place) override;
   void setCardTypeTip(int seat) override;
+  std::optional<int> BettingStage() const override;
 
   void NameHand(int seat, bool withHoleCard);
   void SendOneCardForPlayer(int seat);

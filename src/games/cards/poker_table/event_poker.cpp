@@ -34,18 +34,37 @@ std::optional<ChipsNotice> CEventPoker::ReadChips(IMemoryStream& data) {
   return notice;
 }
 
-void CEventPoker::OnUpdateElement(CRoomElement& room) { Seat(room.GetBanker()).setDealerImg(true); }
+void CEventPoker::OnUpdateElement(CRoomElement& room) {
+  ShowDealerMark(room.GetBanker());
+  if (sawHandStart_ || poker::RoomState{room.GetGameState()} == poker::RoomState::Idle) return;
+  // Who comes in mid-hand has seen no bets: the room's price is the last, and the cards tell the
+  // stage, as though the button had bet in each.
+  if (room.GetBuffer(Property::BaseScore, room.GetID())) {
+    CALL_CHIPS = poker::Bounded(room.GetBaseScore());
+    setBaseChips(CALL_CHIPS);
+  }
+  if (const std::optional<int> stage = BettingStage()) setRoundNum(*stage);
+}
 
 void CEventPoker::OnUpdateBuffer(CRoomElement& room, const _UPDATE_BUFFER& change) {
   if (change.property == Property::GameState &&
       change.previous.As<poker::RoomState>() == poker::RoomState::Idle) {
     StartHand(room.GetBanker());
   }
+  if (change.property == Property::Banker) ShowDealerMark(change.value.AsInt());
+}
+
+void CEventPoker::ShowDealerMark(int bankerSeat) {
+  for (int place = 1; place <= PlaceCount(); ++place) {
+    card_table::SeatView(GetUserPanel(place)).setDealerImg(false);
+  }
+  Seat(bankerSeat).setDealerImg(true);
 }
 
 void CEventPoker::StartHand(int bankerSeat) {
+  sawHandStart_ = true;
   InitGame();
-  Seat(bankerSeat).setDealerImg(true);
+  ShowDealerMark(bankerSeat);
   CAudioManage::playEffect("sound/game_start.mp3");
   CAudioManage::playEffect("sound/tips.wav");
   SendCardForRoom(screen().style().seats.HasSeat(bankerSeat) ? bankerSeat : 0);
@@ -66,11 +85,11 @@ void CEventPoker::InitGame() {
   }
 }
 
-void CEventPoker::CountBet(const ChipsNotice& bet) {
+void CEventPoker::CountBet(const ChipsNotice& bet, std::optional<int64_t> price) {
   const auto room = FindRoom();
   if (room && room->GetBanker() == bet.seat) setRoundNum(ROUND_NUM + 1);
-  CALL_CHIPS = bet.amount;
-  setBaseChips(bet.amount);
+  CALL_CHIPS = price.value_or(bet.amount);
+  setBaseChips(CALL_CHIPS);
   setTotalChips(TOTAL_CHIPS + bet.amount);
 }
 

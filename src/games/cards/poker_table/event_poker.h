@@ -27,6 +27,8 @@ class CEventPoker : public SinkOf<CScenePoker, CEventCardTable> {
   virtual void SetPlayerChipsText(int place, int64_t amount) = 0;
   virtual void OnBetChips(const poker::ChipsNotice& bet) = 0;
   virtual void OnWinChips(const poker::ChipsNotice& win) = 0;
+  /// The betting stage that the cards on the table tell, from 1; none where they cannot.
+  virtual std::optional<int> BettingStage() const { return std::nullopt; }
 
   // event_poker.cpp: the hand.
 
@@ -35,8 +37,9 @@ class CEventPoker : public SinkOf<CScenePoker, CEventCardTable> {
   void OnUpdateBuffer(CRoomElement& room, const _UPDATE_BUFFER& change) override;
   /// Clears the table for a new hand. An override calls its base.
   virtual void InitGame();
-  /// Adds a bet to the figures on the desk.
-  void CountBet(const poker::ChipsNotice& bet);
+  /// Adds a bet to the figures on the desk; `price` is what it says of the price, by default its
+  /// amount.
+  void CountBet(const poker::ChipsNotice& bet, std::optional<int64_t> price = std::nullopt);
   void setTotalChips(int64_t total);
   void setRoundNum(int64_t round);
   static bool IsBetting();
@@ -47,7 +50,14 @@ class CEventPoker : public SinkOf<CScenePoker, CEventCardTable> {
   void OnUpdateElement(CMyPlayerElement& self) override;
   void OnUpdateBuffer(CPlayerElement& player, const _UPDATE_BUFFER& change) override;
   void OnUpdateBuffer(CMyPlayerElement& self, const _UPDATE_BUFFER& change) override;
+  void OnUpdateBuffer(CElement& element, const _UPDATE_BUFFER& change) override;
+  void OnClearElement(CElement& element) override;
   void ClearSeat(int place) override;
+  /// Draws a seat afresh from the elements that sit there now, leaving out one that is on its way
+  /// out: a hall may move or remove players, hands and piles at any time.
+  void RedrawSeat(int seat, const CElement* leaving = nullptr);
+  /// One mark, at the Banker seat.
+  void ShowDealerMark(int bankerSeat);
   /// The voice and the bubble of a call and of a raise.
   void SayCall(int seat);
   void SayRaise(int seat);
@@ -64,4 +74,6 @@ class CEventPoker : public SinkOf<CScenePoker, CEventCardTable> {
 
   int64_t TOTAL_CHIPS = 0;
   int64_t ROUND_NUM = 0;
+  /// Whether this sink has counted the bets of the hand from its start.
+  bool sawHandStart_ = false;
 };

@@ -12,6 +12,10 @@ namespace {
 
 constexpr float kSecondsBetweenWins = 3;
 
+Property EdgepoolOf(int pot) {
+  return static_cast<Property>(static_cast<uint32_t>(Property::Edgepool0) + pot);
+}
+
 constexpr std::array kHandTypeKeys{
     "texas_kingtonghuashun", "texas_tonghuashun", "texas_sitiao",   "texas_hulu",  "texas_tonghua",
     "texas_shunzi",          "texas_santiao",     "texas_liangdui", "texas_yidui", "texas_gaopai"};
@@ -41,8 +45,14 @@ void CEventPotPoker::OnUpdateElement(CRoomElement& room) {
   RedrawPots(room);
 }
 
-/// For a player who comes in mid-hand, and has not seen the bets.
+/// For a player who comes in mid-hand, and has not seen the bets. A hall need not keep the pots in
+/// the room; then the pot events and the piles have built them, and they stand.
 void CEventPotPoker::RedrawPots(const CRoomElement& room) {
+  bool carried = false;
+  for (int pot = 0; pot < PlaceCount(); ++pot) {
+    carried = carried || room.GetBuffer(EdgepoolOf(pot), room.GetID()).has_value();
+  }
+  if (!carried) return;
   int64_t total = 0;
   const auto count = [&total](int64_t chips) {
     total = poker::Bounded(total + poker::Bounded(chips));
@@ -61,8 +71,9 @@ void CEventPotPoker::OnUpdateElement(CPlayerElement& player) {
   setCardTypeTip(player.GetPos());
 }
 
+/// The text too, for a stake whose player has been taken away.
 void CEventPotPoker::OnUpdateElement(CChipsElement& chips) {
-  screen().Stake(PlaceOf(chips.GetPos())).SetChips(chips.GetChips0());
+  screen().Stake(PlaceOf(chips.GetPos())).Reset(chips.GetChips0());
 }
 
 void CEventPotPoker::OnUpdateBuffer(CRoomElement& room, const _UPDATE_BUFFER& change) {
@@ -77,6 +88,13 @@ void CEventPotPoker::OnUpdateBuffer(CRoomElement& room, const _UPDATE_BUFFER& ch
       break;
     case Property::SpecialScore:
       controls.SetSpecialChips(change.value.AsInt64());
+      break;
+    case Property::GameState:
+      // The payout floats a figure of its own, and is not summed with a stake made just before.
+      if (change.value.As<poker::RoomState>() == poker::RoomState::Showdown) {
+        for (const auto& player : AllElements<CPlayerElement>()) player->ResetChangeGold();
+      }
+      CEventPoker::OnUpdateBuffer(room, change);
       break;
     default:
       CEventPoker::OnUpdateBuffer(room, change);

@@ -10,6 +10,18 @@ using card_table::PlayerState;
 namespace {
 
 constexpr int kFemale = 0;
+
+/// The seat of a player, a hand or a pile; nothing for the room and the scene.
+std::optional<int> SeatOf(const CElement& element) {
+  const std::optional<PropertyRecord> pos = element.GetBuffer(Property::Pos, element.GetID());
+  if (!pos) return std::nullopt;
+  return pos->value.AsInt();
+}
+
+bool IsSelf(const CElement& element) {
+  const auto self = Self();
+  return self && self->GetID() == element.GetID();
+}
 constexpr int kWomensCalls = 3;
 constexpr int kMensCalls = 4;
 
@@ -21,6 +33,7 @@ void CEventPoker::OnUpdateElement(CPlayerElement& player) {
   CEventCardTable::OnUpdateElement(player);
   SetPlayerChipsText(PlaceOf(seat), player.GetChips0());
   if (card_table::StateOf(player) == PlayerState::Acting) screen().ShowProgress(seat);
+  if (card_table::StateOf(player) == PlayerState::Folded) Seat(seat).SetMark("mark_fold.png");
 }
 
 void CEventPoker::OnUpdateElement(CMyPlayerElement& self) {
@@ -60,8 +73,47 @@ void CEventPoker::OnOwnState(const CMyPlayerElement& self, PlayerState state) {
   ShowControl(state);
 }
 
+void CEventPoker::OnUpdateBuffer(CElement& element, const _UPDATE_BUFFER& change) {
+  CEventCardTable::OnUpdateBuffer(element, change);
+  // The local player's move turns the whole table (`CEventCardTable`).
+  if (change.property != Property::Pos || IsSelf(element)) return;
+  if (change.previous.type != ValueType::None) RedrawSeat(change.previous.AsInt());
+  RedrawSeat(change.value.AsInt());
+}
+
+void CEventPoker::OnClearElement(CElement& element) {
+  CEventCardTable::OnClearElement(element);
+  if (IsSelf(element)) return;
+  // Its seat may have changed after the removal was sent; a player is where its head is drawn.
+  for (int seat = 0; seat < PlaceCount(); ++seat) {
+    const engine::Widget* panel = FindUserPanel(seat);
+    const engine::Widget* head = Seat(seat).Head();
+    const bool drawnHere = panel && panel->isVisible() && head && head->tag() == element.GetID();
+    if (drawnHere || SeatOf(element) == seat) RedrawSeat(seat, &element);
+  }
+}
+
+void CEventPoker::RedrawSeat(int seat, const CElement* leaving) {
+  if (!FindUserPanel(seat)) return;
+  ClearSeat(PlaceOf(seat));
+  const auto present = [seat, leaving](const CElement& element) {
+    return &element != leaving && SeatOf(element) == seat;
+  };
+  for (const auto& player : AllElements<CPlayerElement>()) {
+    if (present(*player)) OnUpdateElement(*player);
+  }
+  for (const auto& hand : AllElements<CItemsElement>()) {
+    if (present(*hand)) OnUpdateElement(*hand);
+  }
+  for (const auto& pile : AllElements<CChipsElement>()) {
+    if (present(*pile)) OnUpdateElement(*pile);
+  }
+  if (const auto room = FindRoom()) ShowDealerMark(room->GetBanker());
+}
+
 void CEventPoker::ClearSeat(int place) {
   CEventCardTable::ClearSeat(place);
+  card_table::SeatView(GetUserPanel(place)).ClearMarks();
   SetPlayerChipsText(place, 0);
 }
 

@@ -86,6 +86,11 @@ void CEventTexas::OnWinChips(const poker::ChipsNotice& win) {
   CEventPotPoker::OnWinChips(win);
 }
 
+std::optional<int> CEventTexas::BettingStage() const {
+  const size_t shown = PublicCards().size();
+  return shown < kFlop ? 1 : 2 + static_cast<int>(shown) - kFlop;
+}
+
 void CEventTexas::setCardTypeTip(int seat) {
   const std::vector<Card> hand = HandAt(seat);
   if (IsShownDown(hand)) {

@@ -22,6 +22,7 @@ class CEventTexas : public SinkOf<CSceneTexas, CEventPotPoker> {
   void ClearSeat(int place) override;
   void OnWinChips(const poker::ChipsNotice& win) override;
   void setCardTypeTip(int seat) override;
+  std::optional<int> BettingStage() const override;
 
   void SetItems(int seat, std::span<const cards::Card> hand);
   void ShowPublicItems();

@@ -16,6 +16,9 @@ namespace {
 
 enum class StakeKind : int32_t { Plain = 0, Comparison = 1 };
 
+/// Whether the player has looked at the cards, as the look button asks too.
+bool HasLooked(const CPlayerElement& player) { return player.GetItemState() != 0; }
+
 const char* TypeKey(HandType type) {
   switch (type) {
     case HandType::ThreeOfAKind:
@@ -61,12 +64,25 @@ void CEventZhaJinHua::OnEvent(MainEvent id, IMemoryStream& data) {
 
 void CEventZhaJinHua::OnUpdateElement(CRoomElement& room) {
   CEventPoker::OnUpdateElement(room);
+  // A hall need not keep the pot in the room; then the stakes have built it, and it stands.
+  if (!room.GetBuffer(Property::Edgepool0, room.GetID())) return;
   const int64_t staked = poker::Bounded(room.GetEdgepool0());
   setTotalChips(staked);
   CChipsContainer* pot = screen().GetControlContainer();
   if (!pot) return;
   pot->Clear();
   if (staked > 0) pot->Add(staked, card_table::CentreOf(*pot), true);
+}
+
+/// The marks that the player's state keeps, for a seat that is drawn afresh.
+void CEventZhaJinHua::OnUpdateElement(CPlayerElement& player) {
+  CEventPoker::OnUpdateElement(player);
+  const card_table::PlayerState state = card_table::StateOf(player);
+  if (state == card_table::PlayerState::LostComparison) {
+    Seat(player.GetPos()).SetMark("mark_lost.png");
+  } else if (state != card_table::PlayerState::Folded && HasLooked(player)) {
+    Seat(player.GetPos()).SetMark("mark_watch.png");
+  }
 }
 
 void CEventZhaJinHua::OnUpdateElement(CItemsElement& hand) {
@@ -118,8 +134,12 @@ void CEventZhaJinHua::OnBetChips(const ChipsNotice& bet) {
   if (CChipsContainer* pot = screen().GetControlContainer()) {
     pot->Add(bet.amount, card_table::CentreOf(*GetUserPanel(place)), true);
   }
-  if (IsBetting()) VoiceBet(bet);
-  CountBet(bet);
+  // Who has looked stakes double for the same call.
+  ChipsNotice price = bet;
+  const auto player = FindAtSeat<CPlayerElement>(bet.seat);
+  if (player && HasLooked(*player)) price.amount = bet.amount / 2;
+  if (IsBetting()) VoiceBet(price);
+  CountBet(bet, price.amount);
 }
 
 void CEventZhaJinHua::VoiceBet(const ChipsNotice& bet) {

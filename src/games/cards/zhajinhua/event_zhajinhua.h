@@ -16,6 +16,7 @@ class CEventZhaJinHua : public SinkOf<CSceneZhaJinHua, CEventPoker> {
   using CEventPoker::OnUpdateElement;
 
   void OnUpdateElement(CRoomElement& room) override;
+  void OnUpdateElement(CPlayerElement& player) override;
   void OnUpdateElement(CItemsElement& hand) override;
   void OnUpdateBuffer(CItemsElement& hand, const _UPDATE_BUFFER& change) override;
   void OnUpdateBuffer(CPlayerElement& player, const _UPDATE_BUFFER& change) override;
@@ -27,6 +28,7 @@ class CEventZhaJinHua : public SinkOf<CSceneZhaJinHua, CEventPoker> {
   void OnBetChips(const poker::ChipsNotice& bet) override;
   void OnWinChips(const poker::ChipsNotice& win) override;
 
+  /// `bet` is in the price of one who has not looked.
   void VoiceBet(const poker::ChipsNotice& bet);
   void OnPK(const ComparisonNotice& comparison);
   void onWatch(int seat);
