@@ -19,7 +19,7 @@ TEST_P(FishSeats, APlayerTakenAwayLeavesAnEmptySeat) {
   j.EnterCalmSea(1, GetParam());
   const std::string other = PanelOf(j, j.Table().At(0)->name());
   ASSERT_TRUE(j.IsShown(other));
-  j.SendRemovalOf(0);
+  j.RemovePlayer(0);
   EXPECT_FALSE(j.IsShown(other));
   EXPECT_TRUE(j.IsShown(PanelOf(j, Journey::kNickname)));
   j.Save(GetParam() == hall::Sign::Fish ? "player-taken-away" : "two-seats-player-taken-away");

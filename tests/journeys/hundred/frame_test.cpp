@@ -131,7 +131,7 @@ TEST_P(HundredTable, APlayerTakenAwayLeavesTheListInMidRound) {
   AwaitState(State::Betting);
   const auto& rows = Get<engine::ListView>("Panel_Platform_0");
   ASSERT_EQ(rows.itemCount(), 3);
-  SendRemovalOf(1);
+  RemovePlayer(1);
   RemovePlayer(2);
   ASSERT_EQ(rows.itemCount(), 1);
   EXPECT_EQ(rows.items().front()->userValue(), Self().id());

@@ -333,7 +333,7 @@ TEST_F(LandLord, APlayerTakenAwayInMidHandLeavesAnEmptySeat) {
   PlayByTaps("3d");
   Play(1, "Tc");
   AwaitTurn(2);
-  SendRemovalOf(1);
+  RemovePlayer(1);
   EXPECT_FALSE(IsShown("gerenxinxi_2"));
   EXPECT_EQ(Played(2), "");
   EXPECT_EQ(CardsIn("open_item_2/open_control"), "");

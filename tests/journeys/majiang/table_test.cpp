@@ -281,7 +281,7 @@ TEST_F(MaJiangJourney, APlayerTakenAwayInMidHandLeavesAnEmptySeat) {
   Discard(1, "9m");
   AwaitTurn(2);
   ASSERT_EQ(DiscardsAt(kRightPlace), "9m");
-  SendRemovalOf(1);
+  RemovePlayer(1);
   EXPECT_FALSE(IsShown("user_info_2"));
   EXPECT_EQ(HandAt(kRightPlace) + DiscardsAt(kRightPlace), "");
   RemovePlayer(3);

@@ -195,7 +195,7 @@ TEST_F(NiuNiuJourney, APlayerTakenAwayInMidHandLeavesAnEmptySeat) {
   Double(1, 2);
   ASSERT_EQ(HandAt(4), kBacks);
   ASSERT_TRUE(IsShown(At(4, "Label_Multiple")));
-  SendRemovalOf(1);
+  RemovePlayer(1);
   EXPECT_FALSE(IsShown("Panel_Player_4"));
   EXPECT_EQ(HandAt(4), "");
   RemovePlayer(2);
@@ -250,7 +250,8 @@ TEST_F(NiuNiuJourney, ThePlayerOppositeAtTheTableForTwoCanBeTakenAway) {
   Rig() = {.seat = 1};
   EnterTable(Sign::NiuNiuForTwo);
   ASSERT_TRUE(IsShown("Panel_Player_2"));
-  SendRemovalOf(0);
+  Rig().computers = 0;
+  RemovePlayer(0);
   EXPECT_FALSE(IsShown("Panel_Player_2"));
   Save("niuniu2-player-taken-away");
 }

@@ -194,13 +194,6 @@ void Journey::RemovePlayer(int seat) {
   Step(kFramesToFill);
 }
 
-void Journey::SendRemovalOf(int seat) {
-  hall::Player* player = Table().At(seat);
-  if (!player) throw std::runtime_error("nobody sits at seat " + std::to_string(seat));
-  Table().Broadcast(hall::Command::ClearElement, hall::Writer().Int32(player->id()));
-  Step(kFramesToFill);
-}
-
 void Journey::SetRoomProperty(hall::Property property, hall::ValueType type, int64_t number) {
   Table().room().SetAs(property, type, number);
   Step(kFramesToFill);

@@ -99,9 +99,6 @@ class Journey : public Screen {
   void MoveSeat(int from, int to);
   /// The hall takes the player at this seat away with command 12 and frees the seat.
   void RemovePlayer(int seat);
-  /// The hall sends command 12 for the player at this seat and nothing before it, no change of
-  /// `Pos` either, as a hall may; it keeps them seated itself.
-  void SendRemovalOf(int seat);
   /// The hall sets any property of the table's room, with any tag that a value may have, whether
   /// or not its dealer ever sets it (such as `Edgepool0` to `Edgepool9`). For other elements call
   /// `Table().At(seat)->SetAs` or `SetBytes` and `Step`.
