@@ -351,7 +351,8 @@ TEST_F(LandLord, ATableAnnouncedAgainInMidTurnStaysAsItWas) {
   Wait(2);
   const auto table = [this] {
     return CardsIn(kOwnHand) + " | " + Played(0) + " | " + Played(1) + " | " + Played(2) + " | " +
-           CardsIn(kBottomCards) + " | " + PictureOf("gerenxinxi_1/user_char");
+           CardsIn(kBottomCards) + " | " + PictureOf("gerenxinxi_1/user_char") + " | " + SignAt(0) +
+           SignAt(1) + SignAt(2);
   };
   // Announcing takes a few frames, in which a clock may tick once.
   const auto expectClockKept = [this](const char* digits) {
@@ -371,7 +372,10 @@ TEST_F(LandLord, ATableAnnouncedAgainInMidTurnStaysAsItWas) {
   Move(2, Skill::Pass);
   AwaitOwnTurn();
   Wait(2);
+  const std::string ownTurn = table();
+  EXPECT_EQ(SignAt(0), "pass.png");
   expectClockKept("Buttons_Play/time");
+  EXPECT_EQ(table(), ownTurn);
   EXPECT_EQ(Received(Skill::Play).size(), 1U);
 }
 
