@@ -2,6 +2,7 @@
 // the table again, move and take away players, and send properties of its own choosing.
 // Texas seats 0 to 6 are at the places 4, 5, 6, 7, 1, 2 and 3; FiveCard seats 0 to 3 at 3, 4, 1, 2.
 
+#include "elements/lookups.h"
 #include "engine/io/clock.h"
 #include "tests/journeys/poker/poker_journey.h"
 #include "ui/by_name.h"
@@ -95,6 +96,18 @@ TEST_F(TexasAnyHall, TheDealerMarkIsOnlyAtTheBankerSeat) {
   EXPECT_EQ(DealerMarks(7), std::vector<int>{4});
 }
 
+TEST_F(TexasAnyHall, ARoomPushedAgainWithAnotherBankerMovesTheMark) {
+  PlayToTheFlop(true);
+  ASSERT_EQ(DealerMarks(7), std::vector<int>{4});
+  // The room comes again whole, with no change of its Banker before it.
+  hall::Element& room = Table().room();
+  room.SetAudience(nullptr);
+  room.Set(Property::Banker, 2);
+  Table().Announce(room);
+  Step(1);
+  EXPECT_EQ(DealerMarks(7), std::vector<int>{6});
+}
+
 TEST_F(TexasAnyHall, TheLocalPlayerMovesWithHandAndButtonAndTheTableTurns) {
   PlayToTheFlop(true);
   const std::string second = Table().At(1)->name();
@@ -110,6 +123,25 @@ TEST_F(TexasAnyHall, TheLocalPlayerMovesWithHandAndButtonAndTheTableTurns) {
   Tap("Button_Call");
   EXPECT_THAT(BetsSent(), testing::ElementsAre(kCall, kCall));
   EXPECT_EQ(Table().At(3), &Self());
+}
+
+TEST_F(TexasAnyHall, TheLocalPlayerWhoStandsUpStillSeesTheTable) {
+  PlayToTheFlop(true);
+  const std::string second = Table().At(1)->name();
+  // As a hall that lets a player stand up in mid-hand: the hand folds, the seat goes.
+  Table().dealer().OnLeave(Self());
+  Self().Set(Property::Pos, -1);
+  Wait(1);
+  std::vector<std::string> seen;
+  for (int place = 1; place <= 7; ++place) {
+    if (IsShown(Numbered("Panel_Player_", place, "")))
+      seen.push_back(SeatText(place, "Label_Name"));
+  }
+  EXPECT_EQ(seen.size(), 2u) << "the two who still sit";
+  EXPECT_THAT(seen, testing::Contains(second));
+  EXPECT_EQ(CardsIn("public_item_control"), "Kd 9s 2h");
+  EXPECT_FALSE(CanTap("Button_Call"));
+  Save("texas-stood-up");
 }
 
 TEST_F(TexasAnyHall, AnotherPlayerMovesWithCardsAndStake) {
@@ -138,6 +170,18 @@ TEST_F(TexasAnyHall, APlayerTakenAwayInMidHandLeavesAnEmptySeat) {
   Bet({1}, kCall);
   AwaitOwnTurn();
   EXPECT_EQ(CardsIn("public_item_control"), "Kd 9s 2h 4s");
+}
+
+TEST_F(TexasAnyHall, AHandTakenAwayTakesItsTipAlong) {
+  PlayToTheFlop(true);
+  ASSERT_EQ(SeatText(4, "Label_Name"), "一对");
+  const auto hand = FindAtSeat<CItemsElement>(Self().seat());
+  ASSERT_TRUE(hand);
+  Table().Broadcast(hall::Command::ClearElement, hall::Writer().Int32(hand->GetID()));
+  Step(1);
+  EXPECT_EQ(HandAt(4), "");
+  EXPECT_EQ(SeatText(4, "Label_Name"), Self().name()) << "the name comes back";
+  Save("texas-hand-removed");
 }
 
 TEST_F(TexasAnyHall, WhoComesBackInMidHandHearsACallAsACall) {

@@ -64,6 +64,8 @@ class CEventPoker : public SinkOf<CScenePoker, CEventCardTable> {
 
   /// The latest bet, against which the next is a call or a raise.
   int64_t CALL_CHIPS = 0;
+  /// The element that the hall is taking away, while its seat is drawn again without it.
+  const CElement* leaving_ = nullptr;
 
  private:
   void StartHand(int bankerSeat);

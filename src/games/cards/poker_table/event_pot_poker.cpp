@@ -168,7 +168,10 @@ void CEventPotPoker::ShowName(int seat) {
   }
 }
 
-std::vector<cards::Card> CEventPotPoker::HandAt(int seat) {
-  const auto hand = FindAtSeat<CItemsElement>(seat);
+/// Not one on its way out.
+std::vector<cards::Card> CEventPotPoker::HandAt(int seat) const {
+  const auto hand = FindElement<CItemsElement>([this, seat](const CItemsElement& held) {
+    return held.GetPos() == seat && &held != leaving_;
+  });
   return hand ? hand->GetItems() : ByteList{};
 }

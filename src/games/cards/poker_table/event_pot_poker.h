@@ -26,7 +26,7 @@ class CEventPotPoker : public SinkOf<CScenePotPoker, CEventPoker> {
   void ShowHandType(int seat, int texasType);
   void ShowName(int seat);
   /// The cards of the hand element at a seat.
-  static std::vector<cards::Card> HandAt(int seat);
+  std::vector<cards::Card> HandAt(int seat) const;
 
   void OnUpdateElement(CRoomElement& room) override;
   void OnUpdateElement(CPlayerElement& player) override;

@@ -57,6 +57,10 @@ void CEventPoker::OnUpdateBuffer(CPlayerElement& player, const _UPDATE_BUFFER& c
 void CEventPoker::OnUpdateBuffer(CMyPlayerElement& self, const _UPDATE_BUFFER& change) {
   if (change.property == Property::GameState) OnOwnState(self, change.value.As<PlayerState>());
   CEventCardTable::OnUpdateBuffer(self, change);
+  // Who stands up watches on: the others are drawn again from no seat of one's own.
+  if (change.property == Property::Pos && change.value.AsInt() < 0) {
+    CElementManage::CreateAllElement();
+  }
 }
 
 void CEventPoker::OnPlayerState(int seat, PlayerState state) {
@@ -96,6 +100,7 @@ void CEventPoker::OnClearElement(CElement& element) {
 void CEventPoker::RedrawSeat(int seat, const CElement* leaving) {
   if (!FindUserPanel(seat)) return;
   ClearSeat(PlaceOf(seat));
+  leaving_ = leaving;
   const auto present = [seat, leaving](const CElement& element) {
     return &element != leaving && SeatOf(element) == seat;
   };
@@ -108,6 +113,7 @@ void CEventPoker::RedrawSeat(int seat, const CElement* leaving) {
   for (const auto& pile : AllElements<CChipsElement>()) {
     if (present(*pile)) OnUpdateElement(*pile);
   }
+  leaving_ = nullptr;
   if (const auto room = FindRoom()) ShowDealerMark(room->GetBanker());
 }
 
