@@ -406,6 +406,18 @@ TEST_F(LandLord, PlayersWhoMoveBetweenHandsAreDrawnAtTheirNewSeats) {
   EXPECT_EQ(Received(Skill::Ready).size(), 1u);
 }
 
+TEST_F(LandLord, WhoStandsUpStillSeesTheOthersAtTheTable) {
+  SitDown(Sign::LandLord, 1);
+  Wait(2.5f);
+  Self().Set(hall::Property::Pos, -1);
+  Step(5);
+  Save("stood-up");
+  // With no seat of one's own, seat s is shown at place s.
+  EXPECT_EQ(TextOf("gerenxinxi_1/user_name"), Table().At(1)->name());
+  EXPECT_EQ(TextOf("gerenxinxi_2/user_name"), Table().At(2)->name());
+  EXPECT_FALSE(IsShown("gerenxinxi_0"));
+}
+
 TEST_F(LandLord, AHostedPlayerWhoComesBackOnTurnAnswersItOnce) {
   BecomeLandlord(Sign::LandLord);
   PlayByTaps("3d");

@@ -4,6 +4,7 @@
 #include "engine/render/sprite.h"
 #include "games/cards/majiang/rules/mahjong_algorithm.h"
 #include "tests/journeys/majiang/majiang_journey.h"
+#include "ui/by_name.h"
 
 namespace {
 
@@ -329,6 +330,18 @@ TEST_F(MaJiangJourney, PlayersWhoMoveBetweenHandsAreDrawnAtTheirNewSeats) {
   EXPECT_EQ(TextOf("user_info_3/user_name"), right) << "the table turns with the local player";
   EXPECT_EQ(TextOf("user_info_2/user_name"), Table().At(2)->name());
   EXPECT_FALSE(IsShown("user_info_0"));
+}
+
+TEST_F(MaJiangJourney, WhoStandsUpStillSeesTheOthersAtTheTable) {
+  SitDown(Sign::MaJiang, kFourSeats);
+  Self().Set(hall::Property::Pos, -1);
+  Step(5);
+  Save("stood-up");
+  // With no seat of one's own, seat s is shown at place s.
+  EXPECT_FALSE(IsShown("user_info_0"));
+  for (const int seat : {1, 2, 3}) {
+    EXPECT_EQ(TextOf(Numbered("user_info_", seat, "/user_name")), Table().At(seat)->name());
+  }
 }
 
 class FreePlay : public MaJiangJourney, public testing::WithParamInterface<Sign> {};

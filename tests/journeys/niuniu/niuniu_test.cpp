@@ -246,6 +246,18 @@ TEST_F(NiuNiuJourney, PlayersWhoMoveBetweenHandsAreDrawnAtTheirNewSeats) {
   EXPECT_EQ(TextOf(At(1, "Label_Name")), mover) << "the table turns with the local player";
 }
 
+TEST_F(NiuNiuJourney, WhoStandsUpStillSeesTheOthersAtTheTable) {
+  SitDown(Sign::NiuNiu, {9000, 9000, 9000, 9000, 9000}, kDeck);
+  Self().Set(Property::Pos, -1);
+  Step(5);
+  Save("niuniu-stood-up");
+  std::vector<std::string> names;
+  for (const int place : PlacesShowing("Label_Name"))
+    names.push_back(TextOf(At(place, "Label_Name")));
+  EXPECT_THAT(names, testing::SizeIs(4));
+  EXPECT_THAT(names, testing::Not(testing::Contains(kNickname)));
+}
+
 TEST_F(NiuNiuJourney, ThePlayerOppositeAtTheTableForTwoCanBeTakenAway) {
   Rig() = {.seat = 1};
   EnterTable(Sign::NiuNiuForTwo);

@@ -67,6 +67,10 @@ void CEventNiuNiu::OnUpdateElement(CMyPlayerElement& /*self*/) { ShowControl(); 
 void CEventNiuNiu::OnUpdateBuffer(CMyPlayerElement& self, const _UPDATE_BUFFER& change) {
   if (change.property == Property::GameState) ShowControl();
   CEventCardTable::OnUpdateBuffer(self, change);
+  // Who stands up watches the others on, drawn from no seat of one's own.
+  if (change.property == Property::Pos && change.value.AsInt() < 0) {
+    CElementManage::CreateAllElement();
+  }
 }
 
 void CEventNiuNiu::OnUpdateElement(CItemsElement& hand) {

@@ -69,10 +69,9 @@ void CEventMaJiang::OnUpdateBuffer(CMyPlayerElement& self, const _UPDATE_BUFFER&
     case Property::MatchScore:
       return CUserInfo::SetGold(change.previous.AsInt64());
     case Property::Pos:
-      // The table turns with the local player's seat.
+      // The table turns with the local player's seat; who stands up watches the others on.
       ClearAll();
-      if (self.GetPos() >= 0) CElementManage::CreateAllElement();
-      return;
+      return CElementManage::CreateAllElement();
     default:
       return;
   }
