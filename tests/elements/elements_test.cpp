@@ -49,6 +49,31 @@ TEST_F(Elements, ReadDefaultsUntilTheServerSaysOtherwise) {
   EXPECT_EQ(scene->GetMatchTime(), 5);
 }
 
+TEST(PropertyValues, ANarrowerNumberKeepsItsSignAtAnyWidth) {
+  struct Case {
+    ValueType type;
+    std::array<uint8_t, 8> bytes;
+    int32_t asInt;
+    int64_t asInt64;
+  };
+  constexpr uint8_t x = 0xFF;
+  const Case kCases[] = {
+      {ValueType::Char, {x, 0, 0, 0, 0, 0, 0, 0}, -1, -1},
+      {ValueType::Short, {x, x, 0, 0, 0, 0, 0, 0}, -1, -1},
+      {ValueType::Int, {x, x, x, x, 0, 0, 0, 0}, -1, -1},
+      {ValueType::Char, {5, x, x, x, x, x, x, x}, 5, 5},
+      {ValueType::Int, {5, 0, 0, 0, x, x, x, x}, 5, 5},
+      {ValueType::Longlong, {x, x, x, x, x, x, x, x}, -1, -1},
+      {ValueType::Longlong, {0, 0, 0, 0, 1, 0, 0, 0}, 0, int64_t{1} << 32},
+      {ValueType::Text, {3, 0, 0, 0, 0, 0, 0, 0}, 3, 3},
+  };
+  for (const Case& c : kCases) {
+    const _VALUE value{c.type, c.bytes};
+    EXPECT_EQ(value.AsInt(), c.asInt) << static_cast<int>(c.type);
+    EXPECT_EQ(value.AsInt64(), c.asInt64) << static_cast<int>(c.type);
+  }
+}
+
 TEST_F(Elements, AChangeCarriesBothValuesAndThePreviousText) {
   const auto self = Make<CMyPlayerElement>();
   self->SetName("Alice");

@@ -1,3 +1,5 @@
+#include "engine/scene/director.h"
+#include "engine/scene/event_dispatcher.h"
 #include "engine/widgets/check_box.h"
 #include "tests/journeys/hundred/hundred_journey.h"
 #include "tests/support/card_notation.h"
@@ -147,6 +149,25 @@ TEST_F(BaccaratAdministrator, ATapChangesABoxOnceAndSendsItsNewState) {
   Save("baccarat-administrator");
   Reconnect();
   EXPECT_EQ(Boxes(), "..xx....");
+}
+
+TEST_F(BaccaratAdministrator, APressThatIsNoTapLeavesTheBoxAsTheTableHasIt) {
+  SitDown();
+  Table().room().Set(Property::Cheat, 5);
+  Step(2);
+  const auto& box = Get<engine::CheckBox>("Image_Plate/CheckBox_2");
+  const engine::Vec2 point = box.toWorld(box.contentSize().centre());
+  engine::director().events().touchBegan(point);
+  Wait(2.5f);
+  engine::director().events().touchEnded(point);
+  Step(3);
+  Save("baccarat-administrator-long-press");
+  EXPECT_EQ(Boxes(), "x.x.....");
+  EXPECT_THAT(Received(hall::Skill::SetCheat), IsEmpty());
+
+  Tap("Image_Plate/CheckBox_2");
+  EXPECT_EQ(Boxes(), "x.......");
+  EXPECT_EQ(Received(hall::Skill::SetCheat).at(0).body, hall::Bytes({2, 0, 0, 0, 0, 0, 0, 0}));
 }
 
 }  // namespace

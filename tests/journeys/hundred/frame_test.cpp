@@ -114,6 +114,47 @@ TEST_P(HundredTable, EnteringWhileTheHandsAreOpenShowsTheResultAfterTheHistory) 
   EXPECT_EQ(PicturesIn(GetParam().road), road) << "the hall's own history";
 }
 
+TEST_P(HundredTable, TheClockWaitsAtZeroForAStateThatComesLate) {
+  SitDown(GetParam().sign);
+  AwaitState(State::Betting);
+  StallConnection();
+  Wait(20);
+  EXPECT_EQ(TextOf("Image_Desk/Label_Timer"), "0");
+  Save(GetParam().name + "-clock-late");
+  RestoreConnection();
+  AwaitState(State::Free);
+  EXPECT_GT(std::stoi(TextOf("Image_Desk/Label_Timer")), 0);
+}
+
+TEST_P(HundredTable, APlayerTakenAwayLeavesTheListInMidRound) {
+  SitDown(GetParam().sign, {}, 2);
+  AwaitState(State::Betting);
+  const auto& rows = Get<engine::ListView>("Panel_Platform_0");
+  ASSERT_EQ(rows.itemCount(), 3);
+  RemovePlayer(1);
+  RemovePlayer(2);
+  ASSERT_EQ(rows.itemCount(), 1);
+  EXPECT_EQ(rows.items().front()->userValue(), Self().id());
+  Save(GetParam().name + "-players-taken-away");
+}
+
+TEST_P(HundredTable, ATableAnnouncedAgainKeepsItsClockAndItsPiles) {
+  SitDown(GetParam().sign);
+  AwaitState(State::Betting);
+  Bet(2, FirstStem());
+  Wait(3);
+  const int clock = std::stoi(TextOf("Image_Desk/Label_Timer"));
+  AnnounceTableAgain();
+  Save(GetParam().name + "-announced-again");
+  EXPECT_THAT(std::stoi(TextOf("Image_Desk/Label_Timer")),
+              testing::AllOf(testing::Le(clock), testing::Ge(clock - 1)));
+  EXPECT_EQ(TimesHeard("sound/game_start.mp3"), 1);
+  EXPECT_EQ(PileOn(FirstStem()), 1000);
+  EXPECT_EQ(TextOf("Image_" + FirstStem() + "/Label_My_Chips"), "1000");
+  EXPECT_EQ(TextOf(GetParam().limit), "99000");
+  EXPECT_EQ(Received(Skill::Bet).size(), 1u);
+}
+
 TEST_P(HundredTable, AnApplicantWaitsInTheQueueAndThenHoldsTheBank) {
   SitDown(GetParam().sign);
   EXPECT_EQ(TextOf("Image_Score/Label_Name"), "系统");
@@ -127,6 +168,21 @@ TEST_P(HundredTable, AnApplicantWaitsInTheQueueAndThenHoldsTheBank) {
   Bet(0, FirstStem());
   EXPECT_EQ(TextOf("Image_Score/Label_Score"), "100005");
   EXPECT_TRUE(ShowsText("您正在坐庄"));
+}
+
+TEST_P(HundredTable, TheBankGoesBackToTheSystemWhateverTheWidthOfTheHallsMinusOne) {
+  SitDown(GetParam().sign);
+  Apply();
+  AwaitState(State::Betting);
+  ASSERT_EQ(TextOf("Image_Score/Label_Name"), kNickname);
+  for (const hall::ValueType type : {hall::ValueType::Char, hall::ValueType::Short,
+                                     hall::ValueType::Int32, hall::ValueType::Int64}) {
+    SetRoomProperty(Property::Banker, type, 0);
+    EXPECT_EQ(TextOf("Image_Score/Label_Name"), kNickname);
+    SetRoomProperty(Property::Banker, type, -1);
+    EXPECT_EQ(TextOf("Image_Score/Label_Name"), "系统") << static_cast<int>(type);
+  }
+  Save(GetParam().name + "-system-bank");
 }
 
 TEST_P(HundredTable, NoticesOutOfRangeDrawNothing) {

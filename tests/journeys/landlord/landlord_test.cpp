@@ -310,6 +310,114 @@ TEST_F(LandLord, HostingPlaysOnceATurnUntilItIsCancelled) {
   EXPECT_TRUE(IsShown("Button_CancelHost")) << "a turn that runs out starts hosting";
 }
 
+TEST_F(LandLord, EveryClockWaitsAtZeroForAMoveThatComesLate) {
+  BecomeLandlord(Sign::LandLord);
+  // The hall ends each turn at 30 seconds; what it says then is held back.
+  StallConnection();
+  Wait(33);
+  EXPECT_EQ(TextOf("Buttons_Play/time"), "0");
+  EXPECT_EQ(TimesHeard("sound/time_warning.wav"), 4) << "at 3, 2, 1 and 0";
+  Save("own-clock-late");
+  RestoreConnection();
+
+  AwaitTurn(1);
+  StallConnection();
+  Wait(33);
+  EXPECT_EQ(TextOf("gerenxinxi_2/user_timer"), "0");
+  Save("neighbours-clock-late");
+  RestoreConnection();
+}
+
+TEST_F(LandLord, APlayerTakenAwayInMidHandLeavesAnEmptySeat) {
+  BecomeLandlord(Sign::LandLord);
+  PlayByTaps("3d");
+  Play(1, "Tc");
+  AwaitTurn(2);
+  RemovePlayer(1);
+  EXPECT_FALSE(IsShown("gerenxinxi_2"));
+  EXPECT_EQ(Played(2), "");
+  EXPECT_EQ(CardsIn("open_item_2/open_control"), "");
+  RemovePlayer(2);
+  EXPECT_FALSE(IsShown("gerenxinxi_0"));
+  Save("players-taken-away");
+  EXPECT_TRUE(IsShown("gerenxinxi_1"));
+}
+
+TEST_F(LandLord, ATableAnnouncedAgainInMidTurnStaysAsItWas) {
+  BecomeLandlord(Sign::LandLord);
+  PlayByTaps("3d");
+  Play(1, "Tc");
+  AwaitTurn(2);
+  Wait(2);
+  const auto table = [this] {
+    return CardsIn(kOwnHand) + " | " + Played(0) + " | " + Played(1) + " | " + Played(2) + " | " +
+           CardsIn(kBottomCards) + " | " + PictureOf("gerenxinxi_1/user_char") + " | " + SignAt(0) +
+           SignAt(1) + SignAt(2);
+  };
+  // Announcing takes a few frames, in which a clock may tick once.
+  const auto expectClockKept = [this](const char* digits) {
+    const int before = std::stoi(TextOf(digits));
+    AnnounceTableAgain();
+    EXPECT_THAT(std::stoi(TextOf(digits)),
+                testing::AllOf(testing::Le(before), testing::Ge(before - 1)))
+        << digits;
+  };
+  const std::string before = table();
+  EXPECT_EQ(Played(1), "3d");
+  expectClockKept("gerenxinxi_0/user_timer");
+  Save("announced-again");
+  EXPECT_EQ(table(), before);
+  EXPECT_EQ(Received(Skill::Play).size(), 1U);
+
+  Move(2, Skill::Pass);
+  AwaitOwnTurn();
+  Wait(2);
+  const std::string ownTurn = table();
+  EXPECT_EQ(SignAt(0), "pass.png");
+  expectClockKept("Buttons_Play/time");
+  EXPECT_EQ(table(), ownTurn);
+  EXPECT_EQ(Received(Skill::Play).size(), 1U);
+}
+
+TEST_F(LandLord, PlayersWhoMoveBetweenHandsAreDrawnAtTheirNewSeats) {
+  SitDown(Sign::LandLord, 1);
+  Wait(2.5f);
+  const std::string neighbour = Table().At(1)->name();
+  Rig().computers = 1;
+  RemovePlayer(2);
+  MoveSeat(0, 2);
+  EXPECT_EQ(TextOf("gerenxinxi_1/user_name"), kNickname);
+  EXPECT_EQ(TextOf("gerenxinxi_0/user_name"), neighbour) << "seat 1 is now on the left";
+  EXPECT_FALSE(IsShown("gerenxinxi_2"));
+
+  MoveSeat(1, 0);
+  EXPECT_FALSE(IsShown("gerenxinxi_0"));
+  EXPECT_TRUE(IsShown("gerenxinxi_2"));
+  EXPECT_EQ(TextOf("gerenxinxi_2/user_name"), neighbour);
+
+  Rig().computers = 2;
+  TapWhenReady("Button_ready");
+  Await("the deal", [this] { return CanTap("Button_Show") || CanTap("Button_One"); });
+  Wait(1);
+  Save("moved-and-dealt");
+  EXPECT_EQ(TextOf("gerenxinxi_2/user_name") + " " + TextOf("gerenxinxi_2/user_card"),
+            neighbour + " 17");
+  EXPECT_TRUE(IsShown("gerenxinxi_0") && IsShown("gerenxinxi_2"));
+  EXPECT_EQ(Received(Skill::Ready).size(), 1u);
+}
+
+TEST_F(LandLord, WhoStandsUpStillSeesTheOthersAtTheTable) {
+  SitDown(Sign::LandLord, 1);
+  Wait(2.5f);
+  Self().Set(hall::Property::Pos, -1);
+  Step(5);
+  Save("stood-up");
+  // With no seat of one's own, seat s is shown at place s.
+  EXPECT_EQ(TextOf("gerenxinxi_1/user_name"), Table().At(1)->name());
+  EXPECT_EQ(TextOf("gerenxinxi_2/user_name"), Table().At(2)->name());
+  EXPECT_FALSE(IsShown("gerenxinxi_0"));
+}
+
 TEST_F(LandLord, AHostedPlayerWhoComesBackOnTurnAnswersItOnce) {
   BecomeLandlord(Sign::LandLord);
   PlayByTaps("3d");

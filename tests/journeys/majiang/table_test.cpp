@@ -4,6 +4,7 @@
 #include "engine/render/sprite.h"
 #include "games/cards/majiang/rules/mahjong_algorithm.h"
 #include "tests/journeys/majiang/majiang_journey.h"
+#include "ui/by_name.h"
 
 namespace {
 
@@ -273,6 +274,74 @@ TEST_F(MaJiangJourney, AFetchedHeadGoesToItsPlaceAndLeavesWithItsPlayer) {
   Step(2);
   EXPECT_FALSE(IsShown("user_info_0"));
   EXPECT_EQ(PictureOf("user_info_0/Image_Head"), "null.png");
+}
+
+TEST_F(MaJiangJourney, APlayerTakenAwayInMidHandLeavesAnEmptySeat) {
+  Begin(Sign::MaJiang, kFourSeats);
+  Discard(0, "2z");
+  Discard(1, "9m");
+  AwaitTurn(2);
+  ASSERT_EQ(DiscardsAt(kRightPlace), "9m");
+  RemovePlayer(1);
+  EXPECT_FALSE(IsShown("user_info_2"));
+  EXPECT_EQ(HandAt(kRightPlace) + DiscardsAt(kRightPlace), "");
+  RemovePlayer(3);
+  EXPECT_FALSE(IsShown("user_info_0"));
+  EXPECT_EQ(HandAt(kLeftPlace), "");
+  Save("players-taken-away");
+  EXPECT_EQ(TextOf("user_info_3/user_name"), Table().At(2)->name());
+}
+
+TEST_F(MaJiangJourney, ATableAnnouncedAgainInMidTurnStaysAsItWas) {
+  Begin(Sign::MaJiang, kFourSeats);
+  const auto table = [this] {
+    std::string rows;
+    for (int place = 0; place < kPlaceCount; ++place) {
+      rows += HandAt(place) + " " + DiscardsAt(place) + " " + MeldsAt(place) + " | ";
+    }
+    return rows + Offered();
+  };
+  const std::string before = table();
+  AnnounceTableAgain();
+  EXPECT_EQ(HandAt(kOwnPlace), "34678m99s555p1662z") << "the drawn tile stays apart";
+  EXPECT_EQ(table(), before);
+  Save("announced-again");
+
+  Discard(0, "2z");
+  Discard(1, "9m");
+  AwaitTurn(2);
+  const std::string later = table();
+  AnnounceTableAgain();
+  EXPECT_EQ(table(), later);
+  EXPECT_THAT(Sent(Skill::Play), testing::SizeIs(1));
+}
+
+TEST_F(MaJiangJourney, PlayersWhoMoveBetweenHandsAreDrawnAtTheirNewSeats) {
+  SitDown(Sign::MaJiang, kFourSeats);
+  const std::string right = Table().At(1)->name();
+  Rig().computers = 2;
+  RemovePlayer(3);
+  MoveSeat(1, 3);
+  EXPECT_FALSE(IsShown("user_info_2"));
+  EXPECT_EQ(TextOf("user_info_0/user_name"), right);
+  MoveSeat(0, 1);
+  Save("moved");
+  EXPECT_EQ(TextOf("user_info_1/user_name"), kNickname);
+  EXPECT_EQ(TextOf("user_info_3/user_name"), right) << "the table turns with the local player";
+  EXPECT_EQ(TextOf("user_info_2/user_name"), Table().At(2)->name());
+  EXPECT_FALSE(IsShown("user_info_0"));
+}
+
+TEST_F(MaJiangJourney, WhoStandsUpStillSeesTheOthersAtTheTable) {
+  SitDown(Sign::MaJiang, kFourSeats);
+  Self().Set(hall::Property::Pos, -1);
+  Step(5);
+  Save("stood-up");
+  // With no seat of one's own, seat s is shown at place s.
+  EXPECT_FALSE(IsShown("user_info_0"));
+  for (const int seat : {1, 2, 3}) {
+    EXPECT_EQ(TextOf(Numbered("user_info_", seat, "/user_name")), Table().At(seat)->name());
+  }
 }
 
 class FreePlay : public MaJiangJourney, public testing::WithParamInterface<Sign> {};

@@ -201,6 +201,88 @@ TEST_F(NiuNiuJourney, MarksAreShownAndWhatIsOutOfRangeDrawsNothing) {
   EXPECT_FALSE(IsShown("Panel_Banker"));
 }
 
+TEST_F(NiuNiuJourney, APlayerTakenAwayInMidHandLeavesAnEmptySeat) {
+  SitDown(Sign::NiuNiu, {9000, 9000, 9000, 9000, 9000}, kDeck);
+  for (const int seat : {1, 2, 3, 4}) Move(seat, Skill::Pass);
+  TapWhenReady("Button_Grab");
+  AwaitTurn(0);
+  TapMultiple(2);
+  Double(1, 2);
+  ASSERT_EQ(HandAt(4), kBacks);
+  ASSERT_TRUE(IsShown(At(4, "Label_Multiple")));
+  RemovePlayer(1);
+  EXPECT_FALSE(IsShown("Panel_Player_4"));
+  EXPECT_EQ(HandAt(4), "");
+  RemovePlayer(2);
+  EXPECT_FALSE(IsShown("Panel_Player_5"));
+  EXPECT_EQ(HandAt(5), "");
+  Save("niuniu-players-taken-away");
+  EXPECT_EQ(SeatText(1, "Label_Name"), Table().At(3)->name());
+}
+
+TEST_F(NiuNiuJourney, ATableAnnouncedAgainKeepsItsClockAndOpensHandByHand) {
+  SitDown(Sign::NiuNiu, {9000, 9000, 9000, 9000, 9000}, kDeck);
+  Wait(2.2f);
+  const int clock = std::stoi(TextOf("Image_Time/Label_Time"));
+  AnnounceTableAgain();
+  EXPECT_THAT(std::stoi(TextOf("Image_Time/Label_Time")),
+              testing::AllOf(testing::Le(clock), testing::Ge(clock - 1)));
+
+  for (const int seat : {1, 2, 3, 4}) Move(seat, Skill::Pass);
+  TapWhenReady("Button_Grab");
+  AwaitTurn(0);
+  TapMultiple(2);
+  for (const int seat : {1, 2, 3, 4}) Double(seat, 2);
+  AwaitType(4);
+  AnnounceTableAgain();
+  Save("niuniu-announced-again");
+  EXPECT_EQ(HandAt(1) + " | " + HandAt(2), std::string(kBacks) + " | " + kBacks)
+      << "the opening has not reached them";
+  EXPECT_EQ(TypeAt(1) + TypeAt(2), "");
+  AwaitType(2);
+  for (const char* voice : {"niu/niu9", "niu/niu8", "niu/niu0", "niu/zhadan", "niu/niu12"}) {
+    EXPECT_EQ(TimesHeard(std::string("sound/") + voice + ".mp3"), 1) << voice;
+  }
+  EXPECT_EQ(HandAt(2), "Kd Kc Qd Jd Jc");
+  EXPECT_EQ(Received(Skill::Bet).size(), 1u);
+}
+
+TEST_F(NiuNiuJourney, PlayersWhoMoveBetweenHandsAreDrawnAtTheirNewSeats) {
+  SitDown(Sign::NiuNiu, {9000, 9000, 9000, 9000, 9000}, kDeck);
+  const std::string mover = Table().At(1)->name();
+  Rig().computers = 3;
+  RemovePlayer(4);
+  MoveSeat(1, 4);
+  EXPECT_FALSE(IsShown("Panel_Player_4"));
+  EXPECT_EQ(TextOf(At(2, "Label_Name")), mover);
+  MoveSeat(0, 1);
+  Save("niuniu-moved");
+  EXPECT_EQ(TextOf(At(3, "Label_Name")), kNickname);
+  EXPECT_EQ(TextOf(At(1, "Label_Name")), mover) << "the table turns with the local player";
+}
+
+TEST_F(NiuNiuJourney, WhoStandsUpStillSeesTheOthersAtTheTable) {
+  SitDown(Sign::NiuNiu, {9000, 9000, 9000, 9000, 9000}, kDeck);
+  Self().Set(Property::Pos, -1);
+  Step(5);
+  Save("niuniu-stood-up");
+  std::vector<std::string> names;
+  for (const int place : PlacesShowing("Label_Name"))
+    names.push_back(TextOf(At(place, "Label_Name")));
+  EXPECT_THAT(names, testing::SizeIs(4));
+  EXPECT_THAT(names, testing::Not(testing::Contains(kNickname)));
+}
+
+TEST_F(NiuNiuJourney, ThePlayerOppositeAtTheTableForTwoCanBeTakenAway) {
+  Rig() = {.seat = 1};
+  EnterTable(Sign::NiuNiuForTwo);
+  ASSERT_TRUE(IsShown("Panel_Player_2"));
+  Rig().computers = 0;
+  RemovePlayer(0);
+  EXPECT_FALSE(IsShown("Panel_Player_2"));
+  Save("niuniu2-player-taken-away");
+}
+
 TEST_F(NiuNiuJourney, TheTableForTwoWaitsForTheReadyButton) {
   Rig() = {.decks = {cards::Parse("Ad Ac 2d 2c 3d Ks Qh Ts 7c 3h")}, .seat = 1};
   EnterTable(Sign::NiuNiuForTwo);

@@ -66,10 +66,23 @@ CSceneBaccarat::CSceneBaccarat() : Creatable(kStyle) {}
 void CSceneBaccarat::Furnish() {
   OnTap(Root(), "Button_Way", Click::Sound, [this] { WayListCallBack(); });
   for (int area = 0; area < std::ssize(kAreas); ++area) {
-    const std::string box = Numbered("Image_Plate/CheckBox_", area);
-    SetShown(Root(), box, IsAdministrator());
-    if (IsAdministrator()) OnTap(Root(), box, Click::Silent, WidgetTapAction(CheatBack));
+    const std::string name = Numbered("Image_Plate/CheckBox_", area);
+    SetShown(Root(), name, IsAdministrator());
+    auto* box = Find<engine::CheckBox>(Root(), name);
+    if (box && IsAdministrator()) BindCheatBox(*box);
   }
+}
+
+void CSceneBaccarat::BindCheatBox(engine::CheckBox& box) {
+  // A box turns itself at any release inside it, but only a tap is sent: a release that is no tap
+  // turns it back, so that the box shows what was sent or what the table's `Cheat` says.
+  box.setTouchHandler([](engine::Widget* sender, engine::TouchEventType phase) {
+    const bool tapped = uicommon::IsClick(sender, phase);
+    auto* check = dynamic_cast<engine::CheckBox*>(sender);
+    if (!check || phase != engine::TouchEventType::Ended) return;
+    if (tapped) return CheatBack(*check);
+    check->setSelected(!check->isSelected());
+  });
 }
 
 void CSceneBaccarat::onEnter() {
@@ -77,12 +90,9 @@ void CSceneBaccarat::onEnter() {
   CSceneHundredTable::onEnter();
 }
 
-void CSceneBaccarat::CheatBack(engine::Widget& box) {
+void CSceneBaccarat::CheatBack(engine::CheckBox& box) {
   // The tap has changed the box already.
-  const auto* check = dynamic_cast<engine::CheckBox*>(&box);
-  if (check && IsAdministrator()) {
-    UseSelfSkill(Skill::Cheat, int32_t{box.tag()}, int32_t{check->isSelected()});
-  }
+  if (IsAdministrator()) UseSelfSkill(Skill::Cheat, int32_t{box.tag()}, int32_t{box.isSelected()});
 }
 
 std::vector<uint8_t> CSceneBaccarat::ReadHand(int hand) const {

@@ -2,6 +2,8 @@
 
 #include <span>
 
+#include "engine/widgets/check_box.h"
+
 #include "games/banker/hundred_table/hand_control.h"
 #include "games/banker/hundred_table/scene_hundred_table.h"
 #include "ui/running_scene.h"
@@ -40,5 +42,6 @@ class CSceneBaccarat : public Creatable<CSceneBaccarat, CSceneHundredTable> {
 
   void ShowPoint(int hand, size_t cardCount);
   void PlayWin(int area) const;
-  static void CheatBack(engine::Widget& box);
+  static void BindCheatBox(engine::CheckBox& box);
+  static void CheatBack(engine::CheckBox& box);
 };

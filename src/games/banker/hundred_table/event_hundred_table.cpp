@@ -52,7 +52,8 @@ void CEventHundredTable::OnEvent(MainEvent id, IMemoryStream& data) {
 
 void CEventHundredTable::OnUpdateElement(CRoomElement& room) {
   const RoomState state{room.GetGameState()};
-  SetRoomState(state);
+  // Announced again, the table keeps the clock and the sounds of the state that it shows.
+  if (std::exchange(shownState_, state) != state) SetRoomState(state);
   screen().StopDeal();
   ClearItems();
   ClearAni();
@@ -88,6 +89,7 @@ void CEventHundredTable::OnUpdateBuffer(CRoomElement& room, const _UPDATE_BUFFER
 }
 
 void CEventHundredTable::OnStateChanged(CRoomElement& room, RoomState state) {
+  shownState_ = state;
   SetRoomState(state);
   switch (state) {
     case RoomState::Betting:

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "app/game_event.h"
 #include "elements/property_id.h"
@@ -38,8 +39,11 @@ class CEventHundredTable : public SinkOf<CSceneHundredTable>,
   engine::Widget* GetUserPanel(int seat) override { return screen().GetUserPanel(seat); }
   void OnEvent(MainEvent id, IMemoryStream& data) override;
 
-  /// A second has passed.
-  virtual void Schedule() { SetSchedule(countdown_ - 1); }
+  /// A second has passed: one second of the table's clock, which waits at 0 for the hall's next
+  /// state.
+  virtual void Schedule() {
+    if (countdown_ > 0) SetSchedule(countdown_ - 1);
+  }
 
  protected:
   using CGameEvent::OnUpdateBuffer;
@@ -109,6 +113,7 @@ class CEventHundredTable : public SinkOf<CSceneHundredTable>,
   void AddBankerList(int seat);
   void RemoveBankerList(int seat);
 
+  std::optional<hundred::RoomState> shownState_;
   int countdown_ = 0;
   unsigned tickSound_ = 0;
   int bankerSeat_ = -1;

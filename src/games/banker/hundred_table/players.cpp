@@ -75,7 +75,8 @@ void CEventHundredTable::OnUpdateBuffer(CMyPlayerElement& /*self*/, const _UPDAT
 }
 
 void CEventHundredTable::OnClearElement(CElement& element) {
-  if (const auto player = Query<CPlayerElement>(&element)) RemovePlayerPanel(player->GetPos());
+  if (!Query<CPlayerElement>(&element)) return;
+  if (const auto seat = SeatLeftBy(element)) RemovePlayerPanel(*seat);
 }
 
 void CEventHundredTable::OnHeadReady(IMemoryStream& data) {

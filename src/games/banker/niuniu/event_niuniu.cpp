@@ -53,6 +53,10 @@ void CEventNiuNiu::OnUpdateBuffer(CPlayerElement& player, const _UPDATE_BUFFER& 
     case Property::Host:
       CProgressTimer::Stop(FindUserPanel(player.GetPos()));
       return ShowGrab(player);
+    case Property::Pos:
+      CEventCardTable::OnUpdateBuffer(player, change);
+      // Whoever moves sits down again at the new seat.
+      return OnUpdateElement(player);
     default:
       return CEventCardTable::OnUpdateBuffer(player, change);
   }
@@ -63,6 +67,10 @@ void CEventNiuNiu::OnUpdateElement(CMyPlayerElement& /*self*/) { ShowControl(); 
 void CEventNiuNiu::OnUpdateBuffer(CMyPlayerElement& self, const _UPDATE_BUFFER& change) {
   if (change.property == Property::GameState) ShowControl();
   CEventCardTable::OnUpdateBuffer(self, change);
+  // Who stands up watches the others on, drawn from no seat of one's own.
+  if (change.property == Property::Pos && change.value.AsInt() < 0) {
+    CElementManage::CreateAllElement();
+  }
 }
 
 void CEventNiuNiu::OnUpdateElement(CItemsElement& hand) {
@@ -70,8 +78,11 @@ void CEventNiuNiu::OnUpdateElement(CItemsElement& hand) {
   CItemControl* row = screen().GetUserItems(place);
   if (!row) return;
   const ByteList cards = hand.GetItems();
-  row->SetItems(cards, card_table::CreateCard);
+  // Announced again in the middle of the opening, a hand that it has not reached stays covered.
+  const bool awaitsTurning = !IsOwnSeat(hand.GetPos()) && screen().AwaitsTurning(hand.GetPos());
+  row->SetItems(cards, awaitsTurning ? CreateBack : card_table::CreateCard);
   row->SetCount(static_cast<int>(cards.size()));
+  if (awaitsTurning) return;
   if (CurrentStage() >= Stage::OpenCards) {
     screen().ShowPoint(place);
   } else if (IsOwnSeat(hand.GetPos())) {
@@ -84,6 +95,10 @@ void CEventNiuNiu::OnUpdateBuffer(CItemsElement& hand, const _UPDATE_BUFFER& cha
   if (change.property != Property::HandItems || !row) return;
   const bool awaitsTurning = CurrentStage() == Stage::OpenCards && !IsOwnSeat(hand.GetPos());
   row->SetItems(hand.GetItems(), awaitsTurning ? CreateBack : card_table::CreateCard);
+}
+
+void CEventNiuNiu::OnClearElement(CElement& element) {
+  if (const auto seat = SeatLeftBy(element)) ClearSeat(PlaceOf(*seat));
 }
 
 void CEventNiuNiu::ClearSeat(int place) {

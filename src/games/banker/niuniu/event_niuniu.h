@@ -45,6 +45,7 @@ class CEventNiuNiu : public SinkOf<CSceneNiuNiu, CEventCardTable> {
   void OnUpdateBuffer(CItemsElement& hand, const _UPDATE_BUFFER& change) override;
   void OnUpdateElement(CRoomElement& room) override;
   void OnUpdateBuffer(CRoomElement& room, const _UPDATE_BUFFER& change) override;
+  void OnClearElement(CElement& element) override;
 
  private:
   // event_niuniu.cpp: the players, their cards and their chips.

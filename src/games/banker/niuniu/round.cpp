@@ -1,6 +1,8 @@
 // The stages of a NiuNiu round, and the sequences that show them.
 
 #include <algorithm>
+#include <set>
+#include <utility>
 
 #include "core/maths.h"
 #include "elements/lookups.h"
@@ -44,7 +46,11 @@ void CEventNiuNiu::OnUpdateElement(CRoomElement& room) {
   UpdateBaseScore(room.GetBaseScore());
   screen().SetBanker(room.GetBanker());
   const Stage stage{room.GetGameState()};
-  if (stage == Stage::Waiting) ShowWaiting();
+  if (stage == Stage::Waiting) {
+    // Announced again while the players get ready, the table keeps its clock.
+    if (!screen().ShowsTime()) screen().SetTimeOver(kWaitingSeconds);
+    MessageTip("ready");
+  }
   if (stage >= Stage::Deal) InitChips(room.GetBaseScore());
 }
 
@@ -133,14 +139,17 @@ void CEventNiuNiu::InitChips(int64_t baseScore) {
 void CEventNiuNiu::OpenCards(int firstSeat) {
   CSceneNiuNiu& scene = screen();
   std::vector<engine::TimedAction*> steps;
+  std::set<int> seats;
   for (int step = 0; step < PlaceCount(); ++step) {
     const int seat = (firstSeat + step) % PlaceCount();
     const auto player = FindAtSeat<CPlayerElement>(seat);
     if (!player || card_table::StateOf(*player) != card_table::PlayerState::Waiting) continue;
+    seats.insert(seat);
     steps.push_back(act::call([&scene, seat] { scene.CallbackOpenCardToUser(seat); }));
     steps.push_back(act::delay(kSecondsPerOpenedHand));
     steps.push_back(act::call([&scene, seat] { scene.OpenCardToUser(seat); }));
   }
+  scene.AwaitTurning(std::move(seats));
   scene.runAction(act::sequence(steps));
 }
 

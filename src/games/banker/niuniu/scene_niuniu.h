@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <set>
+#include <utility>
 
 #include "games/banker/niuniu_rules/card_algorithm.h"
 #include "games/card_table/scene_card_table.h"
@@ -28,6 +30,8 @@ class CSceneNiuNiu : public Creatable<CSceneNiuNiu, CSceneCardTable> {
 
   /// Starts the clock, which then runs down to 0 and stays there.
   void SetTimeOver(int seconds);
+  /// Whether the table's clock is up, running or waiting at 0.
+  bool ShowsTime() const { return countdown_ != kNoCountdown; }
   /// Moves the banker's mark to a seat; a negative one takes it away.
   void SetBanker(int seat);
 
@@ -39,6 +43,9 @@ class CSceneNiuNiu : public Creatable<CSceneNiuNiu, CSceneCardTable> {
   void CallbackOpenCardToUser(int seat);
   /// Shows and speaks the type of a seat's hand.
   void OpenCardToUser(int seat);
+  /// The seats whose hands the opening is yet to turn.
+  void AwaitTurning(std::set<int> seats) { unturned_ = std::move(seats); }
+  bool AwaitsTurning(int seat) const { return unturned_.contains(seat); }
 
   /// A touch handler that shows the hand types for as long as its widget is held.
   void TouchCardType(engine::TouchEventType touch);
@@ -57,4 +64,5 @@ class CSceneNiuNiu : public Creatable<CSceneNiuNiu, CSceneCardTable> {
   void ShowTime();
 
   int countdown_ = kNoCountdown;
+  std::set<int> unturned_;
 };

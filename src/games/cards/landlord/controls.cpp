@@ -54,9 +54,9 @@ void CEventLandLord::OnUpdateBuffer(CMyPlayerElement& self, const _UPDATE_BUFFER
       CUserInfo::SetGold(change.previous.AsInt64());
       break;
     case Property::Pos:
-      // The table turns with the local player's seat.
+      // The table turns with the local player's seat; who stands up watches the others on.
       if (change.previous.AsInt() >= 0) ClearAll();
-      if (change.value.AsInt() >= 0) CElementManage::CreateAllElement();
+      CElementManage::CreateAllElement();
       break;
     default:
       break;

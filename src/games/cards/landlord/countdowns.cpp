@@ -7,6 +7,8 @@ namespace {
 
 constexpr char kCallDigits[] = "Buttons_Call/time";
 constexpr char kPlayDigits[] = "Buttons_Play/time";
+constexpr char kCountdown[] = "countdown";
+constexpr char kOtherCountdown[] = "other countdown";
 constexpr int kTurnSeconds = 30;
 constexpr int kTickingFrom = 10;
 constexpr int kWarningFrom = 3;
@@ -24,11 +26,12 @@ void CSceneLandLord::showPlayTimer() { ShowCountdown(kPlayDigits); }
 void CSceneLandLord::StartCountdown(std::string_view digits, void (CSceneLandLord::*tick)()) {
   countdown_ = kTurnSeconds;
   SetText(this, digits, countdown_);
-  schedule(
-      "countdown", 1, [this, tick](float) { (this->*tick)(); }, kTurnSeconds);
+  schedule(kCountdown, 1, [this, tick](float) { (this->*tick)(); });
 }
 
 void CSceneLandLord::ShowCountdown(std::string_view digits) {
+  // The clock waits at 0 for the hall's move, however late it comes.
+  if (countdown_ <= 0) return;
   if (--countdown_ <= kTickingFrom) {
     CAudioManage::playEffect(countdown_ > kWarningFrom ? "sound/time_second.wav"
                                                        : "sound/time_warning.wav");
@@ -38,11 +41,17 @@ void CSceneLandLord::ShowCountdown(std::string_view digits) {
 
 void CSceneLandLord::setOtherTimer(int place) {
   otherCountdown_ = kTurnSeconds;
+  otherCountdownPlace_ = place;
   SetText(GetUserPanel(place), "user_timer", otherCountdown_);
-  schedule(
-      "other countdown", 1, [this, place](float) { showOtherTimer(place); }, kTurnSeconds);
+  schedule(kOtherCountdown, 1, [this, place](float) { showOtherTimer(place); });
 }
 
 void CSceneLandLord::showOtherTimer(int place) {
-  SetText(GetUserPanel(place), "user_timer", --otherCountdown_);
+  if (otherCountdown_ > 0) SetText(GetUserPanel(place), "user_timer", --otherCountdown_);
+}
+
+bool CSceneLandLord::IsCounting() const { return isScheduled(kCountdown); }
+
+bool CSceneLandLord::IsCountingFor(int place) const {
+  return otherCountdownPlace_ == place && isScheduled(kOtherCountdown);
 }

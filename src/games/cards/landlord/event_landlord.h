@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "app/game_event.h"
@@ -63,6 +64,7 @@ class CEventLandLord : public SinkOf<CSceneLandLord> {
 
   void OnUpdateElement(CPlayerElement& player) override;
   void OnUpdateBuffer(CPlayerElement& player, const _UPDATE_BUFFER& change) override;
+  void OnClearElement(CElement& element) override;
   void ClearSeat(int seat);
   void SetPlayerVisible(int seat, bool visible);
   void SetPlayerName(int seat, std::string_view name);
@@ -77,7 +79,9 @@ class CEventLandLord : public SinkOf<CSceneLandLord> {
   /// The figures of the landlord and the farmers; none for a negative seat.
   void SetBankerPos(int seat);
   /// Whose turn it is; nobody's for a negative seat.
-  void SetPlayerPos(int seat);
+  /// Whether the turn display starts the clock again or keeps one that runs.
+  enum class Clock { Restart, Keep };
+  void SetPlayerPos(int seat, Clock clock = Clock::Restart);
   static void ShowPortrait(engine::Node* root, std::string_view name, const CPlayerElement& player);
 
   // controls.cpp: the local player's buttons and automatic turns.
@@ -130,6 +134,8 @@ class CEventLandLord : public SinkOf<CSceneLandLord> {
 
   int wildPoint_ = 0;
   bool wildShown_ = false;
+  /// The seat whose figure shows the landlord; none before the first.
+  std::optional<int> landlordSeat_;
   /// Whether a play or pass has gone out for the local player since the turn last moved. A table
   /// that comes back is announced again, to the sink that is leaving and to the new one, and must
   /// not answer the same turn again; so it is one for the process.

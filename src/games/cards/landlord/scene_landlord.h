@@ -49,6 +49,9 @@ class CSceneLandLord : public Creatable<CSceneLandLord, CSceneGame> {
   void setCallTimer();
   void setPlayTimer();
   void setOtherTimer(int place);
+  /// Whether the calling or playing clock runs, or waits at 0; and the neighbour's at this place.
+  bool IsCounting() const;
+  bool IsCountingFor(int place) const;
 
   // wild_card_draw.cpp
 
@@ -106,6 +109,7 @@ class CSceneLandLord : public Creatable<CSceneLandLord, CSceneGame> {
   bool panelUp_ = true;
   int countdown_ = 0;
   int otherCountdown_ = 0;
+  int otherCountdownPlace_ = -1;
   int wildPoint_ = 0;
   std::vector<engine::RefPtr<engine::Widget>> decoys_;
   engine::RefPtr<engine::Widget> wildCard_;

@@ -1,6 +1,7 @@
 // The players of a LandLord table: who sits where, their roles and whose turn it is.
 
 #include <array>
+#include <utility>
 
 #include "elements/lookups.h"
 #include "engine/io/console.h"
@@ -39,9 +40,12 @@ void CEventLandLord::OnUpdateElement(CPlayerElement& player) {
   SetPlayerHead(seat, &player);
   CMainEvent::DownHead(PictureKind::SeatHead, player.GetID(), seat, player.GetHead());
   SetPlayerReady(seat, player.GetReady() > 0);
+  // Announced again in mid-turn, the turn keeps its clock.
   const auto room = FindRoom();
-  if (room && landlord::IsHandRunning()) SetPlayerPos(room->GetCurPos());
-  if (PlayerState{player.GetGameState()} == PlayerState::Acting) ShowAction();
+  if (room && landlord::IsHandRunning()) SetPlayerPos(room->GetCurPos(), Clock::Keep);
+  if (PlayerState{player.GetGameState()} == PlayerState::Acting && !screen().IsCounting()) {
+    ShowAction();
+  }
 }
 
 void CEventLandLord::OnUpdateBuffer(CPlayerElement& player, const _UPDATE_BUFFER& change) {
@@ -49,6 +53,8 @@ void CEventLandLord::OnUpdateBuffer(CPlayerElement& player, const _UPDATE_BUFFER
   switch (change.property) {
     case Property::Pos:
       if (change.previous.type != ValueType::None) ClearSeat(change.previous.AsInt());
+      // Whoever moves sits down again at the new seat.
+      OnUpdateElement(player);
       break;
     case Property::Gold:
     case Property::MatchScore:
@@ -77,6 +83,10 @@ void CEventLandLord::OnUpdateBuffer(CPlayerElement& player, const _UPDATE_BUFFER
     default:
       break;
   }
+}
+
+void CEventLandLord::OnClearElement(CElement& element) {
+  if (const auto seat = SeatLeftBy(element)) ClearSeat(*seat);
 }
 
 void CEventLandLord::ClearSeat(int seat) {
@@ -155,6 +165,8 @@ void CEventLandLord::SetPlayerHost(int seat, bool hosted) {
 }
 
 void CEventLandLord::SetBankerPos(int seat) {
+  // The same landlord told again leaves the plays and signs on the table.
+  const bool newLandlord = std::exchange(landlordSeat_, seat) != seat;
   if (seat < 0) {
     for (int place = 0; place < kSeats; ++place) {
       SetPicture(GetUserPanel(place), "user_char", "null.png");
@@ -174,14 +186,16 @@ void CEventLandLord::SetBankerPos(int seat) {
                 sexes[place]);
   }
   for (int place = 0; place < kSeats; ++place) {
-    landlord::ShowPlay(screen().GetShowPanel(place), {});
-    ClearSign(place);
+    if (newLandlord) {
+      landlord::ShowPlay(screen().GetShowPanel(place), {});
+      ClearSign(place);
+    }
     SetPicture(GetUserPanel(place), "user_char",
                FigureOf(place, place == landlordsPlace, sexes[place]));
   }
 }
 
-void CEventLandLord::SetPlayerPos(int seat) {
+void CEventLandLord::SetPlayerPos(int seat, Clock clock) {
   const bool neighbours = seat >= 0 && seat != landlord::OwnSeat();
   for (int place = 0; place < kSeats; ++place) {
     const bool marked = neighbours && place == ConvertPos(seat);
@@ -192,7 +206,12 @@ void CEventLandLord::SetPlayerPos(int seat) {
   if (seat < 0) return;
 
   ClearSign(ConvertPos(seat));
-  if (neighbours) return screen().setOtherTimer(ConvertPos(seat));
+  if (neighbours) {
+    if (clock == Clock::Restart || !screen().IsCountingFor(ConvertPos(seat))) {
+      screen().setOtherTimer(ConvertPos(seat));
+    }
+    return;
+  }
   SetShowItems(seat, {});
   if (landlord::StateOfRoom() == RoomState::Playing) TakeTurn();
 }

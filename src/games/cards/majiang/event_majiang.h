@@ -42,6 +42,7 @@ class CEventMaJiang : public SinkOf<CSceneMaJiang> {
   void OnUpdateElement(CMyPlayerElement& self) override;
   void OnUpdateBuffer(CPlayerElement& player, const _UPDATE_BUFFER& change) override;
   void OnUpdateBuffer(CMyPlayerElement& self, const _UPDATE_BUFFER& change) override;
+  void OnClearElement(CElement& element) override;
   engine::Widget* PanelAt(int seat) { return GetUserPanel(ConvertPos(seat)); }
   void ClearAll();
   /// All but the melds.

@@ -44,7 +44,8 @@ void CEventMaJiang::OnUpdateBuffer(CPlayerElement& player, const _UPDATE_BUFFER&
       return SetPlayerGold(seat, uicommon::GetGold(player));
     case Property::Pos:
       if (change.previous.type != ValueType::None) ClearSeat(change.previous.AsInt());
-      return;
+      // Whoever moves sits down again at the new seat.
+      return OnUpdateElement(player);
     case Property::Ready:
       return SetPlayerReady(seat, player.GetReady() > 0);
     case Property::GameState:
@@ -68,10 +69,9 @@ void CEventMaJiang::OnUpdateBuffer(CMyPlayerElement& self, const _UPDATE_BUFFER&
     case Property::MatchScore:
       return CUserInfo::SetGold(change.previous.AsInt64());
     case Property::Pos:
-      // The table turns with the local player's seat.
+      // The table turns with the local player's seat; who stands up watches the others on.
       ClearAll();
-      if (self.GetPos() >= 0) CElementManage::CreateAllElement();
-      return;
+      return CElementManage::CreateAllElement();
     default:
       return;
   }
@@ -79,6 +79,10 @@ void CEventMaJiang::OnUpdateBuffer(CMyPlayerElement& self, const _UPDATE_BUFFER&
 
 void CEventMaJiang::ClearAll() {
   for (int seat = 0; seat < kPlaceCount; ++seat) ClearSeat(seat);
+}
+
+void CEventMaJiang::OnClearElement(CElement& element) {
+  if (const auto seat = SeatLeftBy(element)) ClearSeat(*seat);
 }
 
 void CEventMaJiang::ClearSeat(int seat) {

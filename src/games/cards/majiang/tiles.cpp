@@ -20,9 +20,10 @@ constexpr float kSecondsBetweenTiles = 0.2f;
 }  // namespace
 
 void CEventMaJiang::OnUpdateElement(CItemsElement& items) {
-  for (const Property list : {Property::HandItems, Property::ShownItems, Property::MeldItems}) {
-    Draw(items, list);
-  }
+  // Drawn again in mid-turn, the hand of whoever is to discard keeps the drawn tile apart.
+  const auto holder = FindAtSeat<CPlayerElement>(items.GetPos());
+  SetItems(items.GetPos(), items.GetItems(), holder && holder->GetGameState() == kActing);
+  for (const Property list : {Property::ShownItems, Property::MeldItems}) Draw(items, list);
   CItemControlMaJiang* hand = screen().GetUserItems(ConvertPos(items.GetPos()));
   if (hand && !items.GetItems().empty()) hand->SetCount(kFullHand);
 }

@@ -68,7 +68,7 @@ void CEventFish::OnClearElement(CElement& element) {
 }
 
 void CEventFish::OnClearElement(CPlayerElement& player) {
-  RemovePlayerPanel(screen().PlaceOf(player.GetPos()));
+  if (const auto seat = SeatLeftBy(player)) VisiblePlayer(*seat, false);
 }
 
 void CEventFish::UpdateHead(IMemoryStream& data) {

@@ -23,8 +23,9 @@ void Mark(engine::Node& tile, int flag, bool set) {
 }  // namespace
 
 void CItemControlMaJiang::SetIsNew(bool isNew) {
+  // A hand drawn again with the same tile apart has drawn nothing.
+  if (isNew && !isNew_) CAudioManage::playEffect(kDealSound);
   isNew_ = isNew;
-  if (isNew) CAudioManage::playEffect(kDealSound);
   Refresh();
 }
 
