@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/language.h"
+#include "elements/lookups.h"
 #include "engine/io/files.h"
 #include "engine/scene/director.h"
 #include "engine/widgets/loading_bar.h"
@@ -174,6 +175,9 @@ TEST_F(Matches, AnEndWithOverlongTextsStillEndsTheMatch) {
   Tap("Button_OK");
   AwaitSignUp();
   EndMatch(2, std::string(1023, 'a'), std::string(1024, 'b'));
+  const Ref<CSceneElement> match = FindScene();
+  ASSERT_TRUE(match);
+  EXPECT_EQ(match->GetGameState(), 4) << "the match is over";
   EXPECT_FALSE(IsShown("Text_StartProgress")) << "the sign-up panel goes";
   Await(
       "the end of the match", [this] { return IsShown("Match_End"); }, 5);
