@@ -263,6 +263,7 @@ TEST_F(NiuNiuJourney, PlayersWhoMoveBetweenHandsAreDrawnAtTheirNewSeats) {
 
 TEST_F(NiuNiuJourney, WhoStandsUpStillSeesTheOthersAtTheTable) {
   SitDown(Sign::NiuNiu, {9000, 9000, 9000, 9000, 9000}, kDeck);
+  Wait(2.5f);
   Self().Set(Property::Pos, -1);
   Step(5);
   Save("niuniu-stood-up");
