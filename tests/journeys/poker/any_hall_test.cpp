@@ -184,6 +184,17 @@ TEST_F(TexasAnyHall, AHandTakenAwayTakesItsTipAlong) {
   Save("texas-hand-removed");
 }
 
+TEST_F(TexasAnyHall, TheLocalPlayerTakenAwayKeepsNoSeatAndNoButtons) {
+  PlayToTheFlop(true);
+  RemovePlayer(Self().seat());
+  EXPECT_FALSE(IsShown("Panel_Player_4"));
+  EXPECT_EQ(HandAt(4), "");
+  EXPECT_FALSE(CanTap("Button_Call"));
+  EXPECT_FALSE(CanTap("Button_Giveup"));
+  EXPECT_TRUE(IsShown("Panel_Player_5")) << "the others stay";
+  Save("texas-self-removed");
+}
+
 TEST_F(TexasAnyHall, WhoComesBackInMidHandHearsACallAsACall) {
   PlayToTheFlop(true);
   Tap("Button_Call");
