@@ -310,6 +310,18 @@ TEST_F(ZhaJinHuaControls, ACallAfterALookIsACall) {
   Save("zhajinhua-call-after-look");
 }
 
+TEST_F(ZhaJinHuaControls, TheLocalPlayerTakenAwayOnTurnKeepsNoSeatAndNoButtons) {
+  SitDown(hall::Sign::ZhaJinHua, {10000, 10000, 10000}, "As Ks 9s");
+  Stake(1, kCall);
+  Stake(2, kCall);
+  AwaitOwnTurn();
+  ASSERT_TRUE(CanTap("ListView_Bet/[0]"));
+  RemovePlayer(Self().seat());
+  EXPECT_FALSE(IsShown("Panel_Player_4"));
+  EXPECT_FALSE(CanTap("ListView_Bet/[0]"));
+  EXPECT_FALSE(CanTap("Button_Watch"));
+}
+
 TEST_F(ZhaJinHuaControls, WhoComesBackInMidHandHearsACallAsACall) {
   SitDown(hall::Sign::ZhaJinHua, {10000, 10000, 10000}, "");
   Stake(1, 2);
