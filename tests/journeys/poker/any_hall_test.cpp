@@ -184,6 +184,17 @@ TEST_F(TexasAnyHall, AHandTakenAwayTakesItsTipAlong) {
   Save("texas-hand-removed");
 }
 
+TEST_F(TexasAnyHall, TheLocalPlayerTakenAwayKeepsNoSeatAndNoButtons) {
+  PlayToTheFlop(true);
+  RemovePlayer(Self().seat());
+  EXPECT_FALSE(IsShown("Panel_Player_4"));
+  EXPECT_EQ(HandAt(4), "");
+  EXPECT_FALSE(CanTap("Button_Call"));
+  EXPECT_FALSE(CanTap("Button_Giveup"));
+  EXPECT_TRUE(IsShown("Panel_Player_5")) << "the others stay";
+  Save("texas-self-removed");
+}
+
 TEST_F(TexasAnyHall, WhoComesBackInMidHandHearsACallAsACall) {
   PlayToTheFlop(true);
   Tap("Button_Call");
@@ -297,6 +308,18 @@ TEST_F(ZhaJinHuaControls, ACallAfterALookIsACall) {
   EXPECT_EQ(SeatText(4, "Label_qipao"), "跟注");
   EXPECT_EQ(TextOf("Image_room_info_bg/Label_Base_Chips"), "100");
   Save("zhajinhua-call-after-look");
+}
+
+TEST_F(ZhaJinHuaControls, TheLocalPlayerTakenAwayOnTurnKeepsNoSeatAndNoButtons) {
+  SitDown(hall::Sign::ZhaJinHua, {10000, 10000, 10000}, "As Ks 9s");
+  Stake(1, kCall);
+  Stake(2, kCall);
+  AwaitOwnTurn();
+  ASSERT_TRUE(CanTap("ListView_Bet/[0]"));
+  RemovePlayer(Self().seat());
+  EXPECT_FALSE(IsShown("Panel_Player_4"));
+  EXPECT_FALSE(CanTap("ListView_Bet/[0]"));
+  EXPECT_FALSE(CanTap("Button_Watch"));
 }
 
 TEST_F(ZhaJinHuaControls, WhoComesBackInMidHandHearsACallAsACall) {

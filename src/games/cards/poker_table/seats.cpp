@@ -87,7 +87,16 @@ void CEventPoker::OnUpdateBuffer(CElement& element, const _UPDATE_BUFFER& change
 
 void CEventPoker::OnClearElement(CElement& element) {
   CEventCardTable::OnClearElement(element);
-  if (IsSelf(element)) return;
+  if (IsSelf(element)) {
+    // Who is taken away has no move left, and no seat where the head was drawn, whatever Pos
+    // says by now.
+    for (int place = 1; place <= PlaceCount(); ++place) {
+      const engine::Widget* head = card_table::SeatView(GetUserPanel(place)).Head();
+      if (head && head->tag() == element.GetID()) ClearSeat(place);
+    }
+    ShowControl(PlayerState{});
+    return;
+  }
   // Its seat may have changed after the removal was sent; a player is where its head is drawn.
   for (int seat = 0; seat < PlaceCount(); ++seat) {
     const engine::Widget* panel = FindUserPanel(seat);
