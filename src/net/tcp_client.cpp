@@ -16,8 +16,10 @@ bool CTcpClient::Connect(const std::string& ip, uint16_t port) {
   state_ = SocketState::Connecting;
   if (channel_->Initailize(this, {ip, port})) return true;
   {
-    // The channel has dropped whatever connection it held for this attempt.
+    // The channel has dropped whatever connection it held for this attempt, unless another thread's
+    // attempt has replaced it with one that stands.
     const ScopedLock lock(lock_);
+    if (current_ && channel_->CheckConnectState() == 0) return false;
     current_ = nullptr;
     received_->SetEmpty();
     state_ = SocketState::Idle;

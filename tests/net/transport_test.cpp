@@ -241,6 +241,29 @@ TEST_F(Transport, PacketsOfTwoThreadsNeverMix) {
   }
 }
 
+// The failure of one attempt says nothing of another that has connected meanwhile.
+TEST_F(Transport, AFailedConnectLeavesAnotherThreadsConnectionStanding) {
+  // With its queue full, a listener lets the next caller wait.
+  CSocketEx listener;
+  ASSERT_TRUE(listener.Create() && listener.Bind({"127.0.0.1", 0}));
+  ASSERT_EQ(listen(listener.GetHandle(), 0), 0);
+  CSocketEx queued;
+  ASSERT_TRUE(queued.Create() && queued.Connect({"127.0.0.1", listener.GetLocalPort()}));
+  // The two ends race, so that each round may show a slip.
+  for (int round = 0; round < 10; ++round) {
+    std::jthread waiting([&] { client_->Connect("127.0.0.1", listener.GetLocalPort()); });
+    ASSERT_TRUE(Await([&] { return client_->GetSocketState() == SocketState::Connecting; }));
+    // Time to reach its connect, which the next one's breaks off.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    Peer peer = Connect();
+    waiting.join();
+    ASSERT_EQ(client_->GetSocketState(), SocketState::Connected) << "round " << round;
+    peer.Say(Packet(2));
+    ASSERT_THAT(client_->TakePackets(), ElementsAre(Literal("02000000")));
+    client_->Close();
+  }
+}
+
 TEST_F(Transport, ConnectWriteAndCloseMayRace) {
   const auto files = OpenFiles();
   {

@@ -3,13 +3,15 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 /// The server's end of one loopback connection, driven step by step from the test's thread.
 class Peer {
  public:
   explicit Peer(int handle) : handle_(handle) {}
-  Peer(const Peer&) = delete;
+  Peer(Peer&& other) noexcept
+      : handle_(std::exchange(other.handle_, -1)), written_(other.written_) {}
   Peer& operator=(const Peer&) = delete;
   ~Peer() { Close(); }
 
