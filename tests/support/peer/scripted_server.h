@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "net/socket.h"
+
 /// The server's end of one loopback connection, driven step by step from the test's thread.
 class Peer {
  public:
@@ -61,4 +63,16 @@ class ScriptedServer {
  private:
   int handle_;
   uint16_t port_ = 0;
+};
+
+/// A loopback port whose queue is full, so that a connect to it waits until it gives up.
+class DeafServer {
+ public:
+  DeafServer();
+
+  uint16_t Port() const { return listener_.GetLocalPort(); }
+
+ private:
+  CSocketEx listener_;
+  CSocketEx queued_;
 };
