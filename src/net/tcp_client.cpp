@@ -15,14 +15,23 @@ bool CTcpClient::Connect(const std::string& ip, uint16_t port) {
   remote_.Set({ip, port});
   state_ = SocketState::Connecting;
   if (channel_->Initailize(this, {ip, port})) return true;
+  bool asked = false;
   {
-    // The channel has dropped whatever connection it held for this attempt.
+    // The channel has dropped whatever connection it held for this attempt, unless another thread's
+    // attempt has replaced it with one that stands.
     const ScopedLock lock(lock_);
+    if (current_ && channel_->CheckConnectState() == 0) return false;
     current_ = nullptr;
     received_->SetEmpty();
+    // A `Close` meanwhile has broken the attempt off.
+    asked = state_ == SocketState::Closing;
     state_ = SocketState::Idle;
   }
-  OnConnectFailed();
+  if (asked) {
+    OnEnded(true);
+  } else {
+    OnConnectFailed();
+  }
   return false;
 }
 

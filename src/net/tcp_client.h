@@ -56,10 +56,10 @@ class CTcpClient : public Implements<CTcpClient, CUnknownEx, IChannelEvent, IEve
  protected:
   /// One whole packet: its command, then its payload. The stream is reused for the next.
   virtual void OnRecvPacket(IMemoryStream& packet) = 0;
-  /// The connection has ended; `asked` when this client's `Close` ended it. Runs on the thread
-  /// that ended it, with the state already idle.
+  /// The connection has ended; `asked` when this client's `Close` ended it, or broke its connect
+  /// off. Runs on the thread that ended it, with the state already idle.
   virtual void OnEnded(bool /*asked*/) {}
-  /// A `Connect` has failed, on its thread, with the state already idle.
+  /// A `Connect` has failed of itself, on its thread, with the state already idle.
   virtual void OnConnectFailed() {}
 
   /// Settles a `Close` that found no connection to end.

@@ -1,5 +1,8 @@
 #include "net/game_connect.h"
 
+#include <chrono>
+#include <thread>
+
 #include "build_settings.h"
 #include "core/config.h"
 #include "core/md5.h"
@@ -257,6 +260,19 @@ TEST_F(GameConnect, BeatsEveryFiveSecondsAndLogsInAgainAfterALoss) {
   LoseConnection();
   StepTime(5);
   EXPECT_EQ(TakeEvents(), Events({Posted(2)}));
+}
+
+TEST_F(GameConnect, AConnectThatTheClientBreaksOffEndsAsAsked) {
+  connection_->Close();
+  EXPECT_EQ(TakeEvents(), Events({Posted(3, kAsked)}));
+  const DeafServer deaf;
+  std::jthread waiting([&] { connection_->Connect("127.0.0.1", deaf.Port()); });
+  ASSERT_TRUE(Await([&] { return connection_->GetSocketState() == SocketState::Connecting; }));
+  // Time to reach its connect, which the close breaks off.
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  connection_->Close();
+  waiting.join();
+  EXPECT_EQ(AwaitEvents(), Events({Posted(3, kAsked)})) << "no failed connect";
 }
 
 TEST_F(GameConnect, StaysAwayInTheBackground) {

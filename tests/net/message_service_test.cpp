@@ -87,6 +87,26 @@ TEST_F(MessageService, JoinsAfterEachLoginAndSendsOnlyToJoinedChannels) {
   second.ExpectSilence();
 }
 
+TEST_F(MessageService, AQuietServerIsKeptAndAHalfSentPacketIsALoss) {
+  Peer balancing = Register();
+  Peer first = Offer(balancing, server_);
+  first.Expect(kLogin);
+  for (int beat = 0; beat < 12; ++beat) {
+    StepTime(5);
+    first.Expect(kHeartbeat);
+  }
+
+  // The header announces 4 MiB, of which one byte comes.
+  first.Say("33333300 00004000 f0030000 01");
+  StepTime(25);
+  first.Expect(kHeartbeat);
+  EXPECT_FALSE(server_.HasCaller()) << "a body may take its time";
+  StepTime(10);
+  first.ExpectEnd();
+  StepTime(5);
+  server_.Accept().Expect(kLogin);
+}
+
 TEST_F(MessageService, RetiredConnectionsNeverComeBack) {
   const ScriptedServer successor;
   Peer balancing = Register();

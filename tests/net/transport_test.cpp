@@ -107,14 +107,10 @@ TEST_F(Transport, AFailedConnectIsReportedBeforeItReturns) {
 }
 
 TEST_F(Transport, AConnectThatIsNeverAnsweredGivesUp) {
-  // With its queue full, a listener lets the next caller try for minutes.
-  CSocketEx listener;
-  ASSERT_TRUE(listener.Create() && listener.Bind({"127.0.0.1", 0}));
-  ASSERT_EQ(listen(listener.GetHandle(), 0), 0);
-  CSocketEx queued;
-  ASSERT_TRUE(queued.Create() && queued.Connect({"127.0.0.1", listener.GetLocalPort()}));
+  // Left alone, the system would let the caller try for minutes.
+  const DeafServer deaf;
   const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-  EXPECT_FALSE(client_->Connect("127.0.0.1", listener.GetLocalPort()));
+  EXPECT_FALSE(client_->Connect("127.0.0.1", deaf.Port()));
   EXPECT_TRUE(std::chrono::steady_clock::now() < limit);
   EXPECT_EQ(client_->ends, 1);
 }
@@ -238,6 +234,24 @@ TEST_F(Transport, PacketsOfTwoThreadsNeverMix) {
     peer.Expect("33333300" + Int32(kLargerThanTheSendBuffer + 12) + Int32(1));
     const ByteList payload = peer.Read(kLargerThanTheSendBuffer);
     EXPECT_TRUE(payload == ByteList(kLargerThanTheSendBuffer, payload.at(0)));
+  }
+}
+
+// The failure of one attempt says nothing of another that has connected meanwhile.
+TEST_F(Transport, AFailedConnectLeavesAnotherThreadsConnectionStanding) {
+  const DeafServer deaf;
+  // The two ends race, so that each round may show a slip.
+  for (int round = 0; round < 10; ++round) {
+    std::jthread waiting([&] { client_->Connect("127.0.0.1", deaf.Port()); });
+    ASSERT_TRUE(Await([&] { return client_->GetSocketState() == SocketState::Connecting; }));
+    // Time to reach its connect, which the next one's breaks off.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    Peer peer = Connect();
+    waiting.join();
+    ASSERT_EQ(client_->GetSocketState(), SocketState::Connected) << "round " << round;
+    peer.Say(Packet(2));
+    ASSERT_THAT(client_->TakePackets(), ElementsAre(Literal("02000000")));
+    client_->Close();
   }
 }
 

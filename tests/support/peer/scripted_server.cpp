@@ -120,3 +120,9 @@ void ScriptedServer::Stop() {
   if (handle_ >= 0) close(handle_);
   handle_ = -1;
 }
+
+DeafServer::DeafServer() {
+  EXPECT_TRUE(listener_.Create() && listener_.Bind({"127.0.0.1", 0}));
+  EXPECT_EQ(listen(listener_.GetHandle(), 0), 0);
+  EXPECT_TRUE(queued_.Create() && queued_.Connect({"127.0.0.1", Port()}));
+}

@@ -3,13 +3,17 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "net/socket.h"
 
 /// The server's end of one loopback connection, driven step by step from the test's thread.
 class Peer {
  public:
   explicit Peer(int handle) : handle_(handle) {}
-  Peer(const Peer&) = delete;
+  Peer(Peer&& other) noexcept
+      : handle_(std::exchange(other.handle_, -1)), written_(other.written_) {}
   Peer& operator=(const Peer&) = delete;
   ~Peer() { Close(); }
 
@@ -59,4 +63,16 @@ class ScriptedServer {
  private:
   int handle_;
   uint16_t port_ = 0;
+};
+
+/// A loopback port whose queue is full, so that a connect to it waits until it gives up.
+class DeafServer {
+ public:
+  DeafServer();
+
+  uint16_t Port() const { return listener_.GetLocalPort(); }
+
+ private:
+  CSocketEx listener_;
+  CSocketEx queued_;
 };
