@@ -86,7 +86,9 @@ Image Image::load(const std::string& path) {
   const Surface decoded = decode(path);
   if (!decoded) return {};
   const uint32_t format = decoded->format->format;
-  if (format == SDL_PIXELFORMAT_RGBA32 || format == SDL_PIXELFORMAT_RGB24) {
+  // A colour key is applied only by a conversion of the whole surface.
+  const bool keyed = SDL_HasColorKey(decoded.get()) == SDL_TRUE;
+  if (!keyed && (format == SDL_PIXELFORMAT_RGBA32 || format == SDL_PIXELFORMAT_RGB24)) {
     // Straight into place: a sheet is large, and a copy in between would be as large again.
     Image image(decoded->w, decoded->h);
     if (SDL_ConvertPixels(decoded->w, decoded->h, format, decoded->pixels, decoded->pitch,

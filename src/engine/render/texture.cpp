@@ -7,6 +7,7 @@
 #include <memory>
 #include <set>
 
+#include "engine/io/misses.h"
 #include "engine/render/gl_context.h"
 
 namespace engine {
@@ -151,7 +152,11 @@ void Texture::upload() {
   mipmapped_ = false;
   wrapStale_ = true;
   staleBottom_ = 0;
-  if (pixels_.empty() && !path_.empty()) pixels_ = Image::load(path_);
+  if (pixels_.empty() && !path_.empty()) {
+    pixels_ = Image::load(path_);
+    // Only its header was read before, so a file that is cut short or gone is first found here.
+    if (pixels_.empty()) reportMiss(Miss::File, path_);
+  }
   if (pixels_.empty() && pasted_) {
     // What was pasted went with the other context.
     pixels_ = Image(width_, height_);

@@ -1,5 +1,7 @@
 #include <GLES2/gl2.h>
 
+#include <cstdio>
+
 #include "engine/actions/actions.h"
 #include "engine/io/property_list.h"
 #include "engine/render/clipping_node.h"
@@ -244,6 +246,21 @@ TEST_F(DrawingTest, ANewScenesFirstFrameLetsGoOfWhatItDoesNotShowUntilItIsShownA
   shoot();
   EXPECT_EQ(pixel(5, 5), kRed);
   EXPECT_THAT(pixel(15, 5), IsColor(0, 255, 0));
+}
+
+TEST_F(DrawingTest, APictureThatCannotBeReadWhenFirstDrawnIsReported) {
+  const TemporaryFolder folder;
+  files::addSearchPath(folder.Path());
+  // A whole header, and nothing of the picture after it; and a picture gone before it is drawn.
+  folder.Write("cut.png", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x0a\0\0\0\x0a", 24));
+  ASSERT_TRUE(Image(10, 10, kRed).save(folder.Path() + "/gone.png"));
+  sprite(scene(), "cut.png");
+  sprite(scene(), "gone.png")->setPosition(10, 0);
+  ASSERT_EQ(std::remove((folder.Path() + "/gone.png").c_str()), 0);
+  EXPECT_TRUE(misses_.empty());
+  shoot();
+  EXPECT_THAT(misses_, testing::UnorderedElementsAre(folder.Path() + "/cut.png",
+                                                     folder.Path() + "/gone.png"));
 }
 
 TEST_F(DrawingTest, WhatNothingHoldsIsForgottenAndASheetGoesWholeOrNotAtAll) {

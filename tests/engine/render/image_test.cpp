@@ -43,5 +43,23 @@ TEST(ImageTest, ItsSizeComesFromTheHeaderOfAPngOrAJpegAndOfNothingElse) {
   }
 }
 
+TEST(ImageTest, AColourKeyedPngKeepsItsClearPixelsClear) {
+  const TemporaryFolder folder;
+  // Two pixels of RGB, red and green, with green named transparent in a "tRNS" chunk.
+  const std::string path = folder.Write(
+      "keyed.png",
+      std::string(
+          "\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x02\0\0\0\x01\x08\x02\0\0\0\x7b\x40\xe8\xdd"
+          "\0\0\0\x06tRNS\0\0\0\xff\0\0\xd0\x3e\x33\x7c"
+          "\0\0\0\x0fIDAT\x78\x9c\x63\xf8\xcf\xc0\xc0\xf0\x9f\x01\0\x07\xff\x01\xff\x01\x7f\x89\xa7"
+          "\0\0\0\0IEND\xae\x42\x60\x82",
+          90));
+  const Image image = Image::load(path);
+  ASSERT_EQ(image.width(), 2);
+  EXPECT_EQ(image.at(0, 0).a, 255);
+  EXPECT_EQ(image.at(0, 0).r, 255);
+  EXPECT_EQ(image.at(1, 0).a, 0);
+}
+
 }  // namespace
 }  // namespace engine
