@@ -237,7 +237,11 @@ void Wanderer::SendLongText(std::mt19937& random) {
   // Whole characters of three bytes, the last of which ends at the limit or crosses it.
   std::string text(length % 3, '!');
   while (text.size() < length) text += "长";
-  switch (std::uniform_int_distribution(0, 2)(random)) {
+  // A box and a name need a character; a banner reaches the login screen too.
+  const bool signedIn =
+      Hall()->accounts().FindCharacter(CConfig::GetValue("character_id").asInt()) != nullptr;
+  const int kind = std::uniform_int_distribution(0, 2)(random);
+  switch (signedIn ? kind : 1) {
     case 0:
       return SendMessageBox(hall::BoxKind::Tip, text);
     case 1:
