@@ -185,6 +185,14 @@ std::string Wanderer::Meddle(std::mt19937& random) {
       return "a move from seat " + std::to_string(from) + " to " + std::to_string(to);
     }
     case 2: {
+      // The pot tables fold a player taken away in mid-hand; the other dealers count on every
+      // seat of a hand to its end, so there the walk takes players away between hands.
+      constexpr hall::Sign kFoldingTables[] = {hall::Sign::Texas, hall::Sign::FiveCard,
+                                               hall::Sign::ZhaJinHua};
+      if (table->playing() &&
+          std::ranges::find(kFoldingTables, table->sign()) == std::end(kFoldingTables)) {
+        return "";
+      }
       std::erase_if(taken, [table](int seat) { return !table->At(seat)->computer(); });
       if (taken.empty()) return "";
       const int seat = pick(taken);
