@@ -118,7 +118,7 @@ bool PotDealer::Bet(Player& player, int64_t amount) {
 
 void PotDealer::Put(Player& player, int64_t amount) {
   Stake& stake = stakes_[player.seat()];
-  const int64_t put = table().Stake(player, amount);
+  const int64_t put = TakeStake(player, amount);
   stake.stage += put;
   stake.total += put;
   stake.allIn = player.gold() == 0;

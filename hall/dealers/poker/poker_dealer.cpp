@@ -10,6 +10,9 @@ namespace {
 constexpr Duration kTurnLimit = 20s;
 constexpr Duration kBetweenCards = 300ms;
 constexpr Duration kLastFlight = 700ms;
+/// A client adds up a player's gold changes whose wall-clock seconds are at most 1 apart into one
+/// figure, so only a payout 2 s after the stake floats alone; the rest is for a late reader.
+constexpr Duration kStakeFigureCloses = 2500ms;
 
 Bytes CardsFrom(int lowestRank) {
   Bytes deck;
@@ -100,6 +103,15 @@ std::vector<Player*> PokerDealer::BestOf(const std::vector<Player*>& players) co
     }
   }
   return best;
+}
+
+int64_t PokerDealer::TakeStake(Player& player, int64_t amount) {
+  lastStake_ = table().now();
+  return table().Stake(player, amount);
+}
+
+Duration PokerDealer::UntilStakeFigureCloses() const {
+  return std::max(Duration{}, lastStake_ + kStakeFigureCloses - table().now());
 }
 
 void PokerDealer::Pay(const std::vector<Player*>& winners, int pot, int64_t amount) {

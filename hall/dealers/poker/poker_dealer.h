@@ -44,6 +44,10 @@ class PokerDealer : public Dealer {
   virtual Strength StrengthOf(const Player& player) const = 0;
   /// Those of the players whom no other of them beats.
   std::vector<Player*> BestOf(const std::vector<Player*>& players) const;
+  /// Takes a stake from the player's gold, and notes when.
+  int64_t TakeStake(Player& player, int64_t amount);
+  /// How much longer the payout must wait so that the clients float it apart from the last stake.
+  Duration UntilStakeFigureCloses() const;
   /// Shares a pot; the first winner gets what does not divide.
   void Pay(const std::vector<Player*>& winners, int pot, int64_t amount);
   /// Leaves the result on show for a while, then takes the cards away and ends the hand.
@@ -60,6 +64,7 @@ class PokerDealer : public Dealer {
  private:
   std::vector<Element*> hands_;
   Deck deck_;
+  Duration lastStake_{};
 };
 
 }  // namespace hall

@@ -26,7 +26,8 @@ void PotDealer::CloseStage() {
   table().After(kChipsSettle, [this] {
     Collect();
     table().After(kChipsSettle, [this] {
-      if (table().PlayersInHand().size() == 1 || !DealNextStage()) Showdown();
+      if (table().PlayersInHand().size() > 1 && DealNextStage()) return;
+      table().After(UntilStakeFigureCloses(), [this] { Showdown(); });
     });
   });
 }

@@ -150,7 +150,7 @@ class ZhaJinHuaDealer : public PokerDealer {
   }
 
   void Put(Player& player, int64_t amount, StakeKind kind) {
-    const int64_t put = table().Stake(player, amount);
+    const int64_t put = TakeStake(player, amount);
     player.Emit(Cast::Staked, Writer().Int32(static_cast<int32_t>(kind)).Int64(put));
     player.Add(Property::Chips0, put);
     table().room().Set(Edgepool(0), table().pot());
@@ -162,7 +162,7 @@ class ZhaJinHuaDealer : public PokerDealer {
     if (left.size() > 1 && !anyBroke && moves_ < mostMoves_) {
       GiveTurn(*table().NextInHand(seat));
     } else {
-      table().After(kChipsSettle, [this] { Showdown(); });
+      table().After(std::max(kChipsSettle, UntilStakeFigureCloses()), [this] { Showdown(); });
     }
   }
 

@@ -222,7 +222,7 @@ TEST_F(FiveCardAnyHall, TheWinnersFigureIsThePotThatReachesTheStack) {
   TapWhenReady("Button_Call");
   Bet({1}, 500);
   AwaitOwnTurn();
-  // The last stake and the payout fall within two seconds of the wall clock.
+  // A stake at the start of a wall-clock second: a payout less than 2 s later would be added to it.
   ASSERT_TRUE(WaitUntil([] { return engine::Clock::wallMicroseconds() % 1'000'000 < 100'000; }));
   Tap("Button_Call");
   AwaitWinner(3);
@@ -360,6 +360,22 @@ TEST_F(ZhaJinHuaControls, TheTableStaysRightWhateverTheHallAnnounces) {
   EXPECT_EQ(ChipsIn("Panel_Chips"), 1200);
   Save("zhajinhua-any-hall");
   AwaitOwnTurn();
+}
+
+TEST_F(ZhaJinHuaControls, TheWinnersFigureIsThePotThatReachesTheStack) {
+  SitDown(hall::Sign::ZhaJinHua, {300, 10000}, "As Ks 9s Qh Qd 4c");
+  Stake(1, kCall);
+  AwaitOwnTurn();
+  Tap("ListView_Bet/[0]");
+  Stake(1, kCall);
+  AwaitOwnTurn();
+  // The last 100 leaves nothing, and the hand is shown down; see the FiveCard case for the second.
+  ASSERT_TRUE(WaitUntil([] { return engine::Clock::wallMicroseconds() % 1'000'000 < 100'000; }));
+  Tap("ListView_Bet/[0]");
+  AwaitWinner(4);
+  EXPECT_EQ(TextOf("Panel_Player_4/Label_Change_Gold"), "+600");
+  EXPECT_EQ(GoldOnScreen(), (std::vector<int64_t>{600, 9700}));
+  Save("zhajinhua-win-figure");
 }
 
 }  // namespace

@@ -89,13 +89,6 @@ void CEventPotPoker::OnUpdateBuffer(CRoomElement& room, const _UPDATE_BUFFER& ch
     case Property::SpecialScore:
       controls.SetSpecialChips(change.value.AsInt64());
       break;
-    case Property::GameState:
-      // The payout floats a figure of its own, and is not summed with a stake made just before.
-      if (change.value.As<poker::RoomState>() == poker::RoomState::Showdown) {
-        for (const auto& player : AllElements<CPlayerElement>()) player->ResetChangeGold();
-      }
-      CEventPoker::OnUpdateBuffer(room, change);
-      break;
     default:
       CEventPoker::OnUpdateBuffer(room, change);
   }

@@ -9,7 +9,7 @@
 namespace poker {
 
 /// The room's GameState. A hand starts when it leaves `Idle`, for whichever value.
-enum class RoomState : int32_t { Idle = 0, Betting = 2, Showdown = 3 };
+enum class RoomState : int32_t { Idle = 0, Betting = 2 };
 
 /// A bet, a stake that goes into a pot, or a win.
 struct ChipsNotice {
