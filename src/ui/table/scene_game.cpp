@@ -62,7 +62,7 @@ void CSceneGame::RegisterButtons(engine::Node* root) {
 }
 
 void CSceneGame::RaiseHelp(engine::Node* root) {
-  engine::Node* help = liftsHelp_ ? FindOptional(root, "Panel_Help") : nullptr;
+  engine::Node* help = FindOptional(root, "Panel_Help");
   if (!help || help->parent() == this) return;
   const engine::Vec2 at = help->parent()->toWorld(help->position());
   const engine::RefPtr<engine::Node> kept(help);

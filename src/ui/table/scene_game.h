@@ -16,7 +16,7 @@ class CSceneGame : public CSceneChat {
 
   /// Binds whichever of these the layout has: "Button_Menu_Back", "Button_Ready",
   /// "Button_Cardtype" (help), and "Button_Close" of "Panel_Help".
-  /// The help panel then lies on the scene itself, over everything of the table (see `liftsHelp_`).
+  /// The help panel then lies on the scene itself, over everything of the table.
   virtual void RegisterButtons(engine::Node* root);
   /// Has a tap on `head` open the details of the player whose id is then its `userValue`.
   void RegisterHead(engine::Widget* head);
@@ -37,11 +37,6 @@ class CSceneGame : public CSceneChat {
 
   /// Shows the picture of the named panel untinted.
   void setBackGround(std::string_view panel);
-
- protected:
-  /// Whether `RegisterButtons` lifts "Panel_Help" out of the layout. A table whose layout's own
-  /// timelines show and hide the panel keeps it where they find it.
-  bool liftsHelp_ = true;
 
  private:
   /// Moves the layout's "Panel_Help" onto this scene, where it stands as it stood, so that it

@@ -186,6 +186,21 @@ TEST_F(NiuNiuJourney, MarksAreShownAndWhatIsOutOfRangeDrawsNothing) {
   EXPECT_FALSE(IsShown("Panel_Banker"));
 }
 
+TEST_F(NiuNiuJourney, TheHelpCoversTheCardsThatAreDealtWhileItIsOpen) {
+  SitDown(Sign::NiuNiu, {9000, 9000, 9000, 9000, 9000}, kDeck);
+  for (const int seat : {1, 2, 3, 4}) Move(seat, Skill::Pass);
+  TapWhenReady("Button_Grab");
+  Tap("Button_Cardtype");
+  Await("the deal", [&] {
+    if (const engine::Node* over = OverTheHelp()) {
+      ADD_FAILURE() << "drawn over the help: " << over->name() << " at z " << over->zOrder();
+    }
+    if (TimesHeard("sound/send_card.wav") == 3) Save("niuniu-help-over-the-deal");
+    return TimesHeard("sound/send_card.wav") == 25;
+  });
+  EXPECT_TRUE(IsShown("Panel_Help"));
+}
+
 TEST_F(NiuNiuJourney, TheTableForTwoWaitsForTheReadyButton) {
   Rig() = {.decks = {cards::Parse("Ad Ac 2d 2c 3d Ks Qh Ts 7c 3h")}, .seat = 1};
   EnterTable(Sign::NiuNiuForTwo);

@@ -83,6 +83,16 @@ std::vector<int64_t> CardTableJourney::GoldOnScreen() {
   return golds;
 }
 
+const engine::Node* CardTableJourney::OverTheHelp() const {
+  const engine::Node& help = Get("Panel_Help");
+  const engine::Node* table = uicommon::GetCurrentScene<CSceneCardTable>();
+  if (help.parent() != table) return &help;
+  for (const engine::Node* node : table->children()) {
+    if (node != &help && node->isVisible() && node->zOrder() >= help.zOrder()) return node;
+  }
+  return nullptr;
+}
+
 int CardTableJourney::TimesHeard(const std::string& sound) const {
   return static_cast<int>(std::ranges::count(heard_, sound));
 }

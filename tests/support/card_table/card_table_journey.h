@@ -32,6 +32,9 @@ class CardTableJourney : public testing::Test, public Journey {
   /// The gold of each occupied seat as shown, which must also be the hall's.
   std::vector<int64_t> GoldOnScreen();
   int TimesHeard(const std::string& sound) const;
+  /// What the table draws over its open help: a shown child of the scene that lies at the help's
+  /// z order or above it, or the help itself while it is not a child of the scene; else null.
+  const engine::Node* OverTheHelp() const;
 
   /// Leaves in mid-hand: no to the question stays, yes goes.
   void LeaveWithTheQuestion();
