@@ -186,18 +186,19 @@ TEST_F(NiuNiuJourney, MarksAreShownAndWhatIsOutOfRangeDrawsNothing) {
   EXPECT_FALSE(IsShown("Panel_Banker"));
 }
 
-TEST_F(NiuNiuJourney, TheHelpCoversTheCardsThatAreDealtWhileItIsOpen) {
+TEST_F(NiuNiuJourney, TheHelpAndTheChatCoverTheCardsThatAreDealtWhileTheyAreOpen) {
   SitDown(Sign::NiuNiu, {9000, 9000, 9000, 9000, 9000}, kDeck);
   for (const int seat : {1, 2, 3, 4}) Move(seat, Skill::Pass);
   TapWhenReady("Button_Grab");
+  Tap("Button_Chat");
+  AwaitDealtUnderTheDialogs(3);
+  Save("niuniu-chat-over-the-deal");
+  Tap("Panel_ChatSheet/Button_Close");
+  Wait(0.3f);
   Tap("Button_Cardtype");
-  Await("the deal", [&] {
-    if (const engine::Node* over = OverTheHelp()) {
-      ADD_FAILURE() << "drawn over the help: " << over->name() << " at z " << over->zOrder();
-    }
-    if (TimesHeard("sound/send_card.wav") == 3) Save("niuniu-help-over-the-deal");
-    return TimesHeard("sound/send_card.wav") == 25;
-  });
+  AwaitDealtUnderTheDialogs(6);
+  Save("niuniu-help-over-the-deal");
+  AwaitDealtUnderTheDialogs(25);
   EXPECT_TRUE(IsShown("Panel_Help"));
 }
 

@@ -226,21 +226,18 @@ TEST_F(Texas, ASeatIsNamedByItsHandOnlyOnceTheCardsLieThere) {
   EXPECT_EQ(SeatText(4, "Label_Name"), "高牌");
 }
 
-TEST_F(Texas, TheHelpCoversTheCardsThatAreDealtWhileItIsOpen) {
+TEST_F(Texas, TheHelpAndTheChatCoverTheCardsThatAreDealtWhileTheyAreOpen) {
   SitDown({10000, 8000, 12000, 9000, 7000, 15000, 6000},
           "As Ks 7d 2c Qh Qd 8c 3d 9h 4c Jd Tc 6s 5h Qs 9s 2h 4s Kd");
+  Tap("Button_Chat");
+  AwaitDealtUnderTheDialogs(3);
+  Save("texas-chat-over-the-deal");
+  Tap("Panel_ChatSheet/Button_Close");
+  Wait(0.3f);
   Tap("Button_Cardtype");
-  int dealt = 0;
-  Await("the deal", [&] {
-    if (const engine::Node* over = OverTheHelp()) {
-      ADD_FAILURE() << "drawn over the help: " << over->name() << " at z " << over->zOrder();
-    }
-    if (TimesHeard("sound/send_card.wav") > dealt) {
-      dealt = TimesHeard("sound/send_card.wav");
-      if (dealt == 3) Save("texas-help-over-the-deal");
-    }
-    return dealt == 14;
-  });
+  AwaitDealtUnderTheDialogs(6);
+  Save("texas-help-over-the-deal");
+  AwaitDealtUnderTheDialogs(14);
   Tap("Panel_Help/Button_Close");
   EXPECT_FALSE(IsShown("Panel_Help"));
 }
