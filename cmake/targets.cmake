@@ -70,12 +70,13 @@ function(tivra_test_run)
     ENVIRONMENT_MODIFICATION TMPDIR=set:${TIVRA_TEST_TEMPORARY})
 endfunction()
 
-# tivra_tests(<name> LABEL <label> LINK <library>... [THREADED]): the folder as a GoogleTest program.
-# The program lies in test-programs/ of the build folder, so the resources are at ../res from it.
-# Each test runs in a process of its own, with its label in the environment as TIVRA_LABEL.
-# THREADED tests are the ones that the thread sanitizer's build runs.
+# tivra_tests(<name> LABEL <label> LINK <library>... [THREADED] [LAUNCHER <script>]): the folder as
+# a GoogleTest program. The program lies in test-programs/ of the build folder, so the resources are
+# at ../res from it. Each test runs in a process of its own, with its label in the environment as
+# TIVRA_LABEL, and through the LAUNCHER when one is named. THREADED tests are the ones that the
+# thread sanitizer's build runs.
 function(tivra_tests name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "THREADED" "LABEL" "LINK")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "THREADED" "LABEL;LAUNCHER" "LINK")
   tivra_sources(sources)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE tivra_includes ${arg_LINK} GTest::gmock_main)
@@ -84,6 +85,9 @@ function(tivra_tests name)
   if(TIVRA_SANITIZER STREQUAL "thread" AND NOT arg_THREADED)
     set_target_properties(${name} PROPERTIES EXCLUDE_FROM_ALL ON)
     return()
+  endif()
+  if(arg_LAUNCHER)
+    set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR ${arg_LAUNCHER})
   endif()
   set(sanitizer_options)
   if(TIVRA_SANITIZER STREQUAL "thread")

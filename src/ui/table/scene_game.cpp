@@ -17,8 +17,9 @@ namespace {
 /// A player in any later state takes part in the hand.
 constexpr int32_t kLastIdlePlayerState = 3;
 
-/// Above what the tables fly, deal and roll on the scene (up to 1013, the wild card's decoys),
-/// below the message boxes and the busy overlay.
+/// The table's own dialogs: above what the tables fly, deal and roll on the scene (up to 1013, the
+/// wild card's decoys), below the message boxes and the busy overlay; the help over the chat.
+constexpr int kChatOrder = 1050;
 constexpr int kHelpOrder = 1100;
 
 bool IsInRunningHand() {
@@ -62,17 +63,18 @@ void CSceneGame::RegisterButtons(engine::Node* root) {
   OnTap(button("Button_Ready"), Click::Sound, [this] { ReadyCallback(); });
   OnTap(button("Button_Cardtype"), Click::Sound, [this] { HelpCallback(); });
   OnTap(button("Panel_Help/Button_Close"), Click::Sound, [this] { CloseHelpPanel(); });
-  RaiseHelp(root);
+  Raise(root, "Panel_Chat", kChatOrder);
+  Raise(root, "Panel_Help", kHelpOrder);
 }
 
-void CSceneGame::RaiseHelp(engine::Node* root) {
-  engine::Node* help = liftsHelp_ ? FindOptional(root, "Panel_Help") : nullptr;
-  if (!help || help->parent() == this) return;
-  const engine::Vec2 at = help->parent()->toWorld(help->position());
-  const engine::RefPtr<engine::Node> kept(help);
-  help->removeFromParent();
-  help->setPosition(at);
-  addChild(help, kHelpOrder);
+void CSceneGame::Raise(engine::Node* root, std::string_view dialog, int order) {
+  engine::Node* panel = FindOptional(root, dialog);
+  if (!panel || panel->parent() == this) return;
+  const engine::Vec2 at = panel->parent()->toWorld(panel->position());
+  const engine::RefPtr<engine::Node> kept(panel);
+  panel->removeFromParent();
+  panel->setPosition(at);
+  addChild(panel, order);
 }
 
 void CSceneGame::RegisterHead(engine::Widget* head) {

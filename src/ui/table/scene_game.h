@@ -16,7 +16,8 @@ class CSceneGame : public CSceneChat {
 
   /// Binds whichever of these the layout has: "Button_Menu_Back", "Button_Ready",
   /// "Button_Cardtype" (help), and "Button_Close" of "Panel_Help".
-  /// The help panel then lies on the scene itself, over everything of the table (see `liftsHelp_`).
+  /// The help and the chat panels ("Panel_Help", "Panel_Chat") then lie on the scene itself, over
+  /// everything of the table.
   virtual void RegisterButtons(engine::Node* root);
   /// Has a tap on `head` open the details of the player whose id is then its `userValue`.
   void RegisterHead(engine::Widget* head);
@@ -38,13 +39,8 @@ class CSceneGame : public CSceneChat {
   /// Shows the picture of the named panel untinted.
   void setBackGround(std::string_view panel);
 
- protected:
-  /// Whether `RegisterButtons` lifts "Panel_Help" out of the layout. A table whose layout's own
-  /// timelines show and hide the panel keeps it where they find it.
-  bool liftsHelp_ = true;
-
  private:
-  /// Moves the layout's "Panel_Help" onto this scene, where it stands as it stood, so that it
-  /// covers the cards, chips and dice that fly on the scene while it is open.
-  void RaiseHelp(engine::Node* root);
+  /// Moves a dialog of the layout onto this scene at `order`, where it stands as it stood, so that
+  /// it covers the cards, chips and dice that fly on the scene while it is open.
+  void Raise(engine::Node* root, std::string_view dialog, int order);
 };

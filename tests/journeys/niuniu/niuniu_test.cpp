@@ -284,6 +284,22 @@ TEST_F(NiuNiuJourney, ThePlayerOppositeAtTheTableForTwoCanBeTakenAway) {
   Save("niuniu2-player-taken-away");
 }
 
+TEST_F(NiuNiuJourney, TheHelpAndTheChatCoverTheCardsThatAreDealtWhileTheyAreOpen) {
+  SitDown(Sign::NiuNiu, {9000, 9000, 9000, 9000, 9000}, kDeck);
+  for (const int seat : {1, 2, 3, 4}) Move(seat, Skill::Pass);
+  TapWhenReady("Button_Grab");
+  Tap("Button_Chat");
+  AwaitDealtUnderTheDialogs(3);
+  Save("niuniu-chat-over-the-deal");
+  Tap("Panel_ChatSheet/Button_Close");
+  Wait(0.3f);
+  Tap("Button_Cardtype");
+  AwaitDealtUnderTheDialogs(6);
+  Save("niuniu-help-over-the-deal");
+  AwaitDealtUnderTheDialogs(25);
+  EXPECT_TRUE(IsShown("Panel_Help"));
+}
+
 TEST_F(NiuNiuJourney, TheTableForTwoWaitsForTheReadyButton) {
   Rig() = {.decks = {cards::Parse("Ad Ac 2d 2c 3d Ks Qh Ts 7c 3h")}, .seat = 1};
   EnterTable(Sign::NiuNiuForTwo);

@@ -4,12 +4,10 @@
 #include "core/main_event_post.h"
 #include "engine/io/files.h"
 #include "engine/widgets/slider.h"
-#include "games/cards/texas/scene_texas.h"
 #include "tests/journeys/poker/poker_journey.h"
 #include "tests/support/card_notation.h"
 #include "ui/by_name.h"
 #include "ui/table/progress_timer.h"
-#include "ui/uicommon.h"
 
 namespace {
 
@@ -228,30 +226,18 @@ TEST_F(Texas, ASeatIsNamedByItsHandOnlyOnceTheCardsLieThere) {
   EXPECT_EQ(SeatText(4, "Label_Name"), "高牌");
 }
 
-TEST_F(Texas, TheHelpCoversTheCardsThatAreDealtWhileItIsOpen) {
+TEST_F(Texas, TheHelpAndTheChatCoverTheCardsThatAreDealtWhileTheyAreOpen) {
   SitDown({10000, 8000, 12000, 9000, 7000, 15000, 6000},
           "As Ks 7d 2c Qh Qd 8c 3d 9h 4c Jd Tc 6s 5h Qs 9s 2h 4s Kd");
+  Tap("Button_Chat");
+  AwaitDealtUnderTheDialogs(3);
+  Save("texas-chat-over-the-deal");
+  Tap("Panel_ChatSheet/Button_Close");
+  Wait(0.3f);
   Tap("Button_Cardtype");
-  const engine::Node& help = Get("Panel_Help");
-  // A dealt card flies on the table's layer, where the help must lie above it.
-  const engine::Node& table = *uicommon::GetCurrentScene<CSceneTexas>();
-  const auto flying = [&table, &help]() -> const engine::Node* {
-    for (const engine::Node* node : table.children()) {
-      if (node != &help && node->isVisible() && node->zOrder() >= help.zOrder()) return node;
-    }
-    return nullptr;
-  };
-  int dealt = 0;
-  Await("the deal", [&] {
-    if (const engine::Node* over = flying())
-      ADD_FAILURE() << "drawn over the help: z " << over->zOrder();
-    if (TimesHeard("sound/send_card.wav") > dealt) {
-      dealt = TimesHeard("sound/send_card.wav");
-      if (dealt == 3) Save("texas-help-over-the-deal");
-    }
-    return dealt == 14;
-  });
-  EXPECT_EQ(help.parent(), &table);
+  AwaitDealtUnderTheDialogs(6);
+  Save("texas-help-over-the-deal");
+  AwaitDealtUnderTheDialogs(14);
   Tap("Panel_Help/Button_Close");
   EXPECT_FALSE(IsShown("Panel_Help"));
 }

@@ -85,6 +85,28 @@ std::vector<int64_t> CardTableJourney::GoldOnScreen() {
   return golds;
 }
 
+void CardTableJourney::ExpectNothingOverTheDialogs() const {
+  constexpr std::string_view kDialogs[] = {"Panel_Help", "Panel_Chat"};
+  const engine::Node* table = uicommon::GetCurrentScene<CSceneCardTable>();
+  for (const std::string_view name : kDialogs) {
+    const engine::Node& dialog = Get(name);
+    EXPECT_EQ(dialog.parent(), table) << name << " lies inside the table's layout";
+    for (const engine::Node* node : table->children()) {
+      if (std::ranges::find(kDialogs, node->name()) == std::end(kDialogs) && node->isVisible() &&
+          node->zOrder() >= dialog.zOrder()) {
+        ADD_FAILURE() << name << " lies under " << node->name() << " at z " << node->zOrder();
+      }
+    }
+  }
+}
+
+void CardTableJourney::AwaitDealtUnderTheDialogs(int cards) {
+  Await("the deal", [&] {
+    ExpectNothingOverTheDialogs();
+    return TimesHeard("sound/send_card.wav") >= cards;
+  });
+}
+
 int CardTableJourney::TimesHeard(const std::string& sound) const {
   return static_cast<int>(std::ranges::count(heard_, sound));
 }

@@ -32,6 +32,12 @@ class CardTableJourney : public testing::Test, public Journey {
   /// The gold of each occupied seat as shown, which must also be the hall's.
   std::vector<int64_t> GoldOnScreen();
   int TimesHeard(const std::string& sound) const;
+  /// Fails the test for what the table draws over its own dialogs, "Panel_Help" and "Panel_Chat":
+  /// a shown child of the scene, other than those, that lies at a dialog's z order or above it, or
+  /// a dialog that is not a child of the scene.
+  void ExpectNothingOverTheDialogs() const;
+  /// Waits until so many cards have been dealt in all, expecting that at every frame.
+  void AwaitDealtUnderTheDialogs(int cards);
 
   /// Leaves in mid-hand: no to the question stays, yes goes.
   void LeaveWithTheQuestion();

@@ -81,12 +81,16 @@ void CSceneNiuNiu::HideControls() {
 
 void CSceneNiuNiu::TouchCardType(engine::TouchEventType touch) {
   engine::Node* table = Find(this, "Panel_NiuNiu");
+  // The help lies on the scene, above the dealt cards (`RegisterButtons`), out of reach of the
+  // layout's timelines, so it is shown and hidden here as they would.
   if (touch == engine::TouchEventType::Began) {
     uicommon::StopAction(table, "CloseCardhelp");
     uicommon::PlayAction(table, "ShowCardhelp");
+    SetVisible(this, "Panel_Help", true);
   } else if (touch == engine::TouchEventType::Ended) {
     uicommon::StopAction(table, "ShowCardhelp");
     uicommon::PlayAction(table, "CloseCardhelp");
+    SetVisible(this, "Panel_Help", false);
   }
 }
 

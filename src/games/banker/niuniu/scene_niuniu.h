@@ -19,10 +19,7 @@ class CSceneNiuNiu : public Creatable<CSceneNiuNiu, CSceneCardTable> {
   static engine::Scene* CreateScene() { return CreateSceneOf<CSceneNiuNiu>(); }
 
   CSceneNiuNiu();
-  /// The layout's timelines show the help while the card-type button is held, where they find it.
-  explicit CSceneNiuNiu(const card_table::TableStyle& style) : Creatable(style) {
-    liftsHelp_ = false;
-  }
+  explicit CSceneNiuNiu(const card_table::TableStyle& style) : Creatable(style) {}
 
   void onEnter() override;
 
