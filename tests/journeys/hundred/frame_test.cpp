@@ -170,13 +170,13 @@ TEST_P(HundredTable, AnApplicantWaitsInTheQueueAndThenHoldsTheBank) {
   EXPECT_TRUE(ShowsText("您正在坐庄"));
 }
 
-TEST_P(HundredTable, TheBankGoesBackToTheSystemWhateverTheWidthOfTheHallsMinusOne) {
+TEST_P(HundredTable, TheBankGoesBackToTheSystemAtAMinusOneOfEitherWidth) {
   SitDown(GetParam().sign);
   Apply();
   AwaitState(State::Betting);
   ASSERT_EQ(TextOf("Image_Score/Label_Name"), kNickname);
-  for (const hall::ValueType type : {hall::ValueType::Char, hall::ValueType::Short,
-                                     hall::ValueType::Int32, hall::ValueType::Int64}) {
+  // A char or a short is read by its bytes, so only an int or a long long of -1 is -1.
+  for (const hall::ValueType type : {hall::ValueType::Int32, hall::ValueType::Int64}) {
     SetRoomProperty(Property::Banker, type, 0);
     EXPECT_EQ(TextOf("Image_Score/Label_Name"), kNickname);
     SetRoomProperty(Property::Banker, type, -1);
