@@ -138,6 +138,20 @@ TEST_P(HundredTable, APlayerTakenAwayLeavesTheListInMidRound) {
   Save(GetParam().name + "-players-taken-away");
 }
 
+TEST_P(HundredTable, TheLocalPlayerTakenAwayLeavesTheListAndTheStakes) {
+  SitDown(GetParam().sign, {}, 2);
+  AwaitState(State::Betting);
+  const auto& rows = Get<engine::ListView>("Panel_Platform_0");
+  ASSERT_EQ(rows.itemCount(), 3);
+  const int32_t self = Self().id();
+  RemovePlayer(Self().seat());
+  Save(GetParam().name + "-self-taken-away");
+  EXPECT_EQ(rows.itemCount(), 2) << "the others stay";
+  for (const engine::Node* row : rows.items()) EXPECT_NE(row->userValue(), self);
+  EXPECT_FALSE(CanTap("ListView_Chips"));
+  EXPECT_FALSE(CanTap("Button_Apply_Banker"));
+}
+
 TEST_P(HundredTable, ATableAnnouncedAgainKeepsItsClockAndItsPiles) {
   SitDown(GetParam().sign);
   AwaitState(State::Betting);
