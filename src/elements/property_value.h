@@ -26,21 +26,12 @@ struct _VALUE {
     return value;
   }
 
-  /// A number of a narrower integer tag keeps its sign and ignores the bytes beyond it, so that a
-  /// short -1 is -1 at any width. Any other value is read as its bytes lie.
   template <typename Number>
   Number As() const {
     static_assert(sizeof(Number) <= sizeof bytes);
-    switch (type) {
-      case ValueType::Char:
-        return static_cast<Number>(Raw<int8_t>());
-      case ValueType::Short:
-        return static_cast<Number>(Raw<int16_t>());
-      case ValueType::Int:
-        return static_cast<Number>(Raw<int32_t>());
-      default:
-        return Raw<Number>();
-    }
+    Number number{};
+    std::memcpy(&number, bytes.data(), sizeof number);
+    return number;
   }
 
   int32_t AsInt() const { return As<int32_t>(); }
@@ -48,14 +39,6 @@ struct _VALUE {
 
   /// The length that a text or byte list claims; 0 for any other value.
   int32_t Length() const { return type == ValueType::Text ? AsInt() : 0; }
-
- private:
-  template <typename Number>
-  Number Raw() const {
-    Number number{};
-    std::memcpy(&number, bytes.data(), sizeof number);
-    return number;
-  }
 };
 
 /// A value together with its text.

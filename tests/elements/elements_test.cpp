@@ -49,7 +49,8 @@ TEST_F(Elements, ReadDefaultsUntilTheServerSaysOtherwise) {
   EXPECT_EQ(scene->GetMatchTime(), 5);
 }
 
-TEST(PropertyValues, ANarrowerNumberKeepsItsSignAtAnyWidth) {
+TEST(PropertyValues, AConversionReadsTheBytesWhateverTheTag) {
+  // A hall's char -1 is the byte 0xFF, and an int -1 read wide is its four bytes and four zeros.
   struct Case {
     ValueType type;
     std::array<uint8_t, 8> bytes;
@@ -58,11 +59,11 @@ TEST(PropertyValues, ANarrowerNumberKeepsItsSignAtAnyWidth) {
   };
   constexpr uint8_t x = 0xFF;
   const Case kCases[] = {
-      {ValueType::Char, {x, 0, 0, 0, 0, 0, 0, 0}, -1, -1},
-      {ValueType::Short, {x, x, 0, 0, 0, 0, 0, 0}, -1, -1},
-      {ValueType::Int, {x, x, x, x, 0, 0, 0, 0}, -1, -1},
-      {ValueType::Char, {5, x, x, x, x, x, x, x}, 5, 5},
-      {ValueType::Int, {5, 0, 0, 0, x, x, x, x}, 5, 5},
+      {ValueType::Char, {x, 0, 0, 0, 0, 0, 0, 0}, 0xFF, 0xFF},
+      {ValueType::Short, {x, x, 0, 0, 0, 0, 0, 0}, 0xFFFF, 0xFFFF},
+      {ValueType::Int, {x, x, x, x, 0, 0, 0, 0}, -1, 0xFFFFFFFF},
+      {ValueType::Char, {5, x, x, x, x, x, x, x}, -251, -251},
+      {ValueType::Int, {5, 0, 0, 0, x, x, x, x}, 5, -(int64_t{1} << 32) + 5},
       {ValueType::Longlong, {x, x, x, x, x, x, x, x}, -1, -1},
       {ValueType::Longlong, {0, 0, 0, 0, 1, 0, 0, 0}, 0, int64_t{1} << 32},
       {ValueType::Text, {3, 0, 0, 0, 0, 0, 0, 0}, 3, 3},

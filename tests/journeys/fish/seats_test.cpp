@@ -25,6 +25,19 @@ TEST_P(FishSeats, APlayerTakenAwayLeavesAnEmptySeat) {
   j.Save(GetParam() == hall::Sign::Fish ? "player-taken-away" : "two-seats-player-taken-away");
 }
 
+TEST_P(FishSeats, TheLocalPlayerTakenAwayKeepsNoSeat) {
+  FishJourney j;
+  j.EnterCalmSea(1, GetParam());
+  const std::string own = PanelOf(j, Journey::kNickname);
+  const std::string other = PanelOf(j, j.Table().At(0)->name());
+  ASSERT_TRUE(j.IsShown(own));
+  j.RemovePlayer(j.Self().seat());
+  EXPECT_FALSE(j.IsShown(own));
+  EXPECT_FALSE(j.CanTap("Button_Next_Weapon") || j.CanTap("Button_Prev_Weapon"));
+  EXPECT_TRUE(j.IsShown(other)) << "the others stay";
+  j.Save(GetParam() == hall::Sign::Fish ? "self-taken-away" : "two-seats-self-taken-away");
+}
+
 TEST_P(FishSeats, ASeaAnnouncedAgainGoesOnAsItWas) {
   FishJourney j;
   j.EnterCalmSea(1, GetParam());

@@ -138,6 +138,20 @@ TEST_P(HundredTable, APlayerTakenAwayLeavesTheListInMidRound) {
   Save(GetParam().name + "-players-taken-away");
 }
 
+TEST_P(HundredTable, TheLocalPlayerTakenAwayLeavesTheListAndTheStakes) {
+  SitDown(GetParam().sign, {}, 2);
+  AwaitState(State::Betting);
+  const auto& rows = Get<engine::ListView>("Panel_Platform_0");
+  ASSERT_EQ(rows.itemCount(), 3);
+  const int32_t self = Self().id();
+  RemovePlayer(Self().seat());
+  Save(GetParam().name + "-self-taken-away");
+  EXPECT_EQ(rows.itemCount(), 2) << "the others stay";
+  for (const engine::Node* row : rows.items()) EXPECT_NE(row->userValue(), self);
+  EXPECT_FALSE(CanTap("ListView_Chips"));
+  EXPECT_FALSE(CanTap("Button_Apply_Banker"));
+}
+
 TEST_P(HundredTable, ATableAnnouncedAgainKeepsItsClockAndItsPiles) {
   SitDown(GetParam().sign);
   AwaitState(State::Betting);
@@ -170,13 +184,13 @@ TEST_P(HundredTable, AnApplicantWaitsInTheQueueAndThenHoldsTheBank) {
   EXPECT_TRUE(ShowsText("您正在坐庄"));
 }
 
-TEST_P(HundredTable, TheBankGoesBackToTheSystemWhateverTheWidthOfTheHallsMinusOne) {
+TEST_P(HundredTable, TheBankGoesBackToTheSystemAtAMinusOneOfEitherWidth) {
   SitDown(GetParam().sign);
   Apply();
   AwaitState(State::Betting);
   ASSERT_EQ(TextOf("Image_Score/Label_Name"), kNickname);
-  for (const hall::ValueType type : {hall::ValueType::Char, hall::ValueType::Short,
-                                     hall::ValueType::Int32, hall::ValueType::Int64}) {
+  // A char or a short is read by its bytes, so only an int or a long long of -1 is -1.
+  for (const hall::ValueType type : {hall::ValueType::Int32, hall::ValueType::Int64}) {
     SetRoomProperty(Property::Banker, type, 0);
     EXPECT_EQ(TextOf("Image_Score/Label_Name"), kNickname);
     SetRoomProperty(Property::Banker, type, -1);

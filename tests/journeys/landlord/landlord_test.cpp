@@ -343,6 +343,18 @@ TEST_F(LandLord, APlayerTakenAwayInMidHandLeavesAnEmptySeat) {
   EXPECT_TRUE(IsShown("gerenxinxi_1"));
 }
 
+TEST_F(LandLord, TheLocalPlayerTakenAwayKeepsNoSeatAndNoButtons) {
+  BecomeLandlord(Sign::LandLord);
+  RemovePlayer(0);
+  Save("self-taken-away");
+  EXPECT_FALSE(IsShown("gerenxinxi_1"));
+  EXPECT_EQ(CardsIn(kOwnHand), "");
+  for (const char* button : {"Button_Tip", "Button_Play", "Button_ready", "Button_Show"}) {
+    EXPECT_FALSE(CanTap(button)) << button;
+  }
+  EXPECT_TRUE(IsShown("gerenxinxi_0") && IsShown("gerenxinxi_2")) << "the others stay";
+}
+
 TEST_F(LandLord, ATableAnnouncedAgainInMidTurnStaysAsItWas) {
   BecomeLandlord(Sign::LandLord);
   PlayByTaps("3d");

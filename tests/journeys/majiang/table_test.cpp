@@ -292,6 +292,26 @@ TEST_F(MaJiangJourney, APlayerTakenAwayInMidHandLeavesAnEmptySeat) {
   EXPECT_EQ(TextOf("user_info_3/user_name"), Table().At(2)->name());
 }
 
+TEST_F(MaJiangJourney, TheLocalPlayerTakenAwayKeepsNoSeatAndNoButtons) {
+  Begin(Sign::MaJiang, kFourSeats);
+  Discard(0, "1z");
+  Declare(1, {1});
+  Discard(1, "4s");
+  Declare(2, {0, kChiMiddle});
+  Discard(2, "2m");
+  Declare(3, {2, ParseOne("3z")});
+  Discard(3, "5m");
+  ASSERT_EQ(Offered(), "Chi Pass");
+  const std::string right = Table().At(1)->name();
+  RemovePlayer(0);
+  Save("self-taken-away");
+  EXPECT_EQ(Offered(), "");
+  EXPECT_FALSE(CanTap("Button_ready"));
+  EXPECT_FALSE(IsShown(Numbered("user_info_", kOwnPlace)));
+  EXPECT_EQ(HandAt(kOwnPlace), "");
+  EXPECT_EQ(TextOf(Numbered("user_info_", kRightPlace, "/user_name")), right) << "the others stay";
+}
+
 TEST_F(MaJiangJourney, ATableAnnouncedAgainInMidTurnStaysAsItWas) {
   Begin(Sign::MaJiang, kFourSeats);
   const auto table = [this] {

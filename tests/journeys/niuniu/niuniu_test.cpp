@@ -220,6 +220,36 @@ TEST_F(NiuNiuJourney, APlayerTakenAwayInMidHandLeavesAnEmptySeat) {
   EXPECT_EQ(SeatText(1, "Label_Name"), Table().At(3)->name());
 }
 
+TEST_F(NiuNiuJourney, TheLocalPlayerTakenAwayKeepsNoSeatAndNoButtons) {
+  SitDown(Sign::NiuNiu, {9000, 9000, 9000, 9000, 9000}, kDeck);
+  for (const int seat : {1, 2, 3, 4}) Move(seat, Skill::Pass);
+  Await("the call for the bank", [this] { return CanTap("Button_Grab"); });
+  const int seats = Table().rules().seats;
+  RemovePlayer(0);
+  Save("niuniu-self-taken-away");
+  EXPECT_FALSE(CanTap("Button_Grab"));
+  EXPECT_FALSE(CanTap("Button_No_Grab"));
+  EXPECT_FALSE(IsShown("Image_Message")) << "nobody is asked to grab the bank";
+  std::vector<std::string> names;
+  for (int place = 1; place <= seats; ++place) {
+    if (IsShown(At(place, "Label_Name"))) names.push_back(TextOf(At(place, "Label_Name")));
+  }
+  EXPECT_THAT(names, testing::SizeIs(4)) << "the others stay";
+  EXPECT_THAT(names, testing::Not(testing::Contains(kNickname)));
+  EXPECT_EQ(HandAt(3), "");
+}
+
+TEST_F(NiuNiuJourney, TheLocalPlayerTakenAwayFromTheTableForTwoHasNoReadyButton) {
+  Rig() = {.seat = 1};
+  EnterTable(Sign::NiuNiuForTwo);
+  ASSERT_TRUE(CanTap("Button_Ready"));
+  RemovePlayer(1);
+  Save("niuniu2-self-taken-away");
+  EXPECT_FALSE(CanTap("Button_Ready"));
+  EXPECT_FALSE(IsShown("Panel_Player_1"));
+  EXPECT_TRUE(IsShown("Panel_Player_2")) << "the other stays";
+}
+
 TEST_F(NiuNiuJourney, ATableAnnouncedAgainKeepsItsClockAndOpensHandByHand) {
   SitDown(Sign::NiuNiu, {9000, 9000, 9000, 9000, 9000}, kDeck);
   Wait(2.2f);

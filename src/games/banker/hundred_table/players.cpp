@@ -77,6 +77,18 @@ void CEventHundredTable::OnUpdateBuffer(CMyPlayerElement& /*self*/, const _UPDAT
 void CEventHundredTable::OnClearElement(CElement& element) {
   if (!Query<CPlayerElement>(&element)) return;
   if (const auto seat = SeatLeftBy(element)) RemovePlayerPanel(*seat);
+  // The hall may have taken the seat away before the removal is shown; a row is its player's.
+  if (ListView* rows = screen().PlayerRows()) {
+    const std::vector<engine::Node*> items = rows->items();
+    for (engine::Node* row : items) {
+      if (row->userValue() == element.GetID()) row->removeFromParent();
+    }
+  }
+  // Who is taken away has no stake or bank to ask for.
+  if (!TryQuery<CMyPlayerElement>(&element)) return;
+  for (const char* controls : {"ListView_Chips", "Button_Apply_Banker"}) {
+    SetShown(&screen(), controls, false);
+  }
 }
 
 void CEventHundredTable::OnHeadReady(IMemoryStream& data) {

@@ -98,7 +98,15 @@ void CEventNiuNiu::OnUpdateBuffer(CItemsElement& hand, const _UPDATE_BUFFER& cha
 }
 
 void CEventNiuNiu::OnClearElement(CElement& element) {
-  if (const auto seat = SeatLeftBy(element)) ClearSeat(PlaceOf(*seat));
+  if (!TryQuery<CMyPlayerElement>(&element)) {
+    if (const auto seat = SeatLeftBy(element)) ClearSeat(PlaceOf(*seat));
+    return;
+  }
+  // The hall may have taken the seat away before the removal is shown, but the local player is
+  // drawn at its own place whatever the seat; and who is taken away has no request left to make.
+  ClearSeat(screen().style().seats.ownPlace);
+  SetControlButtonVisable(Controls::None);
+  HideMessageTip();
 }
 
 void CEventNiuNiu::ClearSeat(int place) {

@@ -73,4 +73,5 @@ class CEventNiuNiu : public SinkOf<CSceneNiuNiu, CEventCardTable> {
   void ClearGame();
   void UpdateBaseScore(int64_t baseScore);
   void MessageTip(std::string_view key);
+  void HideMessageTip();
 };

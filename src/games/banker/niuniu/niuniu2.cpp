@@ -39,6 +39,13 @@ void CEventNiuNiu2::OnUpdateBuffer(CRoomElement& room, const _UPDATE_BUFFER& cha
   if (change.property == Property::GameState) UpdateReady();
 }
 
+void CEventNiuNiu2::OnClearElement(CElement& element) {
+  CEventNiuNiu::OnClearElement(element);
+  if (TryQuery<CMyPlayerElement>(&element)) {
+    SetVisible(Find(&screen(), kNiuNiu2.panel), "Button_Ready", false);
+  }
+}
+
 void CEventNiuNiu2::UpdateReady() {
   const std::optional<Stage> stage = CurrentStage();
   if (!stage) return;

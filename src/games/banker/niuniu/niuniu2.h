@@ -21,6 +21,7 @@ class CEventNiuNiu2 : public CEventNiuNiu {
   void OnUpdateElement(CMyPlayerElement& self) override;
   void OnUpdateBuffer(CMyPlayerElement& self, const _UPDATE_BUFFER& change) override;
   void OnUpdateBuffer(CRoomElement& room, const _UPDATE_BUFFER& change) override;
+  void OnClearElement(CElement& element) override;
 
   void UpdateReady();
 };

@@ -170,6 +170,12 @@ void CEventNiuNiu::UpdateBaseScore(int64_t baseScore) {
   SetText(&screen(), "Panel_NiuNiu/Image_Room_Info/Label_Base_Chips", baseScore);
 }
 
+void CEventNiuNiu::HideMessageTip() {
+  engine::Node* table = Find(&screen(), "Panel_NiuNiu");
+  uicommon::StopAction(table, "ShowMessage");
+  SetVisible(table, "Image_Message", false);
+}
+
 void CEventNiuNiu::MessageTip(std::string_view key) {
   engine::Node* table = Find(&screen(), "Panel_NiuNiu");
   SetText(table, "Label_Message", LanguageText(key));

@@ -100,6 +100,13 @@ void CEventLandLord::SetControlButtonVisable(_CONTROL_BUTTON_STATE state) {
   if (state != _CONTROL_BUTTON_STATE::Playing) screen().WithdrawChoice();
 }
 
+void CEventLandLord::HideControls() {
+  for (const char* controls : {"Button_Show", "Button_ready", "Buttons_Call", "Buttons_Play"}) {
+    SetShown(&screen(), controls, false);
+  }
+  screen().WithdrawChoice();
+}
+
 void CEventLandLord::SetReadyButtonVisable(bool visible) {
   const bool on = visible && !landlord::IsHandRunning();
   SetShown(&screen(), "Button_ready", on);

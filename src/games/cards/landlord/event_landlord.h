@@ -90,6 +90,7 @@ class CEventLandLord : public SinkOf<CSceneLandLord> {
   void OnUpdateBuffer(CMyPlayerElement& self, const _UPDATE_BUFFER& change) override;
   void ShowControl(const CPlayerElement& self);
   void ShowControl();
+  void HideControls();
   void SetControlButtonVisable(_CONTROL_BUTTON_STATE state);
   void SetReadyButtonVisable(bool visible);
   void OfferToShowCards();

@@ -86,7 +86,16 @@ void CEventLandLord::OnUpdateBuffer(CPlayerElement& player, const _UPDATE_BUFFER
 }
 
 void CEventLandLord::OnClearElement(CElement& element) {
-  if (const auto seat = SeatLeftBy(element)) ClearSeat(*seat);
+  if (!TryQuery<CMyPlayerElement>(&element)) {
+    if (const auto seat = SeatLeftBy(element)) ClearSeat(*seat);
+    return;
+  }
+  // The hall may have taken the seat away before the removal is shown, but the local player is
+  // drawn at its own place whatever the seat; and who is taken away has no request left to make.
+  for (int seat = 0; seat < kSeats; ++seat) {
+    if (ConvertPos(seat) == landlord::kOwnPlace) ClearSeat(seat);
+  }
+  HideControls();
 }
 
 void CEventLandLord::ClearSeat(int seat) {

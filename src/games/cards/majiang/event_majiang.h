@@ -47,11 +47,11 @@ class CEventMaJiang : public SinkOf<CSceneMaJiang> {
   void ClearAll();
   /// All but the melds.
   void ClearSeat(int seat);
+  void ClearPlace(int place);
   void SetPlayerVisible(int seat, bool visible);
   void SetPlayerName(int seat, std::string_view name);
   void SetPlayerGold(int seat, int64_t gold);
   void SetPlayerId(int seat, int id);
-  void SetPlayerHead(int seat, std::string_view picture);
   void SetPlayerReady(int seat, bool ready);
   void SetPlayerHost(int seat, bool hosted);
   void UpdateHead(IMemoryStream& data);
@@ -62,7 +62,9 @@ class CEventMaJiang : public SinkOf<CSceneMaJiang> {
   void OnUpdateBuffer(CItemsElement& items, const _UPDATE_BUFFER& change) override;
   void Draw(const CItemsElement& items, Property list);
   void SetItems(int seat, majiang::Tiles tiles, bool lastIsNew);
+  void SetItemsAt(int place, majiang::Tiles tiles, bool lastIsNew);
   void SetShowItems(int seat, majiang::Bytes tiles);
+  void SetShowItemsAt(int place, majiang::Bytes tiles);
   void SetOpenItems(int seat, majiang::Bytes list);
   /// Draws a hand again after its player's state has changed.
   void NewItem(const CPlayerElement& player);

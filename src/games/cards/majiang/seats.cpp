@@ -82,16 +82,31 @@ void CEventMaJiang::ClearAll() {
 }
 
 void CEventMaJiang::OnClearElement(CElement& element) {
-  if (const auto seat = SeatLeftBy(element)) ClearSeat(*seat);
+  if (!TryQuery<CMyPlayerElement>(&element)) {
+    if (const auto seat = SeatLeftBy(element)) ClearSeat(*seat);
+    return;
+  }
+  // The hall may have taken the seat away before the removal is shown, but the local player is
+  // drawn at its own place whatever the seat; and who is taken away has no request left to make.
+  ClearPlace(kOwnPlace);
+  SetReadyBtnVis(false);
+  screen().ShowClaims(0);
 }
 
 void CEventMaJiang::ClearSeat(int seat) {
-  SetPlayerVisible(seat, false);
-  SetPlayerName(seat, "");
-  SetPlayerGold(seat, 0);
-  SetPlayerHead(seat, "null.png");
-  SetItems(seat, {}, false);
-  SetShowItems(seat, {});
+  if (seat >= 0) ClearPlace(ConvertPos(seat));
+}
+
+void CEventMaJiang::ClearPlace(int place) {
+  engine::Widget* panel = GetUserPanel(place);
+  if (panel) panel->setVisible(false);
+  SetShown(panel, "user_ready", false);
+  SetShown(panel, "user_host", false);
+  SetText(panel, "user_name", "");
+  SetText(panel, "user_gold", uicommon::ConvGoldStr(0));
+  SetPicture(panel, "Image_Head", "null.png");
+  SetItemsAt(place, {}, false);
+  SetShowItemsAt(place, {});
 }
 
 void CEventMaJiang::SetPlayerVisible(int seat, bool visible) {
@@ -114,10 +129,6 @@ void CEventMaJiang::SetPlayerId(int seat, int id) {
     head->setTag(id);
     head->setUserValue(id);
   }
-}
-
-void CEventMaJiang::SetPlayerHead(int seat, std::string_view picture) {
-  SetPicture(PanelAt(seat), "Image_Head", picture);
 }
 
 void CEventMaJiang::SetPlayerReady(int seat, bool ready) {

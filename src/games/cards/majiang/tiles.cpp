@@ -39,7 +39,10 @@ void CEventMaJiang::Draw(const CItemsElement& items, Property list) {
 }
 
 void CEventMaJiang::SetItems(int seat, Tiles tiles, bool lastIsNew) {
-  const int place = ConvertPos(seat);
+  SetItemsAt(ConvertPos(seat), std::move(tiles), lastIsNew);
+}
+
+void CEventMaJiang::SetItemsAt(int place, Tiles tiles, bool lastIsNew) {
   CItemControlMaJiang* hand = screen().GetUserItems(place);
   if (!hand) return;
   if (tiles.empty()) {
@@ -55,7 +58,10 @@ void CEventMaJiang::SetItems(int seat, Tiles tiles, bool lastIsNew) {
 }
 
 void CEventMaJiang::SetShowItems(int seat, Bytes tiles) {
-  const int place = ConvertPos(seat);
+  SetShowItemsAt(ConvertPos(seat), std::move(tiles));
+}
+
+void CEventMaJiang::SetShowItemsAt(int place, Bytes tiles) {
   if (auto* row = Find<CShowItemControl>(screen().AtPlace("show_item_", place), "show_control")) {
     row->SetItems(tiles, MakerOf(kPlaces[place].discards));
   }

@@ -33,6 +33,7 @@ void CEventFish::OnUpdateElement(CPlayerElement& player) {
   VisiblePlayer(seat, true);
 
   engine::Widget* panel = FindUserPanel(seat);
+  if (panel) panel->setTag(player.GetID());
   uicommon::SetCharacterIcon(panel, "Image_Icon", player.GetIcon());
   SetText(panel, "Label_Name", player.GetName());
   // Whoever sat here before may have left a head picture.
@@ -69,6 +70,15 @@ void CEventFish::OnClearElement(CElement& element) {
 
 void CEventFish::OnClearElement(CPlayerElement& player) {
   if (const auto seat = SeatLeftBy(player)) VisiblePlayer(*seat, false);
+  // The hall may have taken the seat away before the removal is shown; a player is where it was
+  // drawn, the local one with its weapon buttons.
+  for (int place = 1; engine::Widget* panel = GetUserPanel(place); ++place) {
+    if (panel->tag() == player.GetID()) panel->setVisible(false);
+  }
+  if (!TryQuery<CMyPlayerElement>(&player)) return;
+  for (const char* button : {"Button_Next_Weapon", "Button_Prev_Weapon"}) {
+    SetShown(&screen(), button, false);
+  }
 }
 
 void CEventFish::UpdateHead(IMemoryStream& data) {
