@@ -14,6 +14,8 @@ endif()
 
 set(TIVRA_SANITIZER "" CACHE STRING "Empty, address (with undefined behaviour and fuzzing) or thread")
 if(TIVRA_SANITIZER STREQUAL "address")
+  # The asan preset optimises a little (-O1): unoptimised, each call of a library's inline helper is
+  # a branch that the fuzzers trace, and the game-stream fuzzers ran five times slower.
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   # The compiler cache takes this path as it stands, so it must not name the checkout.
   file(RELATIVE_PATH ignores ${PROJECT_BINARY_DIR} ${PROJECT_SOURCE_DIR}/cmake/sanitizer_ignores.txt)
@@ -32,6 +34,11 @@ function(tivra_guide_fuzzers library)
   file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
   if(TIVRA_SANITIZER STREQUAL "address" AND folder MATCHES "^src/")
     target_compile_options(${library} PRIVATE -fsanitize=fuzzer-no-link -fno-sanitize-coverage=stack-depth)
+    # The engine's comparisons are of sizes, positions and names that fuzzed bytes reach only through
+    # the client's; tracing them took a third of each input's time.
+    if(folder MATCHES "^src/engine")
+      target_compile_options(${library} PRIVATE -fno-sanitize-coverage=trace-cmp)
+    endif()
   endif()
 endfunction()
 

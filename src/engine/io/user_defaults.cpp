@@ -30,10 +30,16 @@ class Store {
     entries_.insert_or_assign(std::string(key), std::move(value));
     if (folder_.empty()) return;
     const std::string path = folder_ + fileName_;
-    const std::string document = formatPropertyList(entries_);
+    std::string document = formatPropertyList(entries_);
+    // The same settings again, as at every sign-in, leave the file as it is.
+    if (document == written_) return;
     const bool saved =
         kind_ == Kind::Plain ? files::write(path, document) : writeProtectedFile(path, document);
-    if (!saved) log("Cannot save %s", path.c_str());
+    if (saved) {
+      written_ = std::move(document);
+    } else {
+      log("Cannot save %s", path.c_str());
+    }
   }
 
  private:
@@ -42,6 +48,7 @@ class Store {
     if (folder == folder_) return;
     folder_ = folder;
     entries_.clear();
+    written_.clear();
     const std::string path = folder_ + fileName_;
     if (!files::exists(path)) return;
     const auto document = kind_ == Kind::Plain ? files::read(path) : readProtectedFile(path);
@@ -53,6 +60,8 @@ class Store {
   std::mutex mutex_;
   std::string folder_;
   ValueMap entries_;
+  /// What the file holds, as this store last wrote it.
+  std::string written_;
 };
 
 Store& settings() {
