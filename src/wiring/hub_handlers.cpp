@@ -99,8 +99,11 @@ void OnDisconnect(IMemoryStream& data) {
   }
   // The server has ended the login without a reconnection: the player is told, and starts anew
   // from the login scene, which is where a close that the client asked for leads too.
+  // Nothing reconnects before a character is loaded, so the character's form, which has no way
+  // back of its own, leads to the login even after a close that the client asked for (a pause).
+  const bool atCharacterForm = uicommon::GetCurrentScene<CSceneCharacterCreate>() != nullptr;
   const auto end = Read<ConnectionEnd>(data);
-  if (end == ConnectionEnd::Asked || connection->GetStop()) return;
+  if ((end == ConnectionEnd::Asked || connection->GetStop()) && !atCharacterForm) return;
   const std::string word = LanguageText("connection_closed");
   if (!IsAtLogin()) {
     return CUIMessageBox::MessageBox(word, [](IMemoryStream*) { g_upcalls.runLoginScene(); });

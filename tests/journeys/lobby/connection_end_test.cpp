@@ -82,6 +82,27 @@ TEST_F(ConnectionEnd, AGoodbyeDuringTheCharacterFormLeadsToTheLoginToo) {
   Await("the login", [this] { return CanTap("Button_Login"); });
 }
 
+// Nothing reconnects before a character is loaded, so the form would talk to nobody after a pause.
+TEST_F(ConnectionEnd, APauseDuringTheCharacterFormLeadsToTheLoginWithAWord) {
+  Start();
+  SubmitLogin("newcomer", kPassword);
+  Await("the character's form", [this] { return CanTap("TextField_Name"); });
+  EnterBackground();
+  EnterForeground();
+  Await("the word", [this] { return Says("connection_closed"); });
+  EXPECT_FALSE(CanTap("TextField_Name")) << "the word stands above the form";
+  Save("pause-character");
+  TapWhenReady("Button_OK");
+  Await("the login", [this] { return CanTap("Button_Login"); });
+  Wait(kSeveralHeartbeats);
+  EXPECT_EQ(Logins(), 1u) << "nothing signs in behind the player's back";
+  EXPECT_TRUE(Received(Command::CreateCharacter).empty());
+
+  SubmitLogin("newcomer", kPassword);
+  Await("the character's form again", [this] { return CanTap("TextField_Name"); });
+  EXPECT_EQ(Logins(), 2u);
+}
+
 TEST_F(ConnectionEnd, AnEndInTheMiddleOfTheLoginIsSaidThere) {
   StartAndSignIn();
   CutConnection();
