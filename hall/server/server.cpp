@@ -20,7 +20,7 @@ struct Server::Connection : Link {
     if (--mark->count > 0) return;
     mark.reset();
     if (then == Network::Down) return Close();
-    mute = true;
+    // What follows waits behind the stall, as on any stream, and goes out once it is lifted.
     stallAt = traffic.sent + unsent.size();
   }
 

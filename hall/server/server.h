@@ -71,7 +71,8 @@ class Server {
   // protocol, at a moment that a test chooses.
 
   /// Once the marked packet has gone out, closes the connection (`Network::Down`) or lets nothing
-  /// more pass either way (`Network::Stalled`). Without an open connection, the next one's.
+  /// more pass either way (`Network::Stalled`), holding what follows until the network is `Up`.
+  /// Without an open connection, the next one's.
   void EndAfter(PacketMark mark, Network then);
   /// Sends a header that announces a body of `announced` bytes, then only `part` of it, and nothing
   /// more; it goes on reading.

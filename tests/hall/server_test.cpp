@@ -135,6 +135,23 @@ TEST_F(HallServer, TheClientComesBackToItsSeatAfterAStallAndACut) {
   EXPECT_EQ(AllElements<CItemsElement>().size(), 3u);
 }
 
+// A stream that stalls loses nothing: what the hall says meanwhile comes after the stall.
+TEST_F(HallServer, WhatTheHallSaysDuringAStallAfterAPacketArrivesOnceItIsLifted) {
+  SignIn();
+  SitDown();
+  const auto addGold = [this](int64_t amount) {
+    server->Lock()->accounts().Find("tester")->character->AddGold(amount);
+    Settle();
+  };
+  server->EndAfter({hall::Command::ChangeProperty}, hall::Network::Stalled);
+  addGold(100);
+  addGold(100);
+  EXPECT_EQ(Self()->GetGold(), hall::kStartingGold + 100);
+  server->SetNetwork(hall::Network::Up);
+  Settle();
+  EXPECT_EQ(Self()->GetGold(), hall::kStartingGold + 200);
+}
+
 TEST_F(HallServer, TheWebApiDecodesItsParametersAndKnowsItsPaths) {
   server->Lock()->web().Route("/echo", [](const hall::WebRequest& request) {
     return hall::WebAnswer{.body = request["text"]};
