@@ -60,14 +60,24 @@ function(tivra_program name)
   target_link_libraries(${name} PRIVATE tivra_includes ${ARGN})
 endfunction()
 
+# The address sanitizer's runtime takes this glibc's dynamic thread-local blocks, which come from
+# malloc, for an older glibc's and now and then reads a bogus range from a heap header, which the
+# leak check at exit then faults on ("Tracer caught signal 11"). The blocks stay reachable as the
+# heap blocks that they are.
+set(TIVRA_ADDRESS_SANITIZER_OPTIONS ASAN_OPTIONS=string_append::intercept_tls_get_addr=0)
+
 # The temporary folder of every test of the build: made empty before the first and checked empty
 # after the last (tests/CMakeLists.txt), so that a test which leaves anything behind is named.
 set(TIVRA_TEST_TEMPORARY ${PROJECT_BINARY_DIR}/test-temporary)
 
 # tivra_test_run(<test>...): gives tests that add_test made the temporary folder of the run.
 function(tivra_test_run)
+  set(environment TMPDIR=set:${TIVRA_TEST_TEMPORARY})
+  if(TIVRA_SANITIZER STREQUAL "address")
+    list(APPEND environment ${TIVRA_ADDRESS_SANITIZER_OPTIONS})
+  endif()
   set_tests_properties(${ARGN} PROPERTIES FIXTURES_REQUIRED temporary_folder
-    ENVIRONMENT_MODIFICATION TMPDIR=set:${TIVRA_TEST_TEMPORARY})
+    ENVIRONMENT_MODIFICATION "${environment}")
 endfunction()
 
 # tivra_tests(<name> LABEL <label> LINK <library>... [THREADED] [LAUNCHER <script>]): the folder as
@@ -93,6 +103,8 @@ function(tivra_tests name)
   if(TIVRA_SANITIZER STREQUAL "thread")
     set(sanitizer_options ENVIRONMENT_MODIFICATION
       TSAN_OPTIONS=set:suppressions=${PROJECT_SOURCE_DIR}/cmake/thread_sanitizer_ignores.txt)
+  elseif(TIVRA_SANITIZER STREQUAL "address")
+    set(sanitizer_options ENVIRONMENT_MODIFICATION ${TIVRA_ADDRESS_SANITIZER_OPTIONS})
   endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 NO_PRETTY_VALUES
     PROPERTIES LABELS ${arg_LABEL} TIMEOUT 600 ${sanitizer_options})
