@@ -20,8 +20,9 @@ void CUIBox::OKCallback() {
 
 void CUIMessageBox::MessageBox(std::string_view text, BoxCallback callback,
                                IMemoryStream* parameter, ZOrder order) {
-  // Even when no box can open, the wait that it answers is over.
-  CUIMessageWait::Hide();
+  // Even when no box can open, the wait that it answers is over; it closes now, so that a wait
+  // shown after the box (a reconnection, when the hall closes after it) stays.
+  CUIMessageWait::Close();
   if (!RunningScene()) return;
   CUIMessageBox* box = create();
   box->Open("MessageBox.csb", std::move(callback), parameter, order);

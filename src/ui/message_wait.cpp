@@ -94,6 +94,7 @@ void CUIMessageWait::CancelCallback() {
 }
 
 bool ShowAnswerable(engine::Node* dialog, ZOrder order) {
-  CUIMessageWait::Hide();
+  // Now, so that a wait shown after the dialog stays.
+  CUIMessageWait::Close();
   return ShowOnScene(dialog, order);
 }

@@ -60,6 +60,24 @@ TEST_F(ConnectionEnd, AMessageThatIsNoLogoutLeavesTheLoginStanding) {
   EXPECT_EQ(Logins(), 2u);
 }
 
+// The box answers whatever wait was up before it, not the wait for the reconnection that its close
+// brings about.
+TEST_F(ConnectionEnd, ABoxThatComesWithTheCloseLeavesTheWordOfTheReconnection) {
+  StartAndSignIn();
+  Kick(BoxKind::Ok, "服务器维护中", true);
+  // Keeps the next heartbeat from bringing the login back at once.
+  CutConnection();
+  Step(10);
+  EXPECT_TRUE(ShowsText("服务器维护中"));
+  EXPECT_TRUE(Says("reconnect"));
+  EXPECT_FALSE(CanTap(kTexasTile)) << "the lobby is not to be used without a connection";
+  Save("box-and-close");
+  RestoreConnection();
+  AwaitReturn([this] { return CanTap(kTexasTile); });
+  EXPECT_TRUE(HallHasTheLogin());
+  EXPECT_EQ(Logins(), 2u);
+}
+
 TEST_F(ConnectionEnd, AGoodbyeLeadsToTheLoginWithAWord) {
   StartAndSignIn();
   SayGoodbye();
