@@ -292,7 +292,13 @@ TEST_F(GameConnect, AForcedLogoutEndsTheConnectionAndStaysAway) {
   LoadCharacter();
   peer_->Say(Packet(8, "02000000 09000000 'elsewhere'"));
   peer_->ExpectEnd();
-  EXPECT_THAT(TakeCalls(), ElementsAre("message 0 elsewhere", "login scene"));
+  // The worker closes before it tells the screens, so the peer may see the end first.
+  std::vector<std::string> calls;
+  ASSERT_TRUE(Await([&] {
+    for (std::string& call : TakeCalls()) calls.push_back(std::move(call));
+    return calls.size() >= 2;
+  }));
+  EXPECT_THAT(calls, ElementsAre("message 0 elsewhere", "login scene"));
   EXPECT_EQ(AwaitEvents(), Events({Posted(3, kAsked)}));
   ExpectNoReconnect();
 }
