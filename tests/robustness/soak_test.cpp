@@ -41,7 +41,8 @@ void Interrupt(Wanderer& w, std::mt19937& random, std::string& done, const char*
 /// What a hall may do to the game connection within the protocol; then the screen must agree.
 void SpoilConnection(Wanderer& w, std::mt19937& random, std::string& done) {
   const int next = std::uniform_int_distribution(1, 6)(random);
-  switch (std::uniform_int_distribution(0, 7)(random)) {
+  const int kind = std::uniform_int_distribution(0, 7)(random);
+  switch (kind) {
     case 0:
       done = "a kick";
       if (w.Kick(hall::BoxKind::Logout, "您的账号已在别处登录", next % 2 == 0)) {
@@ -57,18 +58,16 @@ void SpoilConnection(Wanderer& w, std::mt19937& random, std::string& done) {
       if (w.SayGoodbye()) w.ReadTheWordAndSignOut();
       break;
     case 3:
-      done = "a close after " + std::to_string(next) + " packets";
-      w.EndAfter({.count = next}, hall::Network::Down);
-      w.Wait(Seconds(random, 10));
-      // Lifts the mark, if so many packets did not come.
+    case 4: {
+      const bool close = kind == 3;
+      done = std::string(close ? "a close" : "a stall") + " after " + std::to_string(next) +
+             " packets";
+      w.EndAfter({.count = next}, close ? hall::Network::Down : hall::Network::Stalled);
+      w.Wait(Seconds(random, close ? 10 : 20));
+      // Lifts the mark, if so many packets did not come, and the stall.
       w.RestoreConnection();
       break;
-    case 4:
-      done = "a stall after " + std::to_string(next) + " packets";
-      w.EndAfter({.count = next}, hall::Network::Stalled);
-      w.Wait(Seconds(random, 20));
-      w.RestoreConnection();
-      break;
+    }
     case 5:
       done = "a half-sent packet";
       w.SendHalfPacket();

@@ -13,6 +13,7 @@ using hall::Network;
 class ConnectionEnd : public LobbyJourney {
  protected:
   static constexpr float kSeveralHeartbeats = 16;
+  static constexpr char kNewcomer[] = "newcomer";
 
   bool HallHasTheLogin() {
     const hall::LockedHall hall = Hall();
@@ -20,6 +21,18 @@ class ConnectionEnd : public LobbyJourney {
   }
 
   size_t Logins() { return Received(Command::Login).size(); }
+
+  /// A new account's first sign-in, up to the form that makes its character.
+  void ReachTheCharacterForm(const std::string& what = "the character's form") {
+    SubmitLogin(kNewcomer, kPassword);
+    Await(what, [this] { return CanTap("TextField_Name"); });
+  }
+
+  /// Confirms the word that ends the login, which leads to the login screen.
+  void ConfirmAndAwaitTheLogin() {
+    TapWhenReady("Button_OK");
+    Await("the login", [this] { return CanTap("Button_Login"); });
+  }
 
   void AwaitReturn(const std::function<bool()>& there) {
     Await(
@@ -37,8 +50,7 @@ TEST_F(ConnectionEnd, AKickThatTheHallLeavesOpenIsClosedByTheClient) {
   Save("kicked");
   Wait(kSeveralHeartbeats);
   EXPECT_EQ(Hall()->game().journal().size(), requests) << "nothing more goes out";
-  TapWhenReady("Button_OK");
-  Await("the login", [this] { return CanTap("Button_Login"); });
+  ConfirmAndAwaitTheLogin();
   Wait(kSeveralHeartbeats);
   EXPECT_EQ(Logins(), 1u);
 }
@@ -85,39 +97,33 @@ TEST_F(ConnectionEnd, AGoodbyeLeadsToTheLoginWithAWord) {
   Save("goodbye");
   Wait(kSeveralHeartbeats);
   EXPECT_EQ(Logins(), 1u) << "no reconnection follows";
-  TapWhenReady("Button_OK");
-  Await("the login", [this] { return CanTap("Button_Login"); });
+  ConfirmAndAwaitTheLogin();
 }
 
 TEST_F(ConnectionEnd, AGoodbyeDuringTheCharacterFormLeadsToTheLoginToo) {
   Start();
-  SubmitLogin("newcomer", kPassword);
-  Await("the character's form", [this] { return CanTap("TextField_Name"); });
-  SayGoodbye("newcomer");
+  ReachTheCharacterForm();
+  SayGoodbye(kNewcomer);
   EXPECT_TRUE(Says("connection_closed"));
   Save("goodbye-character");
-  TapWhenReady("Button_OK");
-  Await("the login", [this] { return CanTap("Button_Login"); });
+  ConfirmAndAwaitTheLogin();
 }
 
 // Nothing reconnects before a character is loaded, so the form would talk to nobody after a pause.
 TEST_F(ConnectionEnd, APauseDuringTheCharacterFormLeadsToTheLoginWithAWord) {
   Start();
-  SubmitLogin("newcomer", kPassword);
-  Await("the character's form", [this] { return CanTap("TextField_Name"); });
+  ReachTheCharacterForm();
   EnterBackground();
   EnterForeground();
   Await("the word", [this] { return Says("connection_closed"); });
   EXPECT_FALSE(CanTap("TextField_Name")) << "the word stands above the form";
   Save("pause-character");
-  TapWhenReady("Button_OK");
-  Await("the login", [this] { return CanTap("Button_Login"); });
+  ConfirmAndAwaitTheLogin();
   Wait(kSeveralHeartbeats);
   EXPECT_EQ(Logins(), 1u) << "nothing signs in behind the player's back";
   EXPECT_TRUE(Received(Command::CreateCharacter).empty());
 
-  SubmitLogin("newcomer", kPassword);
-  Await("the character's form again", [this] { return CanTap("TextField_Name"); });
+  ReachTheCharacterForm("the character's form again");
   EXPECT_EQ(Logins(), 2u);
 }
 
