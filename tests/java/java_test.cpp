@@ -38,11 +38,15 @@ class JavaMachine {
  protected:
   JavaMachine() {
     std::string check = "-Xcheck:jni";
+    // The performance data would else be kept in /tmp.
+    std::string quiet = "-XX:-UsePerfData";
     std::string hook = "vfprintf";
     std::string path =
         "-Djava.class.path=" + engine::files::programFolder() + "../tests/java/classes";
-    JavaVMOption options[] = {
-        {hook.data(), reinterpret_cast<void*>(KeepOutput)}, {check.data()}, {path.data()}};
+    JavaVMOption options[] = {{hook.data(), reinterpret_cast<void*>(KeepOutput)},
+                              {check.data()},
+                              {quiet.data()},
+                              {path.data()}};
     JavaVMInitArgs arguments{JNI_VERSION_1_8, std::size(options), options, JNI_FALSE};
     if (JNI_CreateJavaVM(&machine_, reinterpret_cast<void**>(&env_), &arguments) != JNI_OK) {
       throw std::runtime_error("no Java machine: " + g_machineOutput);
