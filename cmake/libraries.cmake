@@ -16,6 +16,7 @@ pkg_check_modules(tinyxml2 REQUIRED IMPORTED_TARGET tinyxml2)
 pkg_check_modules(flatbuffers REQUIRED IMPORTED_TARGET flatbuffers)
 pkg_check_modules(rsvg REQUIRED IMPORTED_TARGET librsvg-2.0)
 pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
+pkg_check_modules(sqlite REQUIRED IMPORTED_TARGET sqlite3)
 
 find_library(TINYGLTF tinygltf REQUIRED)
 find_program(FLATC flatc REQUIRED)

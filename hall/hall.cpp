@@ -18,6 +18,7 @@ Hall::Hall(Options options)
       accounts_(options_.administrators),
       rooms_(options_.games, options_.seed, rig_, timers_),
       members_(accounts_, rooms_, timers_, options_.seed),
+      store_(options_.state, options_.openingTime, accounts_, members_, rooms_),
       game_(rooms_, timers_, options_.keepJournal),
       messages_(accounts_, options_.ports.message),
       web_(options_.keepJournal) {
@@ -33,6 +34,7 @@ Hall::Hall(Options options)
   ServeBag(*this);
   ServeFriends(*this);
   ServeShop(*this);
+  store_.Save();
 }
 
 void Hall::Connect(Port port, Link& link) {
@@ -52,17 +54,26 @@ void Hall::Receive(Port port, Link& link, const Packet& packet) {
       break;
   }
   rooms_.CloseDeserted();
+  store_.Save();
 }
 
 void Hall::Disconnect(Port port, Link& link) {
   if (port == Port::Game) game_.Disconnect(link);
   if (port == Port::Message) messages_.Disconnect(link);
+  store_.Save();
 }
 
 void Hall::Advance(Duration time) {
   timers_.Advance(time);
   rooms_.Advance(time);
   rooms_.CloseDeserted();
+  store_.Save();
+}
+
+WebAnswer Hall::Answer(const WebRequest& request) {
+  WebAnswer answer = web_.Answer(request);
+  store_.Save();
+  return answer;
 }
 
 std::string Hall::WebAddress(const std::string& path) const {

@@ -13,6 +13,7 @@
 #include "hall/services/game_service.h"
 #include "hall/services/message_service.h"
 #include "hall/services/rooms.h"
+#include "hall/store/store.h"
 #include "hall/web/web_api.h"
 
 namespace hall {
@@ -39,12 +40,19 @@ struct Options {
   Duration bannerPeriod{};
   /// Keeps every request for a test to look at.
   bool keepJournal = false;
+  /// The folder of the hall's world, its accounts and all that they own; when empty, the world is
+  /// kept in memory and goes with the hall.
+  std::string state;
   /// Takes the lines meant for whoever runs the hall, such as the SMS codes.
   std::function<void(const std::string&)> console = [](const std::string&) {};
 };
 
 /// The whole hall but its sockets. Given the same packets and the same steps of time, it says the
 /// same. Not thread-safe: `Server` keeps it under one lock.
+///
+/// It reads its world from the store before anything else, and throws `StoreError`, naming the
+/// file, when it cannot; after each packet, step of time, disconnection and web request, what
+/// changed goes to the store in one transaction.
 class Hall {
  public:
   explicit Hall(Options options);
@@ -54,6 +62,7 @@ class Hall {
   void Receive(Port port, Link& link, const Packet& packet);
   void Disconnect(Port port, Link& link);
   void Advance(Duration time);
+  WebAnswer Answer(const WebRequest& request);
 
   /// The full address of a path of the web API.
   std::string WebAddress(const std::string& path) const;
@@ -64,6 +73,7 @@ class Hall {
   Accounts& accounts() { return accounts_; }
   Rooms& rooms() { return rooms_; }
   Members& members() { return members_; }
+  Store& store() { return store_; }
   GameService& game() { return game_; }
   MessageService& messages() { return messages_; }
   WebApi& web() { return web_; }
@@ -75,6 +85,7 @@ class Hall {
   Accounts accounts_;
   Rooms rooms_;
   Members members_;
+  Store store_;
   GameService game_;
   MessageService messages_;
   WebApi web_;

@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 #include <atomic>
 #include <csignal>
+#include <cstdlib>
 #include <iostream>
 #include <random>
 
@@ -19,6 +20,14 @@ std::atomic<bool> stopping = false;
 
 void Print(const std::string& line) { std::cout << line << std::endl; }
 
+/// The hall's folder in the user's data folder, as the XDG base directories have it.
+std::string DefaultState() {
+  const char* data = std::getenv("XDG_DATA_HOME");
+  if (data && data[0] == '/') return std::string(data) + "/tivra-hall";
+  const char* home = std::getenv("HOME");
+  return std::string(home && home[0] ? home : ".") + "/.local/share/tivra-hall";
+}
+
 void RunInRealTime(hall::Server& server) {
   auto reached = std::chrono::steady_clock::now();
   while (!stopping) {
@@ -36,6 +45,7 @@ int Run(int argc, char** argv) {
                         .seed = std::random_device()(),
                         .openingTime = std::time(nullptr),
                         .bannerPeriod = kBannerPeriod,
+                        .state = DefaultState(),
                         .console = Print};
 
   CLI::App app("Tivra's practice hall: game, message and web servers on this machine alone.",
@@ -49,6 +59,10 @@ int Run(int argc, char** argv) {
   addPort("--balancing-port", options.ports.balancing, "balancing server");
   addPort("--message-port", options.ports.message, "message server");
   app.add_option("--seed", options.seed, "Makes the deals repeatable");
+  app.add_option("--state", options.state,
+                 "The folder that keeps the hall's world: accounts, characters and all they own")
+      ->type_name("DIR")
+      ->capture_default_str();
   app.add_option("--admin", options.administrators, "Accounts that are administrators")
       ->type_name("ACCOUNT");
   CLI11_PARSE(app, argc, argv);
@@ -63,6 +77,7 @@ int Run(int argc, char** argv) {
   }
   Print(std::string("The practice hall is listening on ") + hall::kLoopback + ":" +
         std::to_string(server->ports().web));
+  Print("It keeps its world in " + server->Lock()->store().path());
   RunInRealTime(*server);
   return EXIT_SUCCESS;
 }

@@ -95,10 +95,16 @@ class Table {
   int64_t PayToHouse(Player& player, int64_t amount);
   /// The house never runs dry.
   int64_t PayFromHouse(Player& player, int64_t amount);
-  /// Carries what was asked for, and looks after a player who cannot go on. `EndHand` does it for
-  /// everybody; a dealer whose hand never ends does it from a timer.
   /// Records what a human has won or lost since the last time. Who only sat by has no result.
   void Book(Player& player);
+  /// The seated player's wealth when their last result was booked: what stays theirs should the
+  /// hand in play come to nothing.
+  int64_t Booked(const Player& player) const;
+  /// Counts gold that came or went away from the game, as from the shop, as booked: it is no
+  /// result of the hand and stays the player's whatever the hand.
+  void BookAside(const Player& player, int64_t change);
+  /// Carries what was asked for, and looks after a player who cannot go on. `EndHand` does it for
+  /// everybody; a dealer whose hand never ends does it from a timer.
   void SettleUp(Player& player);
   int64_t pot() const { return pot_; }
   int64_t houseGain() const { return houseGain_; }

@@ -73,6 +73,14 @@ void Table::Book(Player& player) {
   player.Record({venue_.timers.now(), sign(), player.wealth() - before});
 }
 
+int64_t Table::Booked(const Player& player) const {
+  return At(player.seat()) == &player ? seats_[player.seat()].booked : player.wealth();
+}
+
+void Table::BookAside(const Player& player, int64_t change) {
+  if (At(player.seat()) == &player) seats_[player.seat()].booked += change;
+}
+
 void Table::SettleUp(Player& player) {
   Seat& seat = seats_[player.seat()];
   if (const std::optional<int64_t> amount = std::exchange(seat.nextCarry, std::nullopt)) {

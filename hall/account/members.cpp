@@ -27,9 +27,8 @@ Members::Members(Accounts& accounts, Rooms& rooms, Timers& timers, uint64_t seed
     const int64_t standing = random.Between(5, 100);
     const int hands = random.Between(40, 900);
     const int wins = hands * random.Between(35, 65) / 100;
-    Player& regular = regulars_.emplace_back(
-        kFirstRegularId + static_cast<int32_t>(regulars_.size()), Player::Nature::Computer, profile,
-        standing * standing * random.Between(300, 900));
+    Player& regular = AddRegular(kFirstRegularId + static_cast<int32_t>(regulars_.size()), profile,
+                                 standing * standing * random.Between(300, 900));
     regular.Set(Property::PlayCount, hands);
     regular.Set(Property::WinCount, wins);
     regular.results().push_back({.change = regular.gold() * random.Between(5, 40) / 100});
@@ -57,7 +56,11 @@ void Members::Keep(const Player& computer) {
   if (std::any_of(regulars_.begin(), regulars_.end(), same)) return;
   const Profile profile{computer.name(), static_cast<int>(computer.Get(Property::Sex)),
                         static_cast<int>(computer.Get(Property::Icon))};
-  regulars_.emplace_back(computer.id(), Player::Nature::Computer, profile, computer.wealth());
+  AddRegular(computer.id(), profile, computer.wealth());
+}
+
+Player& Members::AddRegular(int32_t id, const Profile& profile, int64_t gold) {
+  return regulars_.emplace_back(id, Player::Nature::Computer, profile, gold);
 }
 
 Dossier& Members::DossierOf(const Player& character) {
@@ -73,8 +76,14 @@ Dossier& Members::DossierOf(const Player& character) {
   return dossier;
 }
 
+const Dossier* Members::FindDossier(int32_t id) const {
+  const auto found = dossiers_.find(id);
+  return found == dossiers_.end() ? nullptr : &found->second;
+}
+
 void Members::Pay(Player& character, int64_t change, std::string why) {
   character.Change(Property::Gold, character.Get(Property::Gold) + change);
+  if (Table* table = rooms_.TableOf(character)) table->BookAside(character, change);
   DossierOf(character).transactions.push_back({timers_.now(), std::move(why), change});
 }
 

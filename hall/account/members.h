@@ -62,15 +62,26 @@ class Members {
 
   /// A new dossier holds the welcome gifts and a few regulars as friends.
   Dossier& DossierOf(const Player& character);
-  /// Changes the character's gold, and notes why.
+  /// Null for a member whose dossier has not been opened yet.
+  const Dossier* FindDossier(int32_t id) const;
+  /// Changes the character's gold, and notes why. At a table it is no result of the hand.
   void Pay(Player& character, int64_t change, std::string why);
 
+  /// The head photos that have been uploaded, by the names under which they are served.
+  std::map<std::string, std::string>& headPhotos() { return headPhotos_; }
+
  private:
+  /// It reads and writes them whole.
+  friend class Store;
+
+  Player& AddRegular(int32_t id, const Profile& profile, int64_t gold);
+
   Accounts& accounts_;
   Rooms& rooms_;
   Timers& timers_;
   std::deque<Player> regulars_;
   std::map<int32_t, Dossier> dossiers_;
+  std::map<std::string, std::string> headPhotos_;
 };
 
 }  // namespace hall

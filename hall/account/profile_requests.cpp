@@ -59,17 +59,27 @@ bool ChangePassword(Visit& visit, Reader& body) {
   return true;
 }
 
+constexpr char kJpegStart[] = "\xFF\xD8";
+constexpr char kJpegEnding[] = ".jpg";
+
+void ServeHeadPhoto(Hall& hall, const std::string& name, const std::string& photo) {
+  const bool jpeg = name.ends_with(kJpegEnding);
+  hall.web().Route(kHeadFolder + name, [photo, jpeg](const WebRequest&) {
+    return WebAnswer{.body = photo, .contentType = jpeg ? "image/jpeg" : "image/png"};
+  });
+}
+
 /// The upload is not signed, so it changes nothing until the character's own client confirms it.
 WebAnswer UploadHead(Hall& hall, const WebRequest& request) {
   const Player* character = hall.accounts().FindCharacter(NumberIn(request["uid"]));
   const std::string photo = request["head"];
-  const bool jpeg = photo.starts_with("\xFF\xD8");
+  const bool jpeg = photo.starts_with(kJpegStart);
   if (!character || !(jpeg || photo.starts_with("\x89PNG"))) return Failure("这不是一张图片");
   // Clients keep pictures by their names, so another photo needs another name.
-  const std::string name = RequestKey(photo).substr(0, kPhotoNameLength) + (jpeg ? ".jpg" : ".png");
-  hall.web().Route(kHeadFolder + name, [photo, jpeg](const WebRequest&) {
-    return WebAnswer{.body = photo, .contentType = jpeg ? "image/jpeg" : "image/png"};
-  });
+  const std::string name =
+      RequestKey(photo).substr(0, kPhotoNameLength) + (jpeg ? kJpegEnding : ".png");
+  hall.members().headPhotos().emplace(name, photo);
+  ServeHeadPhoto(hall, name, photo);
   hall.members().DossierOf(*character).uploadedHead = name;
   return Success();
 }
@@ -128,6 +138,7 @@ void ServeProfile(Hall& hall) {
   game.OnSkill(Skill::HeadChanged, std::bind_front(ConfirmHead, std::ref(hall)));
 
   hall.web().Route("/api/user/UpLoadHead.aspx", std::bind_front(UploadHead, std::ref(hall)));
+  for (const auto& [name, photo] : hall.members().headPhotos()) ServeHeadPhoto(hall, name, photo);
   for (int icon = 0; icon < kIcons; ++icon) {
     ServePicture(hall, kHeadFolder + PortraitName(icon), "theme/" + PortraitName(icon));
   }

@@ -69,13 +69,18 @@ std::unique_ptr<Server> Server::Open(Options options, std::string& error) {
   auto web = std::make_unique<WebServer>(ports.web);
   if (web->port() == 0) return fail(ports.web);
   ports.web = web->port();
-  return std::unique_ptr<Server>(
-      new Server(std::move(options), std::move(listeners), std::move(web)));
+  try {
+    return std::unique_ptr<Server>(
+        new Server(std::move(options), std::move(listeners), std::move(web)));
+  } catch (const StoreError& failure) {
+    error = failure.what();
+    return nullptr;
+  }
 }
 
 Server::Server(Options options, std::map<Port, Socket> listeners, std::unique_ptr<WebServer> web)
     : hall_(std::move(options)), listeners_(std::move(listeners)), web_(std::move(web)) {
-  web_->Serve([this](const WebRequest& request) { return Lock()->web().Answer(request); });
+  web_->Serve([this](const WebRequest& request) { return Lock()->Answer(request); });
 }
 
 Server::~Server() = default;

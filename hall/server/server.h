@@ -54,7 +54,7 @@ struct Traffic {
 /// inside `Exchange`, which belongs with the operations after it to the owner's thread.
 class Server {
  public:
-  /// Null, with the reason in `error`, when a port cannot be had.
+  /// Null, with the reason in `error`, when a port cannot be had or the world cannot be read.
   static std::unique_ptr<Server> Open(Options options, std::string& error);
   ~Server();
 

@@ -53,8 +53,12 @@ std::string Accounts::ObjectionTo(const Profile& profile, const Player* owner) {
 }
 
 Player& Accounts::CreateCharacter(Account& account, const Profile& profile) {
-  account.character =
-      std::make_unique<Player>(++lastCharacterId_, Player::Nature::Human, profile, kStartingGold);
+  return Make(account, ++lastCharacterId_, profile, kStartingGold);
+}
+
+Player& Accounts::Make(Account& account, int32_t id, const Profile& profile, int64_t gold) {
+  lastCharacterId_ = std::max(lastCharacterId_, id);
+  account.character = std::make_unique<Player>(id, Player::Nature::Human, profile, gold);
   account.character->Set(Property::Bank, 0);
   if (std::count(administrators_.begin(), administrators_.end(), account.name) > 0) {
     account.character->Set(Property::Admin, 1);

@@ -40,6 +40,11 @@ class Accounts {
   std::map<std::string, std::string> smsCodes;
 
  private:
+  /// It reads and writes them whole.
+  friend class Store;
+
+  Player& Make(Account& account, int32_t id, const Profile& profile, int64_t gold);
+
   std::vector<std::string> administrators_;
   std::map<std::string, Account> accounts_;
   int32_t lastCharacterId_ = 10'000;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <vector>
@@ -46,6 +47,8 @@ class Rooms {
   /// The match that is taking sign-ups, or else a new one; null when every room is in use.
   Table* OpenMatch(const Listing& listing);
   std::vector<Table*> OpenTables() const;
+  /// Gives out no element id up to this one, which the store's members hold.
+  void ReserveIdsTo(int32_t last) { lastElementId_ = std::max(lastElementId_, last); }
 
   void Advance(Duration time);
   /// Must not be called from inside a table.

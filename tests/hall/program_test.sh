@@ -2,9 +2,10 @@
 # The hall, given as $1, says where it listens, serves its configuration there and ends well.
 set -euo pipefail
 
-coproc hall { exec "$1" --web-port 0 --seed 7 --admin keeper; }
+work=$(mktemp -d)
+coproc hall { exec "$1" --web-port 0 --seed 7 --admin keeper --state "$work/world"; }
 pid=$!
-trap 'kill "$pid" 2>/dev/null || true' EXIT
+trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
 read -r line <&"${hall[0]}"
 [[ $line =~ listening\ on\ 127\.0\.0\.1:([0-9]+) ]]
 
@@ -14,3 +15,9 @@ grep -q '<key>server_port</key>' <&"$web"
 
 kill -TERM "$pid"
 wait "$pid"
+
+# It kept its world in the folder it was given, and does not start on one that is damaged.
+[ -s "$work/world/world.sqlite3" ]
+echo "no database" >"$work/world/world.sqlite3"
+if "$1" --web-port 0 --state "$work/world" 2>"$work/error"; then exit 1; fi
+grep -q "$work/world/world.sqlite3 is damaged" "$work/error"

@@ -25,7 +25,7 @@ trap 'exit 143' TERM
 open_window() {
   local program=$1 hall=$2
   shift 2
-  coproc hall { exec "$hall" --web-port 0 --seed 3; }
+  coproc hall { exec "$hall" --web-port 0 --seed 3 --state "$work/world"; }
   pids+=($!)
   read -r line <&"${hall[0]}"
   [[ $line =~ listening\ on\ ([0-9.]+:[0-9]+) ]]

@@ -38,8 +38,11 @@ std::vector<Entry> Those(const std::vector<Entry>& journal, Test test) {
 
 hall::Options Journey::DefaultHall() { return {.games = hall::AllGames(), .keepJournal = true}; }
 
-Journey::Journey(hall::Options options)
-    : server_(OpenHall(std::move(options))), hallTime_(engine::Clock::microseconds()) {}
+Journey::Journey(hall::Options options) {
+  if (options.state.empty()) options.state = world_.Path() + "/hall";
+  server_ = OpenHall(std::move(options));
+  hallTime_ = engine::Clock::microseconds();
+}
 
 Journey::~Journey() {
   engine::director().reset();

@@ -7,6 +7,7 @@
 #include "hall/server/server.h"
 #include "tests/support/recording_host.h"
 #include "tests/support/screen.h"
+#include "tests/support/temporary_folder.h"
 #include "wiring/client.h"
 
 /// The whole client in front of a practice hall, in one process and over real sockets. Everything
@@ -24,7 +25,8 @@ class Journey : public Screen {
   static constexpr char kPassword[] = "secret";
   static constexpr char kNickname[] = "小试牛刀";
 
-  /// Every game, a fixed seed, free ports, a journal and no banners.
+  /// Every game, a fixed seed, free ports, a journal and no banners. The hall keeps its world in
+  /// the journey's temporary folder unless the options name one.
   static hall::Options DefaultHall();
 
   explicit Journey(hall::Options options = DefaultHall());
@@ -142,6 +144,8 @@ class Journey : public Screen {
                  const std::function<void(hall::GameService&, hall::Account&)>& action);
 
   RecordingHost device_;
+  /// Holds the hall's world, unless the options name another folder.
+  TemporaryFolder world_;
   std::unique_ptr<hall::Server> server_;
   std::unique_ptr<wiring::Client> client_;
   /// The client's time that the hall has reached, in microseconds.
