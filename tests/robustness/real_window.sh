@@ -1,5 +1,6 @@
 # The real program in a window of a virtual display in front of the practice hall, for the tests
-# of the real window to source. `open_window PROGRAM HALL [CLIENT ARGUMENTS...]` starts all three,
+# of the real window to source. `start_display` starts the display alone, and
+# `open_window PROGRAM HALL [CLIENT ARGUMENTS...]` starts all three,
 # with @HALL@ in the arguments standing for the hall's address; it leaves that address in $address,
 # the window in $window and the client's process in $client, and a folder of its own in $work.
 # Whatever it started goes when the test ends.
@@ -22,6 +23,15 @@ trap 'exit 129' HUP
 trap 'exit 130' INT
 trap 'exit 143' TERM
 
+# A virtual display of its own, in $DISPLAY.
+start_display() {
+  exec {ready}<> <(:)
+  Xvfb -displayfd "$ready" -screen 0 1400x900x24 -nolisten tcp >/dev/null 2>&1 &
+  pids+=($!)
+  read -r -t 20 display <&"$ready"
+  export DISPLAY=":$display" SDL_AUDIODRIVER=dummy
+}
+
 open_window() {
   local program=$1 hall=$2
   shift 2
@@ -31,11 +41,7 @@ open_window() {
   [[ $line =~ listening\ on\ ([0-9.]+:[0-9]+) ]]
   address=${BASH_REMATCH[1]}
 
-  exec {ready}<> <(:)
-  Xvfb -displayfd "$ready" -screen 0 1400x900x24 -nolisten tcp >/dev/null 2>&1 &
-  pids+=($!)
-  read -r -t 20 display <&"$ready"
-  export DISPLAY=":$display" SDL_AUDIODRIVER=dummy
+  start_display
 
   "$program" --config-server "$address" --data-dir "$work/data" "${@//@HALL@/$address}" \
     >"$work/log" 2>&1 &
