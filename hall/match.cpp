@@ -123,6 +123,8 @@ void Match::Conclude(Player& player) {
   if (player.computer()) return;
   const auto rank = static_cast<int32_t>(player.Get(Property::Ranking));
   if (rank <= std::ssize(terms_.prizes)) player.Add(Property::Gold, terms_.prizes[rank - 1]);
+  // The match is over for the player, and its fee and prize are theirs whatever comes after.
+  table_.Book(player);
   table_.After(kBeforeResult, [this, &player, rank] {
     if (table_.At(player.seat()) != &player) return;
     // One who came back would be taken to ask for the next match, and be charged for it.

@@ -13,6 +13,7 @@
 #include <sstream>
 #include <thread>
 
+#include "hall/dealers/all_games.h"
 #include "hall/signing.h"
 #include "tests/support/hall/guest.h"
 #include "tests/support/hall/high_card.h"
@@ -66,10 +67,10 @@ std::string Describe(Hall& hall) {
 class StoredWorld : public testing::Test {
  protected:
   Options InFolder() const {
-    Options options = TestOptions({HighCardGame()});
-    options.administrators = {"tester"};
-    options.state = world;
-    return options;
+    Options folder = options;
+    folder.administrators = {"tester"};
+    folder.state = world;
+    return folder;
   }
 
   std::string File() const { return world + "/world.sqlite3"; }
@@ -93,6 +94,7 @@ class StoredWorld : public testing::Test {
         AdvanceUntil(hall, [&] { return guest.player().results().size() >= size_t(hands); }));
   }
 
+  Options options = TestOptions({HighCardGame()});
   TemporaryFolder folder;
   std::string world = folder.Path() + "/world";
 };
@@ -278,6 +280,26 @@ TEST_F(KilledHall, LosesOnlyTheHandInPlayWhoseStakesGoBack) {
   EXPECT_EQ(guest.player().wealth(), before + 1'000);
   EXPECT_EQ(guest.self().Get(Property::Gold), before + 1'000) << "as the client is told";
   EXPECT_EQ(guest.player().results().size(), 2u) << "the purchase is no hand";
+}
+
+TEST_F(KilledHall, KeepsTheFeeAndThePrizeOfAMatchThatHasEnded) {
+  options = TestOptions(AllGames());
+  const std::string line = PlayAndKill([](Hall& hall, Guest& guest) {
+    guest.SignIn();
+    constexpr int kMatchLevel = 4;
+    if (!guest.Request(Command::EnterGame, Writer().Int32(GameId(Sign::Texas, kMatchLevel)))) {
+      return std::string("no sign-up");
+    }
+    if (!AdvanceUntil(
+            hall, [&] { return !guest.Bodies(Command::MatchEnd).empty(); }, 2h)) {
+      return std::string("no end");
+    }
+    return std::to_string(guest.player().wealth());
+  });
+  ASSERT_THAT(line, testing::MatchesRegex("[0-9]+")) << "the match did not end";
+
+  Hall hall(InFolder());
+  EXPECT_EQ(std::to_string(hall.accounts().Find("tester")->character->wealth()), line);
 }
 
 TEST_F(KilledHall, ComesBackWholeWhateverTheMomentOfTheKill) {
