@@ -167,10 +167,12 @@ void Store::Load() {
   for (const auto& [name, account] : accounts_.accounts_)
     writtenAccounts_[name] = account.passwordDigest;
   for (const auto& [name, photo] : members_.headPhotos_) writtenPhotos_.insert(name);
-  for (const Player* member : members_.Everybody()) {
-    // The regulars made up at the start, if the database had none, are yet to be written.
-    if (!written_.contains(member->id())) continue;
-    written_[member->id()] = Look(*member);
+  for (const auto& [name, account] : accounts_.accounts_) {
+    if (account.character) written_[account.character->id()] = Look(*account.character, name);
+  }
+  // The regulars made up at the start, if the database had none, are yet to be written.
+  for (const Player& regular : members_.regulars_) {
+    if (written_.contains(regular.id())) written_[regular.id()] = Look(regular, {});
   }
 }
 
@@ -265,14 +267,10 @@ void Store::LoadSets() {
   while (photos.Step()) members_.headPhotos_[photos.Text(0)] = photos.Text(1);
 }
 
-Store::Written Store::Look(const Player& member) const {
+Store::Written Store::Look(const Player& member, const std::string& account) const {
   Written look;
   Row& row = look.row;
-  if (!member.computer()) {
-    for (const auto& [name, account] : accounts_.accounts_) {
-      if (account.character.get() == &member) row.account = name;
-    }
-  }
+  row.account = account;
   row.name = member.name();
   row.sex = member.Get(Property::Sex);
   row.icon = member.Get(Property::Icon);
@@ -302,11 +300,18 @@ Store::Written Store::Look(const Player& member) const {
 
 void Store::Save() {
   std::vector<std::pair<const Player*, Written>> changed;
-  for (const Player* member : members_.Everybody()) {
-    Written now = Look(*member);
-    const auto before = written_.find(member->id());
+  const auto consider = [&](const Player& member, const std::string& account) {
+    Written now = Look(member, account);
+    const auto before = written_.find(member.id());
     if (before == written_.end() || before->second != now)
-      changed.emplace_back(member, std::move(now));
+      changed.emplace_back(&member, std::move(now));
+  };
+  for (const auto& [name, account] : accounts_.accounts_) {
+    if (account.character) consider(*account.character, name);
+  }
+  // Nothing changes a regular once made, so only the new ones are looked at.
+  for (const Player& regular : members_.regulars_) {
+    if (!written_.contains(regular.id())) consider(regular, {});
   }
   std::vector<const Account*> accounts;
   for (const auto& [name, account] : accounts_.accounts_) {

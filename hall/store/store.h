@@ -83,7 +83,8 @@ class Store {
   void LoadLogs(const std::map<int32_t, Player*>& byId);
   void LoadSets();
 
-  Written Look(const Player& member) const;
+  /// The account's name is empty for a regular.
+  Written Look(const Player& member, const std::string& account) const;
   void Write(const Player& member, const Written& now, const Written* before);
 
   int64_t WallTime(Duration time) const;
