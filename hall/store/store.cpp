@@ -397,76 +397,67 @@ void Store::Write(const Player& member, const Written& now, const Written* befor
     }
   }
 
-  const std::vector<HandResult>& results = member.results();
-  for (size_t serial = std::min(was.results, now.results); serial < now.results; ++serial) {
-    const HandResult& result = results[serial];
-    database_
-        .Prepare(
-            "INSERT OR REPLACE INTO results (member, serial, time, sign, change) "
-            "VALUES (?, ?, ?, ?, ?)")
-        .Bind(1, id)
-        .Bind(2, static_cast<int64_t>(serial))
-        .Bind(3, WallTime(result.time))
-        .Bind(4, static_cast<int64_t>(result.sign))
-        .Bind(5, result.change)
-        .Run();
-  }
+  // A log's entries are appended from where the last write ended.
+  const auto append = [&](const char* sql, const auto& log, size_t from, auto bind) {
+    for (size_t serial = from; serial < log.size(); ++serial) {
+      Database::Statement row = database_.Prepare(sql);
+      row.Bind(1, id).Bind(2, static_cast<int64_t>(serial));
+      bind(row, log[serial]);
+      row.Run();
+    }
+  };
+  // A set that has changed is written again whole.
+  const auto rewrite = [&](const char* erase, const char* insert, const auto& entries, auto bind) {
+    database_.Prepare(erase).Bind(1, id).Run();
+    for (const auto& entry : entries) {
+      Database::Statement row = database_.Prepare(insert);
+      row.Bind(1, id);
+      bind(row, entry);
+      row.Run();
+    }
+  };
+
+  append(
+      "INSERT OR REPLACE INTO results (member, serial, time, sign, change) "
+      "VALUES (?, ?, ?, ?, ?)",
+      member.results(), std::min(was.results, now.results),
+      [this](Database::Statement& row, const HandResult& result) {
+        row.Bind(3, WallTime(result.time))
+            .Bind(4, static_cast<int64_t>(result.sign))
+            .Bind(5, result.change);
+      });
   if (!now.row.dossier) return;
 
   const Dossier& dossier = members_.dossiers_.at(member.id());
-  for (size_t serial = std::min(was.payments, now.payments); serial < now.payments; ++serial) {
-    const Transaction& payment = dossier.transactions[serial];
-    database_
-        .Prepare(
-            "INSERT OR REPLACE INTO payments (member, serial, time, content, change) "
-            "VALUES (?, ?, ?, ?, ?)")
-        .Bind(1, id)
-        .Bind(2, static_cast<int64_t>(serial))
-        .Bind(3, WallTime(payment.time))
-        .Bind(4, payment.content)
-        .Bind(5, payment.change)
-        .Run();
-  }
-  for (size_t serial = std::min(was.itemLog, now.itemLog); serial < now.itemLog; ++serial) {
-    const ItemRecord& record = dossier.itemLog[serial];
-    database_
-        .Prepare(
-            "INSERT OR REPLACE INTO item_log (member, serial, time, item, state) "
-            "VALUES (?, ?, ?, ?, ?)")
-        .Bind(1, id)
-        .Bind(2, static_cast<int64_t>(serial))
-        .Bind(3, WallTime(record.time))
-        .Bind(4, record.itemId)
-        .Bind(5, record.state)
-        .Run();
-  }
+  append(
+      "INSERT OR REPLACE INTO payments (member, serial, time, content, change) "
+      "VALUES (?, ?, ?, ?, ?)",
+      dossier.transactions, std::min(was.payments, now.payments),
+      [this](Database::Statement& row, const Transaction& payment) {
+        row.Bind(3, WallTime(payment.time)).Bind(4, payment.content).Bind(5, payment.change);
+      });
+  append(
+      "INSERT OR REPLACE INTO item_log (member, serial, time, item, state) "
+      "VALUES (?, ?, ?, ?, ?)",
+      dossier.itemLog, std::min(was.itemLog, now.itemLog),
+      [this](Database::Statement& row, const ItemRecord& record) {
+        row.Bind(3, WallTime(record.time)).Bind(4, record.itemId).Bind(5, record.state);
+      });
+  const auto other = [](Database::Statement& row, int32_t someone) { row.Bind(2, someone); };
   if (was.items != now.items) {
-    database_.Prepare("DELETE FROM items WHERE member = ?").Bind(1, id).Run();
-    for (const auto& [item, count] : now.items) {
-      database_.Prepare("INSERT INTO items (member, item, count) VALUES (?, ?, ?)")
-          .Bind(1, id)
-          .Bind(2, item)
-          .Bind(3, count)
-          .Run();
-    }
+    rewrite("DELETE FROM items WHERE member = ?",
+            "INSERT INTO items (member, item, count) VALUES (?, ?, ?)", now.items,
+            [](Database::Statement& row, const std::pair<const int32_t, int32_t>& owned) {
+              row.Bind(2, owned.first).Bind(3, owned.second);
+            });
   }
   if (was.friends != now.friends) {
-    database_.Prepare("DELETE FROM friends WHERE member = ?").Bind(1, id).Run();
-    for (const int32_t other : now.friends) {
-      database_.Prepare("INSERT INTO friends (member, friend) VALUES (?, ?)")
-          .Bind(1, id)
-          .Bind(2, other)
-          .Run();
-    }
+    rewrite("DELETE FROM friends WHERE member = ?",
+            "INSERT INTO friends (member, friend) VALUES (?, ?)", now.friends, other);
   }
   if (was.suitors != now.suitors) {
-    database_.Prepare("DELETE FROM suitors WHERE member = ?").Bind(1, id).Run();
-    for (const int32_t other : now.suitors) {
-      database_.Prepare("INSERT INTO suitors (member, suitor) VALUES (?, ?)")
-          .Bind(1, id)
-          .Bind(2, other)
-          .Run();
-    }
+    rewrite("DELETE FROM suitors WHERE member = ?",
+            "INSERT INTO suitors (member, suitor) VALUES (?, ?)", now.suitors, other);
   }
 }
 
