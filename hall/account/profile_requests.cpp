@@ -48,12 +48,12 @@ bool ChangePassword(Visit& visit, Reader& body) {
   const std::string old = body.Text(oldLength);
   const std::string wanted = body.Text(newLength);
   Account& account = *visit.account;
-  if (!body.finished() || name != account.name || PasswordDigest(old) != account.passwordDigest ||
+  if (!body.finished() || name != account.name || !account.HasPassword(PasswordDigest(old)) ||
       wanted.size() < kShortestPassword || wanted.size() > kLongestList) {
     visit.ShowMessage(BoxKind::Ok, "密码修改失败，请检查后重试");
     return false;
   }
-  account.passwordDigest = PasswordDigest(wanted);
+  account.SetPassword(PasswordDigest(wanted));
   visit.player->EmitTo(*visit.player, Cast::PasswordChanged, Writer().Text(wanted));
   visit.ShowMessage(BoxKind::Tip, "密码修改成功");
   return true;

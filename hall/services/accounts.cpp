@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "hall/signing.h"
+
 namespace hall {
 namespace {
 
@@ -35,8 +37,19 @@ std::vector<Player*> Accounts::Characters() {
   return characters;
 }
 
+bool Account::HasPassword(std::string_view digest) const {
+  return SameSecret(PasswordVerifier(digest, passwordSalt), passwordVerifier);
+}
+
+void Account::SetPassword(std::string_view digest) {
+  passwordSalt = NewSalt();
+  passwordVerifier = PasswordVerifier(digest, passwordSalt);
+}
+
 Account& Accounts::Open(const std::string& name, const std::string& passwordDigest) {
-  return accounts_.try_emplace(name, Account{name, passwordDigest}).first->second;
+  const auto [entry, isNew] = accounts_.try_emplace(name, Account{.name = name});
+  if (isNew) entry->second.SetPassword(passwordDigest);
+  return entry->second;
 }
 
 std::string Accounts::ObjectionTo(const Profile& profile, const Player* owner) {

@@ -12,8 +12,15 @@ namespace hall {
 constexpr int64_t kStartingGold = 100'000;
 
 struct Account {
+  /// Whether this is the digest of the account's password.
+  bool HasPassword(std::string_view digest) const;
+  void SetPassword(std::string_view digest);
+
   std::string name;
-  std::string passwordDigest;
+  /// Of the digest, which the client sends and which would sign in as it stands, only a salted
+  /// slow hash is kept.
+  std::string passwordSalt;
+  std::string passwordVerifier;
   /// Null until it is created.
   std::unique_ptr<Player> character;
 };

@@ -34,7 +34,7 @@ bool Login(Hall& hall, Visit& visit, Reader& body) {
   if (!account && platform == kOwnPlatform && name.size() >= kShortestAccount) {
     account = &hall.accounts().Open(name, digest);
   }
-  if (!account || account->passwordDigest != digest) {
+  if (!account || !account->HasPassword(digest)) {
     visit.Send(Command::CloseClient);
     visit.ShowMessage(BoxKind::Ok, "账号或密码错误，请重新输入");
     hall.game().Drop(visit);

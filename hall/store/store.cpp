@@ -23,7 +23,8 @@ constexpr int64_t kMillisecondsPerSecond = 1000;
 constexpr char kSchema[] = R"(
 CREATE TABLE accounts (
   name TEXT PRIMARY KEY,
-  password_digest TEXT NOT NULL
+  password_salt TEXT NOT NULL,
+  password_verifier TEXT NOT NULL
 ) WITHOUT ROWID;
 CREATE TABLE members (
   id INTEGER PRIMARY KEY,
@@ -151,8 +152,14 @@ void Store::Load() {
       throw StoreError(path() + " is damaged (table " + broken.Text(0) + " names a missing " +
                        broken.Text(2) + ")");
     }
-    Database::Statement accounts = database_.Prepare("SELECT name, password_digest FROM accounts");
-    while (accounts.Step()) accounts_.Open(accounts.Text(0), accounts.Text(1));
+    Database::Statement accounts =
+        database_.Prepare("SELECT name, password_salt, password_verifier FROM accounts");
+    while (accounts.Step()) {
+      const std::string name = accounts.Text(0);
+      Account& account = accounts_.accounts_.try_emplace(name, Account{.name = name}).first->second;
+      account.passwordSalt = accounts.Text(1);
+      account.passwordVerifier = accounts.Text(2);
+    }
 
     std::map<int32_t, Player*> byId;
     try {
@@ -165,7 +172,7 @@ void Store::Load() {
   });
 
   for (const auto& [name, account] : accounts_.accounts_)
-    writtenAccounts_[name] = account.passwordDigest;
+    writtenAccounts_[name] = account.passwordVerifier;
   for (const auto& [name, photo] : members_.headPhotos_) writtenPhotos_.insert(name);
   for (const auto& [name, account] : accounts_.accounts_) {
     if (account.character) written_[account.character->id()] = Look(*account.character, name);
@@ -316,7 +323,7 @@ void Store::Save() {
   std::vector<const Account*> accounts;
   for (const auto& [name, account] : accounts_.accounts_) {
     const auto before = writtenAccounts_.find(name);
-    if (before == writtenAccounts_.end() || before->second != account.passwordDigest) {
+    if (before == writtenAccounts_.end() || before->second != account.passwordVerifier) {
       accounts.push_back(&account);
     }
   }
@@ -330,10 +337,12 @@ void Store::Save() {
     for (const Account* account : accounts) {
       database_
           .Prepare(
-              "INSERT INTO accounts (name, password_digest) VALUES (?, ?) "
-              "ON CONFLICT (name) DO UPDATE SET password_digest = excluded.password_digest")
+              "INSERT INTO accounts (name, password_salt, password_verifier) VALUES (?, ?, ?) "
+              "ON CONFLICT (name) DO UPDATE SET password_salt = excluded.password_salt, "
+              "password_verifier = excluded.password_verifier")
           .Bind(1, account->name)
-          .Bind(2, account->passwordDigest)
+          .Bind(2, account->passwordSalt)
+          .Bind(3, account->passwordVerifier)
           .Run();
     }
     for (const auto& [member, now] : changed) {
@@ -349,7 +358,8 @@ void Store::Save() {
   });
 
   // Only what has been committed counts as written, so that a failed write is tried again.
-  for (const Account* account : accounts) writtenAccounts_[account->name] = account->passwordDigest;
+  for (const Account* account : accounts)
+    writtenAccounts_[account->name] = account->passwordVerifier;
   for (auto& [member, now] : changed) written_[member->id()] = std::move(now);
   for (const std::string* name : photos) writtenPhotos_.insert(*name);
 }

@@ -14,7 +14,7 @@ WebAnswer Register(Accounts& accounts, const WebRequest& request) {
   if (user.empty() || request["password"].empty()) return Failure("平台账号信息不完整");
   const std::string digest = PasswordDigest(request["password"]);
   const Account* known = accounts.Find(user);
-  if (known && known->passwordDigest != digest) return Failure("这个账号已经被占用了");
+  if (known && !known->HasPassword(digest)) return Failure("这个账号已经被占用了");
   if (!known) accounts.Open(user, digest);
   return Success();
 }

@@ -49,7 +49,7 @@ WebAnswer ResetPassword(Hall& hall, const WebRequest& request) {
   Account* account = hall.accounts().Find(request["phone"]);
   if (!account) return Failure("这个手机号还没有注册");
   if (!RedeemCode(hall.accounts(), request)) return Failure(kWrongCode);
-  account->passwordDigest = request["password"];
+  account->SetPassword(request["password"]);
   return Success();
 }
 

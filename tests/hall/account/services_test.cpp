@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "hall/signing.h"
 #include "tests/support/hall/guest.h"
 #include "tests/support/hall/high_card.h"
 
@@ -77,10 +78,9 @@ TEST_F(AccountServices, ReliefIsForThePoorAndRunsOut) {
 }
 
 TEST_F(AccountServices, APasswordChangeNeedsTheOldOne) {
-  const std::string digest = hall.accounts().Find("tester")->passwordDigest;
   EXPECT_FALSE(guest.Use(Skill::ChangePassword,
                          Writer().Int32(6).Int32(5).Int32(6).Text("testerguess123456")));
-  EXPECT_EQ(hall.accounts().Find("tester")->passwordDigest, digest);
+  EXPECT_TRUE(hall.accounts().Find("tester")->HasPassword(PasswordDigest("secret")));
 }
 
 }  // namespace

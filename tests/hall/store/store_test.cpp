@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <numeric>
 #include <optional>
 #include <random>
@@ -56,7 +57,8 @@ std::string Describe(Hall& hall) {
   }
   for (const char* name : {"tester", "another", "stranger"}) {
     if (const Account* account = hall.accounts().Find(name)) {
-      out << "\naccount " << name << ' ' << account->passwordDigest << " of "
+      out << "\naccount " << name << ' ' << account->passwordSalt << ' '
+          << account->passwordVerifier << " of "
           << (account->character ? account->character->id() : 0);
     }
   }
@@ -126,6 +128,12 @@ TEST_F(StoredWorld, AHallStartedAgainFindsItsWholeWorldAsItWas) {
     ASSERT_THAT(before, HasSubstr("suitor"));
     ASSERT_THAT(before, HasSubstr("photo"));
   }
+
+  std::ifstream file(File(), std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(file), {}};
+  EXPECT_THAT(bytes, HasSubstr("tester"));
+  EXPECT_THAT(bytes, testing::Not(HasSubstr(PasswordDigest("secret"))))
+      << "the digest would sign in as it stands";
 
   Hall hall(InFolder());
   EXPECT_EQ(Describe(hall), before);
