@@ -8,6 +8,9 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
+#include <string_view>
+#include <system_error>
 
 #include "tools/pipeline/files.h"
 #include "tools/sounds/audio.h"
@@ -73,10 +76,49 @@ Saying ReadSaying(const Line& line) {
   return saying;
 }
 
+/// A folder of its own for one run of the synthesiser, whose sound library keeps its runtime files
+/// there instead of in the temporary folder or the home's settings. It goes with the object.
+class RuntimeFolder {
+ public:
+  RuntimeFolder()
+      : path_((std::filesystem::temp_directory_path() / "tivra-speech-XXXXXX").string()) {
+    if (!mkdtemp(path_.data())) path_.clear();
+  }
+  ~RuntimeFolder() {
+    std::error_code ignored;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+  }
+  RuntimeFolder(const RuntimeFolder&) = delete;
+  RuntimeFolder& operator=(const RuntimeFolder&) = delete;
+
+  /// The process's environment, with the sound library's runtime folders in this one.
+  std::vector<std::string> Environment() const {
+    std::vector<std::string> environment;
+    for (char** entry = environ; *entry; ++entry) {
+      const std::string_view variable = *entry;
+      if (variable.starts_with("XDG_RUNTIME_DIR=") || variable.starts_with("PULSE_RUNTIME_PATH=")) {
+        continue;
+      }
+      environment.emplace_back(variable);
+    }
+    if (path_.empty()) return environment;
+    environment.push_back("XDG_RUNTIME_DIR=" + path_);
+    environment.push_back("PULSE_RUNTIME_PATH=" + path_ + "/pulse");
+    return environment;
+  }
+
+ private:
+  std::string path_;
+};
+
 /// What the program writes, or nothing when it cannot be run or fails.
 std::optional<Bytes> OutputOf(std::vector<std::string> command) {
   std::vector<char*> arguments(command.size() + 1);
   for (size_t i = 0; i < command.size(); ++i) arguments[i] = command[i].data();
+  const RuntimeFolder runtime;
+  std::vector<std::string> environment = runtime.Environment();
+  std::vector<char*> variables(environment.size() + 1);
+  for (size_t i = 0; i < environment.size(); ++i) variables[i] = environment[i].data();
   std::array<int, 2> ends{};
   if (pipe2(ends.data(), O_CLOEXEC) != 0) return std::nullopt;
 
@@ -84,7 +126,8 @@ std::optional<Bytes> OutputOf(std::vector<std::string> command) {
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
   pid_t child = 0;
-  int status = posix_spawnp(&child, arguments[0], &actions, nullptr, arguments.data(), environ);
+  int status =
+      posix_spawnp(&child, arguments[0], &actions, nullptr, arguments.data(), variables.data());
   posix_spawn_file_actions_destroy(&actions);
   close(ends[1]);
 
