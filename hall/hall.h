@@ -62,6 +62,7 @@ class Hall {
   void Receive(Port port, Link& link, const Packet& packet);
   void Disconnect(Port port, Link& link);
   void Advance(Duration time);
+  /// Answers a request of the web API.
   WebAnswer Answer(const WebRequest& request);
 
   /// The full address of a path of the web API.
