@@ -1,5 +1,7 @@
 #include "net/heartbeat_client.h"
 
+#include "core/logger.h"
+
 namespace {
 
 constexpr int kHeartbeatTimer = 1;
@@ -41,7 +43,13 @@ void CHeartbeatClient::HeartbeatEvent() {
       FinishClosing();
       break;
     case SocketState::Connected:
-      if (!EndOverduePacket() && Send(heartbeatCommand_) < 1) Drop();
+      if (EndOverduePacket()) break;
+      if (IsLost()) {
+        GetLogger().log(LogLevel::Warn, "CHeartbeatClient: the server is silent; it is lost\n");
+        Drop();
+        break;
+      }
+      if (Send(heartbeatCommand_) < 1) Drop();
       break;
     case SocketState::Connecting:
       break;

@@ -6,8 +6,8 @@
 
 /// A client that keeps itself connected: from its first `Connect` on, every 5 seconds the timer
 /// thread sends a heartbeat, or reconnects when the connection is gone. The heartbeat has no
-/// answer, so a quiet server is never cut; one that left a packet half-sent is. That timer keeps
-/// the client alive until it is retired.
+/// answer, so a quiet server is not cut; one that left a packet half-sent is, and so is one that
+/// the subclass finds lost (`IsLost`). That timer keeps the client alive until it is retired.
 class CHeartbeatClient : public Implements<CHeartbeatClient, CTcpClient, CTimer> {
  public:
   using CTcpClient::Connect;
@@ -20,6 +20,9 @@ class CHeartbeatClient : public Implements<CHeartbeatClient, CTcpClient, CTimer>
   explicit CHeartbeatClient(uint32_t heartbeatCommand) : heartbeatCommand_(heartbeatCommand) {}
 
   virtual bool WantsReconnect() const { return true; }
+  /// Whether the connection, which still stands, is to be taken for lost. Asked on the timer
+  /// thread at each heartbeat.
+  virtual bool IsLost() const { return false; }
 
  private:
   void OnTimer(int id) override;

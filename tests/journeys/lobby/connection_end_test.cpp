@@ -1,7 +1,9 @@
 // Whatever way a hall ends or spoils the game connection, the player ends up in the reconnect
 // overlay or at the login with a word, and never on a screen that talks to nobody.
 
+#include "engine/io/clock.h"
 #include "net/game_connect.h"
+#include "net/upcalls.h"
 #include "tests/journeys/lobby/lobby_journey.h"
 
 namespace {
@@ -13,7 +15,13 @@ using hall::Network;
 class ConnectionEnd : public LobbyJourney {
  protected:
   static constexpr float kSeveralHeartbeats = 16;
+  static constexpr float kHeartbeatSeconds = 5;
   static constexpr char kNewcomer[] = "newcomer";
+
+  static double SecondsSince(int64_t microseconds) {
+    return static_cast<double>(engine::Clock::microseconds() - microseconds) /
+           engine::Clock::kMicrosecondsPerSecond;
+  }
 
   bool HallHasTheLogin() {
     const hall::LockedHall hall = Hall();
@@ -185,16 +193,49 @@ TEST_F(ConnectionEnd, AHalfSentPacketEndsInAReconnection) {
   EXPECT_EQ(Logins(), 2u);
 }
 
+// Nobody waits on it in the lobby, nor at a table between hands.
 TEST_F(ConnectionEnd, AQuietHallIsNotCut) {
   StartAndSignIn();
+  SilenceHall();
+  Wait(2 * kSilenceSeconds);
+  EXPECT_TRUE(CanTap(kTexasTile));
+  EXPECT_FALSE(Says("reconnect"));
+  RestoreConnection();
+
   SitDown();
   SilenceHall();
-  Wait(3 * kPacketBodySeconds);
+  Wait(2 * kSilenceSeconds);
   EXPECT_TRUE(IsAtTable());
   EXPECT_FALSE(Says("reconnect"));
   EXPECT_TRUE(HallHasTheLogin());
   EXPECT_EQ(Logins(), 1u);
   RestoreConnection();
+}
+
+// The request's own wait says that no answer came and leaves the page to try again; the stalled
+// hall is then taken for lost, and the player comes back through the reconnection.
+TEST_F(ConnectionEnd, ARequestThatAStalledHallLeavesUnansweredIsSaidAndEndsInAReconnection) {
+  constexpr char kLevel[] = "Panel_Buttons/Button_0";
+  StartAndSignIn();
+  StallConnection();
+  const int64_t asked = engine::Clock::microseconds();
+  ChooseRoom(hall::Sign::Texas);
+  EXPECT_TRUE(Says("get_data"));
+  Wait(kRequestWaitSeconds + 1);
+  EXPECT_FALSE(Says("get_data"));
+  EXPECT_TRUE(Says("error_connect"));
+  EXPECT_TRUE(CanTap(kLevel)) << "the player may try again";
+  Save("request-unanswered");
+
+  Await(
+      "the reconnection", [this] { return Says("reconnect"); }, kSilenceSeconds);
+  const double silent = SecondsSince(asked);
+  EXPECT_GE(silent, kSilenceSeconds - kHeartbeatSeconds);
+  EXPECT_LE(silent, kSilenceSeconds + kHeartbeatSeconds);
+  RestoreConnection();
+  AwaitReturn([&] { return CanTap(kLevel) || CanTap(kTexasTile); });
+  EXPECT_TRUE(HallHasTheLogin());
+  EXPECT_EQ(Logins(), 2u);
 }
 
 TEST_F(ConnectionEnd, TheEndOfAReplacedConnectionPutsNoWaitOverTheNext) {

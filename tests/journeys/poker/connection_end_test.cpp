@@ -3,7 +3,8 @@
 // Seats 0 to 6 are at the places 4, 5, 6, 7, 1, 2 and 3.
 
 #include "core/language.h"
-#include "net/tcp_client.h"
+#include "engine/io/clock.h"
+#include "net/game_connect.h"
 #include "tests/journeys/poker/poker_journey.h"
 
 namespace {
@@ -31,6 +32,26 @@ TEST_F(TexasConnection, AHalfSentPacketEndsInAReconnectionAndTheHandAsItStood) {
   Wait(1.5f);
   EXPECT_EQ(HandAt(4), "As Ks");
   EXPECT_THAT(GoldOnScreen(), testing::ElementsAre(8900, 8900, 8900));
+  EXPECT_EQ(Received(hall::Command::Login).size(), 2u);
+}
+
+// The turns' clocks run out and nothing more comes: the table stands frozen no longer than the
+// bound and a heartbeat, and the reconnection brings the player back to the hand.
+TEST_F(TexasConnection, AHallThatFallsSilentInMidHandIsTakenForLostWithinTheBound) {
+  constexpr float kHeartbeatSeconds = 5;
+  SitDownInAHand();
+  SilenceHall();
+  const int64_t silentSince = engine::Clock::microseconds();
+  Wait(kSilenceSeconds - 1);
+  EXPECT_FALSE(Says("reconnect")) << "a turn may take its time";
+  Await(
+      "the reconnection", [this] { return Says("reconnect"); }, 2 * kHeartbeatSeconds);
+  const double frozen = static_cast<double>(engine::Clock::microseconds() - silentSince) /
+                        engine::Clock::kMicrosecondsPerSecond;
+  EXPECT_LE(frozen, kSilenceSeconds + kHeartbeatSeconds);
+  RecordProperty("frozen_seconds", std::to_string(frozen));
+  Save("texas-silent");
+  Await("the table again", [this] { return !Says("reconnect") && IsShown("Panel_Player_4"); });
   EXPECT_EQ(Received(hall::Command::Login).size(), 2u);
 }
 
