@@ -75,7 +75,7 @@ TEST_F(ConnectionEnd, AMessageThatIsNoLogoutLeavesTheLoginStanding) {
 
   Kick(BoxKind::Tip, "网络繁忙", true);
   EXPECT_TRUE(ShowsText("网络繁忙"));
-  EXPECT_TRUE(Says("reconnect"));
+  Await("the reconnection", [this] { return Says("reconnect"); });
   AwaitReturn([this] { return IsAtTable(); });
   EXPECT_EQ(Logins(), 2u);
 }
@@ -87,9 +87,8 @@ TEST_F(ConnectionEnd, ABoxThatComesWithTheCloseLeavesTheWordOfTheReconnection) {
   Kick(BoxKind::Ok, "服务器维护中", true);
   // Keeps the next heartbeat from bringing the login back at once.
   CutConnection();
-  Step(10);
+  Await("the reconnection", [this] { return Says("reconnect"); });
   EXPECT_TRUE(ShowsText("服务器维护中"));
-  EXPECT_TRUE(Says("reconnect"));
   EXPECT_FALSE(CanTap(kTexasTile)) << "the lobby is not to be used without a connection";
   Save("box-and-close");
   RestoreConnection();
@@ -101,7 +100,7 @@ TEST_F(ConnectionEnd, ABoxThatComesWithTheCloseLeavesTheWordOfTheReconnection) {
 TEST_F(ConnectionEnd, AGoodbyeLeadsToTheLoginWithAWord) {
   StartAndSignIn();
   SayGoodbye();
-  EXPECT_TRUE(Says("connection_closed"));
+  Await("the word", [this] { return Says("connection_closed"); });
   Save("goodbye");
   Wait(kSeveralHeartbeats);
   EXPECT_EQ(Logins(), 1u) << "no reconnection follows";
@@ -112,7 +111,7 @@ TEST_F(ConnectionEnd, AGoodbyeDuringTheCharacterFormLeadsToTheLoginToo) {
   Start();
   ReachTheCharacterForm();
   SayGoodbye(kNewcomer);
-  EXPECT_TRUE(Says("connection_closed"));
+  Await("the word", [this] { return Says("connection_closed"); });
   Save("goodbye-character");
   ConfirmAndAwaitTheLogin();
 }

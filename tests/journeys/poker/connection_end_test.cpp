@@ -70,7 +70,7 @@ TEST_F(TexasConnection, AKickLeavesTheTableForTheLoginAndSendsNothingMore) {
 TEST_F(TexasConnection, AGoodbyeLeavesTheTableForTheLoginWithAWord) {
   SitDownInAHand();
   ASSERT_TRUE(SayGoodbye());
-  EXPECT_TRUE(Says("connection_closed"));
+  Await("the word", [this] { return Says("connection_closed"); });
   Save("texas-goodbye");
   TapWhenReady("Button_OK");
   Await("the login", [this] { return CanTap("Button_Login"); });
