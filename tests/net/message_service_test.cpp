@@ -145,7 +145,7 @@ TEST_F(MessageService, AConnectionThatCannotBeReachedHoldsUpNoOtherReconnect) {
   engine::Clock::step(5);
   const Peer again = server_.Accept();
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
-  EXPECT_EQ(unreachable->GetSocketState(), SocketState::Connecting);
+  EXPECT_TRUE(IsConnectingAside()) << "the other one still waits";
   unreachable->Retire();
   reachable->Retire();
 }
