@@ -231,6 +231,7 @@ TEST_F(ConnectionEnd, ARequestThatAStalledHallLeavesUnansweredIsSaidAndEndsInARe
   const double silent = SecondsSince(asked);
   EXPECT_GE(silent, kSilenceSeconds - kHeartbeatSeconds);
   EXPECT_LE(silent, kSilenceSeconds + kHeartbeatSeconds);
+  RecordProperty("silent_seconds", std::to_string(silent));
   RestoreConnection();
   AwaitReturn([&] { return CanTap(kLevel) || CanTap(kTexasTile); });
   EXPECT_TRUE(HallHasTheLogin());
