@@ -238,6 +238,25 @@ TEST_F(ConnectionEnd, ARequestThatAStalledHallLeavesUnansweredIsSaidAndEndsInARe
   EXPECT_EQ(Logins(), 2u);
 }
 
+// The profile's overlay waits for its answer without a time-out, and gives way to the word of the
+// reconnection when the hall is taken for lost.
+TEST_F(ConnectionEnd, AWaitWithoutATimeOutGivesWayToTheReconnection) {
+  StartAndSignIn();
+  TapWhenReady("Button_UserInfo");
+  Type("TextField_Name", "一鸣惊人");
+  StallConnection();
+  TapWhenReady("Panel_ModifyNick/Button_OK");
+  EXPECT_TRUE(Says("send_data"));
+  Await(
+      "the reconnection", [this] { return Says("reconnect"); },
+      kSilenceSeconds + kHeartbeatSeconds);
+  EXPECT_FALSE(Says("send_data"));
+  Save("profile-unanswered");
+  RestoreConnection();
+  AwaitReturn([this] { return CanTap(kTexasTile); });
+  EXPECT_EQ(Logins(), 2u);
+}
+
 TEST_F(ConnectionEnd, TheEndOfAReplacedConnectionPutsNoWaitOverTheNext) {
   StartAndSignIn();
   ReplaceConnection();
