@@ -19,6 +19,12 @@ void PostChange(MainEvent event, int32_t elementId, const PropertyRecord& record
   PostMainEvent(event, change, text.size() <= kMaxPreviousText ? text : std::string_view());
 }
 
+/// The requests whose screens wait for the hall's answer.
+bool IsAwaited(Skill id) {
+  return id == Skill::EnterRoom || id == Skill::LeaveRoom || id == Skill::ChangeSex ||
+         id == Skill::ChangeProfile;
+}
+
 }  // namespace
 
 bool CElementBufferEvent::ServerSerialization(const PropertyRecord& record, IMemoryStream& stream,
@@ -80,8 +86,9 @@ void CMyPlayerElement::OnUseSkill(Skill id, IMemoryStream* body) {
   if (id == Skill::EnterRoom) {
     g_upcalls.showWait(LanguageText("enter_room"), "enter_room", kRequestWaitSeconds);
   }
-  CGameConnect::CreateInstance()->Send(Command::UseSkill, id,
-                                       body ? Unread(*body) : std::span<const uint8_t>());
+  const Ref<CGameConnect> connection = CGameConnect::CreateInstance();
+  if (IsAwaited(id)) connection->AwaitAnswer();
+  connection->Send(Command::UseSkill, id, body ? Unread(*body) : std::span<const uint8_t>());
 }
 
 void CMyPlayerElement::OnRefuseSkill(Skill id) {

@@ -19,6 +19,12 @@ Ref<CRoomElement> FindRoom() {
 
 Ref<CSceneElement> FindScene() { return CConfig::GetSceneElement(); }
 
+bool IsPlayingAHand() {
+  const Ref<CMyPlayerElement> self = Self();
+  const Ref<CRoomElement> room = FindRoom();
+  return self && room && room->GetRoomID() == self->GetRoomID() && room->IsHandRunning();
+}
+
 std::optional<int32_t> SeatLeftBy(CElement& removed) {
   const Ref<CPlayerElement> leaver = TryQuery<CPlayerElement>(&removed);
   if (!leaver || leaver->GetPos() < 0) return std::nullopt;

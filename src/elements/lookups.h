@@ -31,6 +31,9 @@ Ref<Kind> FindElement(Test test) {
   }));
 }
 
+/// Whether the local player is at a table whose hand is being played. Any thread may ask.
+bool IsPlayingAHand();
+
 /// The player, hand or pile at a server seat.
 template <typename Kind>
 Ref<Kind> FindAtSeat(int32_t seat) {

@@ -8,6 +8,7 @@
 #include "core/md5.h"
 #include "elements/element_kinds.h"
 #include "elements/element_manage.h"
+#include "elements/lookups.h"
 #include "engine/io/clock.h"
 #include "engine/io/user_defaults.h"
 #include "net/message_service.h"
@@ -16,6 +17,8 @@
 namespace {
 
 constexpr int64_t kTempConnectMicroseconds = 30 * engine::Clock::kMicrosecondsPerSecond;
+constexpr auto kSilenceMicroseconds =
+    static_cast<int64_t>(kSilenceSeconds * engine::Clock::kMicrosecondsPerSecond);
 
 std::string ConfigText(std::string_view key) { return CConfig::GetValue(key).asString(); }
 
@@ -58,12 +61,42 @@ void CGameConnect::Login(std::string_view platform, std::string_view account,
 }
 
 void CGameConnect::CreateCharacter(std::string_view name, int32_t sex, int32_t icon) {
+  AwaitAnswer();
   Send(Command::CreateCharacter, LengthOf(name), sex, icon, name);
+}
+
+void CGameConnect::RefreshGameList() {
+  AwaitAnswer();
+  Send(Command::RefreshGameList);
 }
 
 void CGameConnect::EnterGame(int32_t gameId) {
   g_upcalls.showWait(LanguageText("get_data"), "enter_game", kRequestWaitSeconds);
+  AwaitAnswer();
   Send(Command::EnterGame, gameId);
+}
+
+void CGameConnect::QuitGame() {
+  AwaitAnswer();
+  Send(Command::QuitGame);
+}
+
+void CGameConnect::AwaitAnswer() {
+  const ScopedLock lock(askedLock_);
+  const uint64_t timesHeard = GetTimesHeard();
+  if (!asked_ || asked_->timesHeard != timesHeard) {
+    asked_ = Asked{timesHeard, engine::Clock::microseconds()};
+  }
+}
+
+bool CGameConnect::IsLost() const {
+  std::optional<int64_t> since;
+  {
+    const ScopedLock lock(askedLock_);
+    if (asked_ && asked_->timesHeard == GetTimesHeard()) since = asked_->at;
+  }
+  if (!since && IsPlayingAHand()) since = GetHeardAt();
+  return since && engine::Clock::microseconds() - *since >= kSilenceMicroseconds;
 }
 
 void CGameConnect::SetTempConnect(bool keep) {
@@ -78,6 +111,11 @@ void CGameConnect::OnConnect(IChannelItem* item) {
   CTcpClient::OnConnect(item);
   // The UI thread may not have heard of the last connection's end yet.
   CElementManage::CreateInstance()->Clear();
+  {
+    const ScopedLock lock(askedLock_);
+    asked_.reset();
+  }
+  AwaitAnswer();
   Login(ConfigText("platform"), ConfigText("account"), ConfigText("password"));
 }
 
@@ -102,6 +140,7 @@ void CGameConnect::SelectCharacter() {
   if (!self) return;
   CConfig::SetValue("character_id", self->GetID());
   StartPushMessages(self->GetID());
+  AwaitAnswer();
   Send(Command::SelectCharacter, self->GetID());
 }
 

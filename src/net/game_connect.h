@@ -1,9 +1,16 @@
 #pragma once
 
 #include <atomic>
+#include <optional>
 #include <string_view>
 
 #include "net/heartbeat_client.h"
+
+/// While the player waits on the hall (for the answer to a request, or in a hand that is being
+/// played), nothing at all from it for this long counts as a lost connection. A hall in play is
+/// never silent for longer than a turn, which lasts 30 seconds at the most; checked at each
+/// heartbeat, so the end comes up to 5 seconds later.
+inline constexpr float kSilenceSeconds = 45;
 
 /// The payload of `MainEvent::Disconnect`: who ended the connection.
 enum class ConnectionEnd : int32_t { Lost = 0, Asked = 1 };
@@ -20,10 +27,10 @@ class CGameConnect final : public CTcpClientHeartbeat {
 
   void Login(std::string_view platform, std::string_view account, std::string_view password);
   void CreateCharacter(std::string_view name, int32_t sex, int32_t icon);
-  void RefreshGameList() { Send(Command::RefreshGameList); }
+  void RefreshGameList();
   /// Shows the busy overlay, so it belongs to the UI thread.
   void EnterGame(int32_t gameId);
-  void QuitGame() { Send(Command::QuitGame); }
+  void QuitGame();
   void AddFriend(int32_t playerId) { Send(Command::AddFriend, playerId); }
   void DeleteFriend(int32_t playerId) { Send(Command::DeleteFriend, playerId); }
   void RefreshGold() { Send(Command::RefreshGold); }
@@ -40,12 +47,17 @@ class CGameConnect final : public CTcpClientHeartbeat {
   void SetTempConnect(bool keep);
   bool GetTempConnect() const;
 
+  /// Notes that a request has gone out whose answer the player waits for: until anything at all
+  /// comes, the silence counts from the first such request.
+  void AwaitAnswer();
+
   void OnConnect(IChannelItem* item) override;
 
  private:
   friend class CNetCommand;
 
   bool WantsReconnect() const override { return reconnect_ && !stop_; }
+  bool IsLost() const override;
   void OnEnded(bool asked) override;
   void OnConnectFailed() override;
   void OnRecvPacket(IMemoryStream& packet) override;
@@ -60,4 +72,12 @@ class CGameConnect final : public CTcpClientHeartbeat {
   std::atomic<bool> stop_ = false;
   /// In microseconds of the wall clock.
   std::atomic<int64_t> keepUntil_ = 0;
+
+  /// The first request that nothing has followed yet.
+  struct Asked {
+    uint64_t timesHeard;
+    int64_t at;
+  };
+  mutable CLock askedLock_;
+  std::optional<Asked> asked_;
 };

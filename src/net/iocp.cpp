@@ -62,11 +62,11 @@ void CIocp::End(CIocpTcpClient* item) {
   const int handle = item->GetSocket().GetHandle();
   epoll_ctl(epoll_, EPOLL_CTL_DEL, handle, nullptr);
   const Ref<CIocpTcpClient> kept(item);
-  {
-    const ScopedLock lock(lock_);
-    items_.erase(handle);
-  }
+  // Counted as open until the end has been reported, so that whoever waits for the connections
+  // to settle also waits for what their ends bring about.
   kept->CloseEvent();
+  const ScopedLock lock(lock_);
+  items_.erase(handle);
 }
 
 std::vector<ConnectionTraffic> CIocp::GetTraffic() const {

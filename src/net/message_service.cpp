@@ -43,7 +43,7 @@ void CMessageService::OnTestConnectEnd() {
   const Ref<CMessageConnect> connection = MakeRef<CMessageConnect>();
   connection->SetMessageCallback(this);
   ReplaceConnection(connection);
-  connection->Connect(server->ip, server->port);
+  connection->ConnectAside(server->ip, server->port);
 }
 
 void CMessageService::OnConnectMessage() {

@@ -77,6 +77,7 @@ void CTcpClient::OnConnect(IChannelItem* item) {
   current_ = item;
   received_->SetEmpty();
   partSince_.reset();
+  heardAt_ = engine::Clock::microseconds();
   state_ = SocketState::Connected;
 }
 
@@ -98,7 +99,9 @@ void CTcpClient::OnRead(IChannelItem* item, std::span<const uint8_t> bytes) {
   {
     const ScopedLock lock(lock_);
     if (item != current_) return;
-    if (received_->GetCount() == 0) partSince_ = engine::Clock::microseconds();
+    heardAt_ = engine::Clock::microseconds();
+    ++timesHeard_;
+    if (received_->GetCount() == 0) partSince_ = heardAt_.load();
     received_->Write(bytes.data(), bytes.size());
   }
   const Ref<IEventServer> dispatcher = CreateEventServer();

@@ -36,6 +36,10 @@ class CTcpClient : public Implements<CTcpClient, CUnknownEx, IChannelEvent, IEve
   }
 
   SocketState GetSocketState() const { return state_; }
+  /// How many times bytes have come on any connection of this client; only ever compared.
+  uint64_t GetTimesHeard() const { return timesHeard_; }
+  /// On the engine's clock, when bytes last came on the current connection, or it was made.
+  int64_t GetHeardAt() const { return heardAt_; }
   int CheckConnectState() { return channel_->CheckConnectState(); }
 
   /// The stored address, which the next `Connect()` uses.
@@ -75,6 +79,8 @@ class CTcpClient : public Implements<CTcpClient, CUnknownEx, IChannelEvent, IEve
   const Ref<IChannel> channel_ = CreateChannel();
   Guarded<Endpoint> remote_;
   std::atomic<SocketState> state_ = SocketState::Idle;
+  std::atomic<uint64_t> timesHeard_ = 0;
+  std::atomic<int64_t> heardAt_ = 0;
 
   CLock lock_;
   /// The connection that `received_` belongs to; only ever compared.

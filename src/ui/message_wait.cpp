@@ -3,9 +3,11 @@
 #include <optional>
 #include <string>
 
+#include "core/language.h"
 #include "core/lock.h"
 #include "core/main_event_post.h"
 #include "ui/by_name.h"
+#include "ui/message_tip.h"
 #include "ui/tap.h"
 #include "ui/uicommon.h"
 
@@ -56,7 +58,7 @@ void CUIMessageWait::Show(std::string_view text, std::string_view tag, float tim
   uicommon::PlayAction(Find(&overlay, "Panel_MessageWait"), "MessageWait");
   // However the last showing ended, its time-out must not close this one.
   overlay.unscheduleAll();
-  if (timeOut > 0) overlay.scheduleOnce("time-out", timeOut, [&overlay] { overlay.Schedule(); });
+  if (timeOut > 0) overlay.scheduleOnce("time-out", timeOut, [&overlay] { overlay.TimeOut(); });
 }
 
 void CUIMessageWait::Hide() { PostMainEvent(MainEvent::HideWait); }
@@ -66,6 +68,13 @@ void CUIMessageWait::Hide(std::string_view tag) {
 }
 
 void CUIMessageWait::Close() { TheOnly<CUIMessageWait>().Schedule(); }
+
+void CUIMessageWait::TimeOut() {
+  Schedule();
+  // The screen under it stands as it was, so the player can try again; a hall that stays silent
+  // meanwhile is taken for lost, and the reconnection follows.
+  CUIMessageTip::Show(LanguageText("error_connect"));
+}
 
 bool CUIMessageWait::init() {
   AddLayout(this, "MessageWait.csb");

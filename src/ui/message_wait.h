@@ -14,7 +14,8 @@ class CUIMessageWait : public CSceneScript {
   static constexpr float kNoTimeOut = -1;
 
   /// Dropped while a showing with another tag is up, or no scene runs. The overlay goes by itself
-  /// after `timeOut` seconds, if that is above 0. With `onCancel` it has a cancel button.
+  /// after `timeOut` seconds, if that is above 0, and a tip says that no answer came. With
+  /// `onCancel` it has a cancel button.
   static void Show(std::string_view text, std::string_view tag, float timeOut,
                    MessageCallback onCancel = nullptr);
   /// Has whatever is shown closed in the next frame.
@@ -29,8 +30,8 @@ class CUIMessageWait : public CSceneScript {
   void onExit() override;
 
  private:
-  /// The time-out.
   void Schedule() { removeFromParent(); }
+  void TimeOut();
   void SetCallback(MessageCallback onCancel);
   void CancelCallback();
 

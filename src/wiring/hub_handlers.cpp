@@ -93,6 +93,8 @@ void OnDisconnect(IMemoryStream& data) {
   if (connection->GetSocketState() == SocketState::Connected) return;
   CElementManage::CreateInstance()->Clear();
   if (connection->GetReconnect()) {
+    // Whatever was awaited on the connection will not come now.
+    CUIMessageWait::Close();
     CUIMessageWait::Show(LanguageText("reconnect"), "reconnect", CUIMessageWait::kNoTimeOut,
                          [](IMemoryStream*) { SignOut(); });
     return;
@@ -147,12 +149,6 @@ void OnMessage(IMemoryStream& message) {
     CPushInfo::getInstance()->AddPushMessage(kind, *text);
     PostMainEvent(MainEvent::PushMessage, kind);
   }
-}
-
-bool IsPlayingAHand() {
-  const Ref<CMyPlayerElement> self = Self();
-  const Ref<CRoomElement> room = FindRoom();
-  return self && room && room->GetRoomID() == self->GetRoomID() && room->IsHandRunning();
 }
 
 // What is held back stays in its queue until the next message of its kind.

@@ -1,3 +1,4 @@
+#include "core/language.h"
 #include "core/main_event_post.h"
 #include "tests/framework/framework_fixture.h"
 #include "ui/message_box.h"
@@ -12,7 +13,8 @@ class Dialogs : public FrameworkFixture {
   /// The busy overlay's text after the next frames; empty when it is not up.
   std::string Busy() {
     screen_.Step(2);
-    return screen_.IsShown("Panel_MessageWait") ? screen_.TextOf("Label_Message") : "";
+    return screen_.IsShown("Panel_MessageWait") ? screen_.TextOf("Panel_MessageWait/Label_Message")
+                                                : "";
   }
 };
 
@@ -73,6 +75,7 @@ TEST_F(Dialogs, TheOverlayBelongsToItsTagUntilItGoes) {
 
   screen_.Wait(10);
   EXPECT_EQ(Busy(), "");
+  EXPECT_TRUE(screen_.ShowsText(LanguageText("error_connect"))) << "the player hears of it";
   CUIMessageWait::Show("entering", "enter", 10);
   EXPECT_EQ(Busy(), "entering");
 

@@ -329,6 +329,31 @@ TEST_F(GameConnect, AQuietServerIsKeptAndAHalfSentPacketIsALoss) {
   AcceptLogin();
 }
 
+// The client waits on the answer, and a server that sends nothing at all for so long is gone.
+TEST_F(GameConnect, ARequestThatNothingFollowsForTheBoundIsALoss) {
+  const std::string heartbeat = "33333300 0c000000 02000000";
+  LoadCharacter();
+  connection_->EnterGame(5);
+  peer_->Expect(Packet(22, "05000000"));
+  StepTime(kSilenceSeconds - 1);
+  peer_->Expect(heartbeat);
+  peer_->Say(Packet(20));
+  EXPECT_EQ(AwaitEvents(), Events({Posted(19)})) << "anything at all is an answer";
+  StepTime(kSilenceSeconds);
+  peer_->Expect(heartbeat);
+
+  connection_->QuitGame();
+  peer_->Expect(Packet(23));
+  StepTime(kSilenceSeconds - 1);
+  peer_->Expect(heartbeat);
+  EXPECT_THAT(TakeEvents(), IsEmpty());
+  StepTime(5);
+  EXPECT_EQ(AwaitEvents(), Events({Posted(3, kLost)}));
+  CElementManage::CreateInstance()->Clear();
+  StepTime(5);
+  AcceptLogin();
+}
+
 /// A connection that has been replaced, as its end reaches the client late.
 class EarlierItem final : public Implements<EarlierItem, CUnknownEx, IChannelItem> {
  public:

@@ -1,5 +1,8 @@
 #include "net/message_service.h"
 
+#include <chrono>
+
+#include "engine/io/clock.h"
 #include "tests/support/peer/core_test.h"
 #include "tests/support/peer/scripted_server.h"
 
@@ -118,6 +121,33 @@ TEST_F(MessageService, RetiredConnectionsNeverComeBack) {
   second.ExpectEnd();
   for (int beat = 0; beat < 3; ++beat) StepTime(5);
   EXPECT_FALSE(balancer_.HasCaller() || server_.HasCaller() || successor.HasCaller());
+}
+
+/// A connection of the push-message kind on its own, which only keeps itself connected.
+class Plain final : public CMessageClient {
+ private:
+  void OnRecvPacket(IMemoryStream& /*packet*/) override {}
+};
+
+// Whichever heartbeat comes first, a connection that waits on an address that does not answer
+// holds up no other's reconnect.
+TEST_F(MessageService, AConnectionThatCannotBeReachedHoldsUpNoOtherReconnect) {
+  const DeafServer deaf;
+  const Ref<Plain> unreachable = MakeRef<Plain>();
+  EXPECT_FALSE(unreachable->Connect("127.0.0.1", deaf.Port()));
+  StepTime(1);
+  const Ref<Plain> reachable = MakeRef<Plain>();
+  EXPECT_TRUE(reachable->Connect("127.0.0.1", server_.Port()));
+  server_.Accept().Close();
+  ASSERT_TRUE(Await([&] { return reachable->GetSocketState() == SocketState::Idle; }));
+
+  const auto start = std::chrono::steady_clock::now();
+  engine::Clock::step(5);
+  const Peer again = server_.Accept();
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+  EXPECT_TRUE(IsConnectingAside()) << "the other one still waits";
+  unreachable->Retire();
+  reachable->Retire();
 }
 
 }  // namespace

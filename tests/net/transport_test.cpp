@@ -21,6 +21,7 @@ class Client final : public CTcpClient {
  public:
   void OnClose(IChannelItem* item) override {
     CTcpClient::OnClose(item);
+    if (endsSlowly) std::this_thread::sleep_for(std::chrono::milliseconds(100));
     ++ends;
   }
 
@@ -30,6 +31,7 @@ class Client final : public CTcpClient {
   }
 
   std::atomic<int> ends = 0;
+  std::atomic<bool> endsSlowly = false;
 
  private:
   void OnRecvPacket(IMemoryStream& packet) override {
@@ -210,6 +212,14 @@ TEST_F(Transport, EveryKindOfEndIsReportedOnceAndLeavesNothingOpen) {
     client_->AddRef();
     EXPECT_EQ(client_->Release(), 1);
   }
+}
+
+// Whoever waits for the open connections to settle also waits for what their ends bring about.
+TEST_F(Transport, AConnectionCountsAsOpenUntilItsEndHasBeenReported) {
+  client_->endsSlowly = true;
+  Connect().Close();
+  ASSERT_TRUE(Await([] { return GetOpenConnections().empty(); }));
+  EXPECT_EQ(client_->ends, 1);
 }
 
 TEST_F(Transport, WritingToABrokenSocketIsAnErrorAndNoSignal) {

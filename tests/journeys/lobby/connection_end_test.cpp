@@ -1,7 +1,9 @@
 // Whatever way a hall ends or spoils the game connection, the player ends up in the reconnect
 // overlay or at the login with a word, and never on a screen that talks to nobody.
 
+#include "engine/io/clock.h"
 #include "net/game_connect.h"
+#include "net/upcalls.h"
 #include "tests/journeys/lobby/lobby_journey.h"
 
 namespace {
@@ -13,7 +15,13 @@ using hall::Network;
 class ConnectionEnd : public LobbyJourney {
  protected:
   static constexpr float kSeveralHeartbeats = 16;
+  static constexpr float kHeartbeatSeconds = 5;
   static constexpr char kNewcomer[] = "newcomer";
+
+  static double SecondsSince(int64_t microseconds) {
+    return static_cast<double>(engine::Clock::microseconds() - microseconds) /
+           engine::Clock::kMicrosecondsPerSecond;
+  }
 
   bool HallHasTheLogin() {
     const hall::LockedHall hall = Hall();
@@ -67,7 +75,7 @@ TEST_F(ConnectionEnd, AMessageThatIsNoLogoutLeavesTheLoginStanding) {
 
   Kick(BoxKind::Tip, "网络繁忙", true);
   EXPECT_TRUE(ShowsText("网络繁忙"));
-  EXPECT_TRUE(Says("reconnect"));
+  Await("the reconnection", [this] { return Says("reconnect"); });
   AwaitReturn([this] { return IsAtTable(); });
   EXPECT_EQ(Logins(), 2u);
 }
@@ -79,9 +87,8 @@ TEST_F(ConnectionEnd, ABoxThatComesWithTheCloseLeavesTheWordOfTheReconnection) {
   Kick(BoxKind::Ok, "服务器维护中", true);
   // Keeps the next heartbeat from bringing the login back at once.
   CutConnection();
-  Step(10);
+  Await("the reconnection", [this] { return Says("reconnect"); });
   EXPECT_TRUE(ShowsText("服务器维护中"));
-  EXPECT_TRUE(Says("reconnect"));
   EXPECT_FALSE(CanTap(kTexasTile)) << "the lobby is not to be used without a connection";
   Save("box-and-close");
   RestoreConnection();
@@ -93,7 +100,7 @@ TEST_F(ConnectionEnd, ABoxThatComesWithTheCloseLeavesTheWordOfTheReconnection) {
 TEST_F(ConnectionEnd, AGoodbyeLeadsToTheLoginWithAWord) {
   StartAndSignIn();
   SayGoodbye();
-  EXPECT_TRUE(Says("connection_closed"));
+  Await("the word", [this] { return Says("connection_closed"); });
   Save("goodbye");
   Wait(kSeveralHeartbeats);
   EXPECT_EQ(Logins(), 1u) << "no reconnection follows";
@@ -104,7 +111,7 @@ TEST_F(ConnectionEnd, AGoodbyeDuringTheCharacterFormLeadsToTheLoginToo) {
   Start();
   ReachTheCharacterForm();
   SayGoodbye(kNewcomer);
-  EXPECT_TRUE(Says("connection_closed"));
+  Await("the word", [this] { return Says("connection_closed"); });
   Save("goodbye-character");
   ConfirmAndAwaitTheLogin();
 }
@@ -185,16 +192,69 @@ TEST_F(ConnectionEnd, AHalfSentPacketEndsInAReconnection) {
   EXPECT_EQ(Logins(), 2u);
 }
 
+// Nobody waits on it in the lobby, nor at a table between hands.
 TEST_F(ConnectionEnd, AQuietHallIsNotCut) {
   StartAndSignIn();
+  SilenceHall();
+  Wait(2 * kSilenceSeconds);
+  EXPECT_TRUE(CanTap(kTexasTile));
+  EXPECT_FALSE(Says("reconnect"));
+  RestoreConnection();
+
   SitDown();
   SilenceHall();
-  Wait(3 * kPacketBodySeconds);
+  Wait(2 * kSilenceSeconds);
   EXPECT_TRUE(IsAtTable());
   EXPECT_FALSE(Says("reconnect"));
   EXPECT_TRUE(HallHasTheLogin());
   EXPECT_EQ(Logins(), 1u);
   RestoreConnection();
+}
+
+// The request's own wait says that no answer came and leaves the page to try again; the stalled
+// hall is then taken for lost, and the player comes back through the reconnection.
+TEST_F(ConnectionEnd, ARequestThatAStalledHallLeavesUnansweredIsSaidAndEndsInAReconnection) {
+  constexpr char kLevel[] = "Panel_Buttons/Button_0";
+  StartAndSignIn();
+  StallConnection();
+  const int64_t asked = engine::Clock::microseconds();
+  ChooseRoom(hall::Sign::Texas);
+  EXPECT_TRUE(Says("get_data"));
+  Wait(kRequestWaitSeconds + 1);
+  EXPECT_FALSE(Says("get_data"));
+  EXPECT_TRUE(Says("error_connect"));
+  EXPECT_TRUE(CanTap(kLevel)) << "the player may try again";
+  Save("request-unanswered");
+
+  Await(
+      "the reconnection", [this] { return Says("reconnect"); }, kSilenceSeconds);
+  const double silent = SecondsSince(asked);
+  EXPECT_GE(silent, kSilenceSeconds - kHeartbeatSeconds);
+  EXPECT_LE(silent, kSilenceSeconds + kHeartbeatSeconds);
+  RecordProperty("silent_seconds", std::to_string(silent));
+  RestoreConnection();
+  AwaitReturn([&] { return CanTap(kLevel) || CanTap(kTexasTile); });
+  EXPECT_TRUE(HallHasTheLogin());
+  EXPECT_EQ(Logins(), 2u);
+}
+
+// The profile's overlay waits for its answer without a time-out, and gives way to the word of the
+// reconnection when the hall is taken for lost.
+TEST_F(ConnectionEnd, AWaitWithoutATimeOutGivesWayToTheReconnection) {
+  StartAndSignIn();
+  TapWhenReady("Button_UserInfo");
+  Type("TextField_Name", "一鸣惊人");
+  StallConnection();
+  TapWhenReady("Panel_ModifyNick/Button_OK");
+  EXPECT_TRUE(Says("send_data"));
+  Await(
+      "the reconnection", [this] { return Says("reconnect"); },
+      kSilenceSeconds + kHeartbeatSeconds);
+  EXPECT_FALSE(Says("send_data"));
+  Save("profile-unanswered");
+  RestoreConnection();
+  AwaitReturn([this] { return CanTap(kTexasTile); });
+  EXPECT_EQ(Logins(), 2u);
 }
 
 TEST_F(ConnectionEnd, TheEndOfAReplacedConnectionPutsNoWaitOverTheNext) {

@@ -3,7 +3,8 @@
 // Seats 0 to 6 are at the places 4, 5, 6, 7, 1, 2 and 3.
 
 #include "core/language.h"
-#include "net/tcp_client.h"
+#include "engine/io/clock.h"
+#include "net/game_connect.h"
 #include "tests/journeys/poker/poker_journey.h"
 
 namespace {
@@ -34,6 +35,26 @@ TEST_F(TexasConnection, AHalfSentPacketEndsInAReconnectionAndTheHandAsItStood) {
   EXPECT_EQ(Received(hall::Command::Login).size(), 2u);
 }
 
+// The turns' clocks run out and nothing more comes: the table stands frozen no longer than the
+// bound and a heartbeat, and the reconnection brings the player back to the hand.
+TEST_F(TexasConnection, AHallThatFallsSilentInMidHandIsTakenForLostWithinTheBound) {
+  constexpr float kHeartbeatSeconds = 5;
+  SitDownInAHand();
+  SilenceHall();
+  const int64_t silentSince = engine::Clock::microseconds();
+  Wait(kSilenceSeconds - 1);
+  EXPECT_FALSE(Says("reconnect")) << "a turn may take its time";
+  Await(
+      "the reconnection", [this] { return Says("reconnect"); }, 2 * kHeartbeatSeconds);
+  const double frozen = static_cast<double>(engine::Clock::microseconds() - silentSince) /
+                        engine::Clock::kMicrosecondsPerSecond;
+  EXPECT_LE(frozen, kSilenceSeconds + kHeartbeatSeconds);
+  RecordProperty("frozen_seconds", std::to_string(frozen));
+  Save("texas-silent");
+  Await("the table again", [this] { return !Says("reconnect") && IsShown("Panel_Player_4"); });
+  EXPECT_EQ(Received(hall::Command::Login).size(), 2u);
+}
+
 TEST_F(TexasConnection, AKickLeavesTheTableForTheLoginAndSendsNothingMore) {
   SitDownInAHand();
   ASSERT_TRUE(Kick(hall::BoxKind::Logout, "您已被请出牌桌", false));
@@ -49,7 +70,7 @@ TEST_F(TexasConnection, AKickLeavesTheTableForTheLoginAndSendsNothingMore) {
 TEST_F(TexasConnection, AGoodbyeLeavesTheTableForTheLoginWithAWord) {
   SitDownInAHand();
   ASSERT_TRUE(SayGoodbye());
-  EXPECT_TRUE(Says("connection_closed"));
+  Await("the word", [this] { return Says("connection_closed"); });
   Save("texas-goodbye");
   TapWhenReady("Button_OK");
   Await("the login", [this] { return CanTap("Button_Login"); });

@@ -21,7 +21,7 @@ PostedEvent Posted(uint32_t id, const std::string& payload) {
 
 void StepTime(double seconds) {
   engine::Clock::step(seconds);
-  EXPECT_TRUE(Await([] { return CreateTimerManage()->IsIdle(); }));
+  EXPECT_TRUE(Await([] { return CreateTimerManage()->IsIdle() && !IsConnectingAside(); }));
 }
 
 class CoreTest::Recorder final : public Implements<Recorder, CUnknownEx, IEventEx, IMessageNotify> {

@@ -8,6 +8,7 @@
 #include "core/timer_manage.h"
 #include "engine/io/http_client.h"
 #include "net/channel.h"
+#include "net/heartbeat_client.h"
 
 namespace {
 
@@ -41,7 +42,8 @@ bool CountsAgree(const hall::Server& server) {
 /// One look can see a packet as handled and miss what its handler sent, so it takes two.
 bool Settled(hall::Server& server) {
   for (int look = 0; look < 2; ++look) {
-    const bool idle = CreateTimerManage()->IsIdle() && engine::HttpClient::instance().idle();
+    const bool idle = CreateTimerManage()->IsIdle() && !IsConnectingAside() &&
+                      engine::HttpClient::instance().idle();
     server.Exchange();
     if (!idle || !CountsAgree(server)) return false;
   }
