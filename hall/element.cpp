@@ -85,6 +85,10 @@ void Element::PushAgain(std::optional<ElementKind> kind) const {
 }
 
 void Element::PushTo(const Player& viewer, std::optional<ElementKind> kind) const {
+  viewer.Send(Command::PushElement, PushBody(viewer, kind));
+}
+
+Bytes Element::PushBody(const Player& viewer, std::optional<ElementKind> kind) const {
   Writer records;
   int32_t properties = 0;
   for (const auto& [property, value] : values_) {
@@ -102,7 +106,7 @@ void Element::PushTo(const Player& viewer, std::optional<ElementKind> kind) cons
   }
   Writer push;
   push.Int32(id_).Int32(static_cast<int32_t>(kind.value_or(kind_))).Int32(properties).Int32(skills);
-  viewer.Send(Command::PushElement, push.Append(Bytes(records)));
+  return push.Append(Bytes(records));
 }
 
 std::vector<const Player*> Element::Viewers() const {

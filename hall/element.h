@@ -100,6 +100,8 @@ class Element {
   void PushTo(const Player& viewer, std::optional<ElementKind> kind = std::nullopt) const;
   /// The same to everybody who sees it.
   void PushAgain(std::optional<ElementKind> kind = std::nullopt) const;
+  /// The body of the push that `PushTo` sends.
+  Bytes PushBody(const Player& viewer, std::optional<ElementKind> kind = std::nullopt) const;
   /// Those who are told of changes from now on; null for nobody. The list must outlive its use.
   void SetAudience(const std::vector<Player*>* audience) { audience_ = audience; }
   bool announced() const { return audience_ != nullptr; }

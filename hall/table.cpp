@@ -42,6 +42,7 @@ bool Dealer::OnMove(int /*from*/, int /*to*/) { return !table().playing(); }
 Element& Table::Create(ElementKind kind, int seat) {
   const int32_t id = ++venue_.lastElementId;
   Element& element = elements_.try_emplace(id, id, kind).first->second;
+  element.Set(Property::RoomId, roomId());
   if (seat != kNoSeat) element.Set(Property::Pos, seat);
   return element;
 }

@@ -194,6 +194,15 @@ void Table::PushTableTo(const Player& human) const {
   }
 }
 
+std::vector<Bytes> Table::Sight(const Player& human) const {
+  std::vector<Bytes> pushes = {room_.PushBody(human)};
+  for (const Player* player : Players()) pushes.push_back(player->PushBody(human));
+  for (const auto& [id, element] : elements_) {
+    if (element.announced()) pushes.push_back(element.PushBody(human));
+  }
+  return pushes;
+}
+
 void Table::AnnounceAgain() {
   if (match_) match_->OnShow();
   for (Player* viewer : viewers_) {

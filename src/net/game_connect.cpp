@@ -83,12 +83,13 @@ void CGameConnect::OnConnect(IChannelItem* item) {
   CTcpClient::OnConnect(item);
   // The UI thread may not have heard of the last connection's end yet.
   CElementManage::CreateInstance()->Clear();
+  // What the last connection asked will not be answered.
+  unansweredCharacters_ = 0;
   Login(ConfigText("platform"), ConfigText("account"), ConfigText("password"));
 }
 
 // Both are posted once the state is idle, so that whoever reacts finds the connection so.
 void CGameConnect::OnEnded(bool asked) {
-  unansweredCharacters_ = 0;
   PostMainEvent(MainEvent::Disconnect, asked ? ConnectionEnd::Asked : ConnectionEnd::Lost);
 }
 

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 
+#include "elements/lookups.h"
 #include "tests/support/journey/journey.h"
+#include "ui/table/item_control.h"
 
 namespace {
 
@@ -80,5 +82,41 @@ INSTANTIATE_TEST_SUITE_P(Seats, EveryTable,
                                          Sign::FiveCard, Sign::NiuNiu, Sign::NiuNiuForTwo,
                                          Sign::Baccarat, Sign::NiuNiuHundred, Sign::PaiJiuHundred,
                                          Sign::Fish, Sign::FishForTwo));
+
+}  // namespace
+
+namespace {
+
+TEST(NextTable, ShowsNothingOfTheLastOne) {
+  Journey j;
+  j.Rig() = {.seat = 0, .computers = 2, .manners = Manners{.oldTableLingers = true}};
+  j.EnterTable(Sign::Texas);
+  j.Await("the hole cards", [&j] { return j.Table().playing(); });
+  j.Wait(3);
+  const int32_t lastRoom = j.Table().roomId();
+  std::vector<std::string> others;
+  for (const hall::Player* player : j.Table().Players()) {
+    if (player != &j.Self()) others.push_back(player->name());
+  }
+  j.Tap("Button_Menu_Back");
+  j.TapWhenReady("Button_OK");
+  j.Await("the room page", [&j] { return j.IsShown("Button_back"); });
+  // The hall tells the Texas table once more as the player enters the next.
+  j.EnterTable(Sign::LandLord);
+  j.Wait(1.5f);
+  j.Save("next-table");
+  for (const std::string& name : others) EXPECT_FALSE(j.ShowsText(name)) << name;
+  int ownCards = 0;
+  for (const engine::Widget* card : j.Get<CItemControl>("user_item_1/item_control").Items()) {
+    ownCards += card->isShown();
+  }
+  EXPECT_EQ(ownCards, 0) << "no hole cards for a hand";
+  EXPECT_TRUE(j.CanTap("Button_ready")) << "the table reads its own room";
+  ASSERT_TRUE(FindRoom());
+  EXPECT_EQ(FindRoom()->GetRoomID(), j.Table().roomId());
+  EXPECT_THAT(AllElements<CRoomElement>(), testing::SizeIs(1));
+  EXPECT_FALSE(FindElement<CPlayerElement>(
+      [lastRoom](const CPlayerElement& player) { return player.GetRoomID() == lastRoom; }));
+}
 
 }  // namespace
