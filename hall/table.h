@@ -138,7 +138,8 @@ class Table {
   void Dismiss(Player& player);
   void Advance(Duration time) { timers_.Advance(time); }
 
-  // Test controls: what a hall may do within the protocol but this one never does by itself.
+  // Test controls: what a hall may do within the protocol but this one never does by itself. A
+  // control that may find nothing to act on returns whether it acted, and sends nothing when not.
 
   /// Sends the scene, the room, every player and every announced element again to every viewer,
   /// as on entry, in mid-hand too.
@@ -150,7 +151,11 @@ class Table {
   /// Takes the player away with command 12 and frees the seat, in mid-hand too and with no
   /// stand-in: the dealer folds the player as for a leaver, but no change of the player follows
   /// the removal. A computer player is destroyed.
-  void Unseat(Player& player);
+  bool Unseat(Player& player);
+  /// The human stands up and watches on from no seat: the dealer lets the hand go as a leaver's,
+  /// the seat is free and everybody hears the `Pos` become -1. Leaving the room, or the
+  /// connection, ends the watch.
+  bool StandUp(Player& human);
 
  private:
   friend class Match;
@@ -180,6 +185,8 @@ class Table {
   void SeatStandIn(Player& leaver);
   void Vacate(Player& player);
   bool Watches(const Player& player) const;
+  /// Ends the watch of a human who stood up; false for one who is seated.
+  bool EndWatch(Player& human);
   /// Every element of the table as the human may see it, in the order of an entry.
   void PushTableTo(const Player& human) const;
 

@@ -51,8 +51,10 @@ Player* Table::NextInHand(int seat) const {
 }
 
 bool Table::deserted() const {
-  return std::all_of(seats_.begin(), seats_.end(),
-                     [](const Seat& seat) { return !seat.player || seat.computer; });
+  // A human who stood up still watches.
+  return viewers_.empty() && std::all_of(seats_.begin(), seats_.end(), [](const Seat& seat) {
+           return !seat.player || seat.computer;
+         });
 }
 
 void Table::Admit(Player& human) {
@@ -79,6 +81,7 @@ void Table::Show(Player& human) {
 }
 
 void Table::LoseSight(Player& human) {
+  if (EndWatch(human)) return;
   std::erase(viewers_, &human);
   TimerId& absence = seats_[human.seat()].absence;
   timers_.Cancel(absence);
@@ -88,6 +91,7 @@ void Table::LoseSight(Player& human) {
 }
 
 void Table::Dismiss(Player& player) {
+  if (EndWatch(player)) return;
   std::erase(viewers_, &player);
   if (match_) match_->Leave(player);
   dealer_->OnLeave(player);
@@ -233,8 +237,9 @@ bool Table::MoveSeat(Player& player, int to) {
   return true;
 }
 
-void Table::Unseat(Player& player) {
+bool Table::Unseat(Player& player) {
   const int seat = player.seat();
+  if (At(seat) != &player) return false;
   std::unique_ptr<Player> newcomer;
   if (manners_.seatBeforeRemoval && !match_) {
     // Two players at one seat until the removal.
@@ -272,6 +277,31 @@ void Table::Unseat(Player& player) {
     PromptComputer(seat);
   }
   ConsiderStart();
+  return true;
+}
+
+bool Table::StandUp(Player& human) {
+  const int seat = human.seat();
+  if (At(seat) != &human || human.computer()) return false;
+  if (match_) match_->Leave(human);
+  dealer_->OnLeave(human);
+  EndTurn(human);
+  Book(human);
+  timers_.Cancel(seats_[seat].absence);
+  seats_[seat] = {};
+  human.Set(Property::Pos, kNoSeat);
+  human.SitUnder(nullptr);
+  human.SetAudience(nullptr);
+  ConsiderStart();
+  return true;
+}
+
+bool Table::EndWatch(Player& human) {
+  if (human.seat() >= 0) return false;
+  std::erase(viewers_, &human);
+  for (const Property property : TableProperties()) human.Change(property, 0);
+  ConsiderStart();
+  return true;
 }
 
 bool Table::Watches(const Player& player) const {

@@ -461,8 +461,7 @@ TEST_F(LandLord, PlayersWhoMoveBetweenHandsAreDrawnAtTheirNewSeats) {
 TEST_F(LandLord, WhoStandsUpStillSeesTheOthersAtTheTable) {
   SitDown(Sign::LandLord, 1);
   Wait(2.5f);
-  Self().Set(hall::Property::Pos, -1);
-  Step(5);
+  StandUp();
   Save("stood-up");
   // With no seat of one's own, seat s is shown at place s.
   EXPECT_EQ(TextOf("gerenxinxi_1/user_name"), Table().At(1)->name());

@@ -67,6 +67,7 @@ void Journey::Relaunch() {
 
 void Journey::SubmitLogin(const std::string& account, const std::string& password) {
   if (!client_) Launch();
+  account_ = account;
   Await("the login form", [this] { return CanTap("Button_Login"); });
   Type("TextField_Login_Username", account);
   Type("TextField_Login_Password", password);
@@ -125,8 +126,15 @@ void Journey::TapWhenReady(const std::string& path, float seconds) {
   Tap(path);
 }
 
+hall::Player* Journey::FindSelf() { return FindSelf(*Hall()); }
+
+hall::Player* Journey::FindSelf(hall::Hall& hall) const {
+  hall::Account* account = hall.accounts().Find(account_);
+  return account ? account->character.get() : nullptr;
+}
+
 hall::Player& Journey::Self() {
-  hall::Player* self = Hall()->accounts().FindCharacter(CConfig::GetValue("character_id").asInt());
+  hall::Player* self = FindSelf();
   if (!self) throw std::runtime_error("nobody has signed in");
   return *self;
 }
@@ -274,8 +282,14 @@ void Journey::MoveSeat(int from, int to) {
 
 void Journey::RemovePlayer(int seat) {
   hall::Player* player = Table().At(seat);
-  if (!player) throw std::runtime_error("nobody sits at seat " + std::to_string(seat));
-  Table().Unseat(*player);
+  if (!player || !Table().Unseat(*player)) {
+    throw std::runtime_error("nobody sits at seat " + std::to_string(seat));
+  }
+  Step(kFramesToFill);
+}
+
+void Journey::StandUp() {
+  if (!Table().StandUp(Self())) throw std::runtime_error("the local player has no seat");
   Step(kFramesToFill);
 }
 

@@ -59,7 +59,12 @@ class Journey : public Screen {
   hall::LockedHall Hall() { return server_->Lock(); }
   /// To be set before the table opens or the hand starts.
   hall::Rig& Rig() { return Hall()->rig(); }
-  /// The hall's side of the signed-in player, and their table. Both throw when there is none.
+  /// The hall's side of the signed-in player: the character of the account that the journey last
+  /// signed in with, whatever the client takes for itself. Null when there is none; the second
+  /// form is for a caller that holds the hall already.
+  hall::Player* FindSelf();
+  hall::Player* FindSelf(hall::Hall& hall) const;
+  /// The same, and their table. Both throw when there is none.
   hall::Player& Self();
   hall::Table& Table();
   template <class D>
@@ -129,6 +134,8 @@ class Journey : public Screen {
   void MoveSeat(int from, int to);
   /// The hall takes the player at this seat away with command 12 and frees the seat.
   void RemovePlayer(int seat);
+  /// The local player stands up and watches on from no seat.
+  void StandUp();
   /// The hall sets any property of the table's room, with any tag that a value may have, whether
   /// or not its dealer ever sets it (such as `Edgepool0` to `Edgepool9`). For other elements call
   /// `Table().At(seat)->SetAs` or `SetBytes` and `Step`.
@@ -145,6 +152,7 @@ class Journey : public Screen {
                  const std::function<void(hall::GameService&, hall::Account&)>& action);
 
   RecordingHost device_;
+  std::string account_ = kAccount;
   std::unique_ptr<hall::Server> server_;
   std::unique_ptr<wiring::Client> client_;
   /// The client's time that the hall has reached, in microseconds.
