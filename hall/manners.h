@@ -38,7 +38,8 @@ struct Manners {
   /// A player who goes on to another game is not told that the last table's elements are gone,
   /// and hears them once more as it enters.
   bool oldTableLingers = false;
-  /// The character is pushed and loaded a second time on the same connection, once selected.
+  /// Once the character is selected, it is pushed and said to be pushed (commands 11 and 13) a
+  /// second time on the same connection.
   bool secondCharacterAnswer = false;
 
   /// Every choice drawn from the seed. A new choice is drawn after the others, so that a seed
