@@ -9,6 +9,7 @@
 #include "hall/dealer.h"
 #include "hall/deck.h"
 #include "hall/game.h"
+#include "hall/manners.h"
 #include "hall/match.h"
 #include "hall/player.h"
 #include "hall/random.h"
@@ -44,6 +45,9 @@ class Table {
   Dealer& dealer() { return *dealer_; }
   /// Empty at an ordinary table.
   const std::optional<Match>& match() const { return match_; }
+  /// Drawn when the table opens; a test may change them at any moment.
+  Manners& manners() { return manners_; }
+  const Manners& manners() const { return manners_; }
 
   // Seats.
 
@@ -132,13 +136,16 @@ class Table {
   void Admit(Player& human);
   /// Sends the whole table to a seated human, who sees every change from then on.
   void Show(Player& human);
+  /// The pushes of the room, the players and the announced elements as the human sees them now.
+  std::vector<Bytes> Sight(const Player& human) const;
   /// The human's connection is gone. The seat is kept for a while.
   void LoseSight(Player& human);
   /// Frees the seat, in mid-hand too, and gives back the gold that was not carried.
   void Dismiss(Player& player);
   void Advance(Duration time) { timers_.Advance(time); }
 
-  // Test controls: what a hall may do within the protocol but this one never does by itself.
+  // Test controls: what a hall may do within the protocol but this one never does by itself. A
+  // control that may find nothing to act on returns whether it acted, and sends nothing when not.
 
   /// Sends the scene, the room, every player and every announced element again to every viewer,
   /// as on entry, in mid-hand too.
@@ -150,7 +157,11 @@ class Table {
   /// Takes the player away with command 12 and frees the seat, in mid-hand too and with no
   /// stand-in: the dealer folds the player as for a leaver, but no change of the player follows
   /// the removal. A computer player is destroyed.
-  void Unseat(Player& player);
+  bool Unseat(Player& player);
+  /// The human stands up and watches on from no seat: the dealer lets the hand go as a leaver's,
+  /// the seat is free and everybody hears the `Pos` become -1. Leaving the room, or the
+  /// connection, ends the watch.
+  bool StandUp(Player& human);
 
  private:
   friend class Match;
@@ -180,6 +191,8 @@ class Table {
   void SeatStandIn(Player& leaver);
   void Vacate(Player& player);
   bool Watches(const Player& player) const;
+  /// Ends the watch of a human who stood up; false for one who is seated.
+  bool EndWatch(Player& human);
   /// Every element of the table as the human may see it, in the order of an entry.
   void PushTableTo(const Player& human) const;
 
@@ -200,6 +213,7 @@ class Table {
   const Game& game_;
   const Level& level_;
   Venue venue_;
+  Manners manners_;
   Timers timers_;
   Random deals_;
   Random whims_;

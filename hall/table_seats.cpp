@@ -51,8 +51,10 @@ Player* Table::NextInHand(int seat) const {
 }
 
 bool Table::deserted() const {
-  return std::all_of(seats_.begin(), seats_.end(),
-                     [](const Seat& seat) { return !seat.player || seat.computer; });
+  // A human who stood up still watches.
+  return viewers_.empty() && std::all_of(seats_.begin(), seats_.end(), [](const Seat& seat) {
+           return !seat.player || seat.computer;
+         });
 }
 
 void Table::Admit(Player& human) {
@@ -79,6 +81,7 @@ void Table::Show(Player& human) {
 }
 
 void Table::LoseSight(Player& human) {
+  if (EndWatch(human)) return;
   std::erase(viewers_, &human);
   TimerId& absence = seats_[human.seat()].absence;
   timers_.Cancel(absence);
@@ -88,6 +91,7 @@ void Table::LoseSight(Player& human) {
 }
 
 void Table::Dismiss(Player& player) {
+  if (EndWatch(player)) return;
   std::erase(viewers_, &player);
   if (match_) match_->Leave(player);
   dealer_->OnLeave(player);
@@ -115,6 +119,7 @@ void Table::Sit(Player& player, int seat) {
   seats_[seat].booked = player.wealth();
   player.Set(Property::RoomId, roomId());
   player.Set(Property::Pos, seat);
+  player.SitUnder(&manners_);
   if (match_) match_->Join(player);
   dealer_->OnSit(player);
   Announce(player);
@@ -174,6 +179,7 @@ void Table::Vacate(Player& player) {
   Book(player);
   Seat& seat = seats_[player.seat()];
   player.Set(Property::Pos, kNoSeat);
+  player.SitUnder(nullptr);
   Broadcast(Command::ClearElement, Writer().Int32(player.id()));
   player.SetAudience(nullptr);
   for (const Property property : TableProperties()) player.Change(property, 0);
@@ -192,6 +198,15 @@ void Table::PushTableTo(const Player& human) const {
   }
 }
 
+std::vector<Bytes> Table::Sight(const Player& human) const {
+  std::vector<Bytes> pushes = {room_.PushBody(human)};
+  for (const Player* player : Players()) pushes.push_back(player->PushBody(human));
+  for (const auto& [id, element] : elements_) {
+    if (element.announced()) pushes.push_back(element.PushBody(human));
+  }
+  return pushes;
+}
+
 void Table::AnnounceAgain() {
   if (match_) match_->OnShow();
   for (Player* viewer : viewers_) {
@@ -206,7 +221,12 @@ bool Table::MoveSeat(Player& player, int to) {
   if (!dealer_->OnMove(from, to)) return false;
   seats_[to] = std::move(seats_[from]);
   seats_[from] = {};
-  player.Set(Property::Pos, to);
+  if (manners_.pushInsteadOfChange) {
+    player.Store(Property::Pos, to);
+    player.PushAgain(manners_.pushedKind);
+  } else {
+    player.Set(Property::Pos, to);
+  }
   if (const auto turn = turns_.find(from); turn != turns_.end()) {
     const Duration deadline = turn->second.deadline;
     timers_.Cancel(turn->second.timer);
@@ -217,18 +237,71 @@ bool Table::MoveSeat(Player& player, int to) {
   return true;
 }
 
-void Table::Unseat(Player& player) {
-  // Command 12 comes first, and the hall says nothing more of the player but a second one.
+bool Table::Unseat(Player& player) {
+  const int seat = player.seat();
+  if (At(seat) != &player) return false;
+  std::unique_ptr<Player> newcomer;
+  if (manners_.seatBeforeRemoval && !match_) {
+    // Two players at one seat until the removal.
+    newcomer = NewComputer(level_.carryLimit);
+    newcomer->Set(Property::RoomId, roomId());
+    newcomer->Set(Property::Pos, seat);
+    Announce(*newcomer);
+  }
+  // Unless the manners say otherwise, command 12 comes first, and the hall says nothing more of
+  // the player but its own seat to the one taken away.
+  const Manners::Unseat order = manners_.unseat;
+  // The table goes on knowing the seat until the player has left it.
+  const auto sayNoSeat = [&player, seat] {
+    player.Set(Property::Pos, kNoSeat);
+    player.Store(Property::Pos, seat);
+  };
+  if (order == Manners::Unseat::PosBefore) sayNoSeat();
   Broadcast(Command::ClearElement, Writer().Int32(player.id()));
+  if (order == Manners::Unseat::PosAfter) sayNoSeat();
   player.SetAudience(nullptr);
   std::erase(viewers_, &player);
   if (match_) match_->Leave(player);
   dealer_->OnLeave(player);
   EndTurn(player);
-  if (seats_[player.seat()].computer)
-    unseated_.push_back(std::move(seats_[player.seat()].computer));
+  if (seats_[seat].computer) unseated_.push_back(std::move(seats_[seat].computer));
   Vacate(player);
+  if (newcomer) {
+    // Announced already, and not again.
+    Seat& taken = seats_[seat];
+    taken.computer = std::move(newcomer);
+    taken.player = taken.computer.get();
+    taken.booked = taken.player->wealth();
+    taken.player->SitUnder(&manners_);
+    dealer_->OnSit(*taken.player);
+    PromptComputer(seat);
+  }
   ConsiderStart();
+  return true;
+}
+
+bool Table::StandUp(Player& human) {
+  const int seat = human.seat();
+  if (At(seat) != &human || human.computer()) return false;
+  if (match_) match_->Leave(human);
+  dealer_->OnLeave(human);
+  EndTurn(human);
+  Book(human);
+  timers_.Cancel(seats_[seat].absence);
+  seats_[seat] = {};
+  human.Set(Property::Pos, kNoSeat);
+  human.SitUnder(nullptr);
+  human.SetAudience(nullptr);
+  ConsiderStart();
+  return true;
+}
+
+bool Table::EndWatch(Player& human) {
+  if (human.seat() >= 0) return false;
+  std::erase(viewers_, &human);
+  for (const Property property : TableProperties()) human.Change(property, 0);
+  ConsiderStart();
+  return true;
 }
 
 bool Table::Watches(const Player& player) const {

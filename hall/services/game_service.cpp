@@ -88,18 +88,20 @@ void GameService::ForceLogout(const Account& account, std::string_view text) {
   Kick(account, BoxKind::Logout, text, true);
 }
 
-void GameService::Kick(const Account& account, BoxKind kind, std::string_view text, bool close) {
+bool GameService::Kick(const Account& account, BoxKind kind, std::string_view text, bool close) {
   Visit* visit = VisitOf(account);
-  if (!visit) return;
+  if (!visit) return false;
   visit->ShowMessage(kind, text);
   if (close) Drop(*visit);
+  return true;
 }
 
-void GameService::SayGoodbye(const Account& account) {
-  if (Visit* visit = VisitOf(account)) {
-    visit->Send(Command::CloseClient);
-    Drop(*visit);
-  }
+bool GameService::SayGoodbye(const Account& account) {
+  Visit* visit = VisitOf(account);
+  if (!visit) return false;
+  visit->Send(Command::CloseClient);
+  Drop(*visit);
+  return true;
 }
 
 void GameService::Drop(Visit& visit) {

@@ -38,6 +38,9 @@ struct Visit {
   const Listing* listing = nullptr;
   std::optional<int64_t> carry;
   TimerId silence;
+  /// The pushes of the last table left, under the manner that tells them once more on entering
+  /// the next.
+  std::vector<Bytes> lingering;
 };
 
 /// A packet that the game server has received.
@@ -76,12 +79,13 @@ class GameService {
   /// Closes the connection and destroys the visit.
   void Drop(Visit& visit);
 
-  // Test controls, for what a hall may do within the protocol.
+  // Test controls, for what a hall may do within the protocol. Each returns whether it acted:
+  // false, and nothing sent, when the account is not signed in.
 
   /// Shows the account's client a box of that kind, with or without closing its connection.
-  void Kick(const Account& account, BoxKind kind, std::string_view text, bool close);
+  bool Kick(const Account& account, BoxKind kind, std::string_view text, bool close);
   /// Tells the account's client that the server is closing (command 7), and closes.
-  void SayGoodbye(const Account& account);
+  bool SayGoodbye(const Account& account);
 
   /// Empty unless the hall keeps a journal.
   std::vector<Request>& journal() { return journal_; }

@@ -24,9 +24,3 @@ bool IsPlayingAHand() {
   const Ref<CRoomElement> room = FindRoom();
   return self && room && room->GetRoomID() == self->GetRoomID() && room->IsHandRunning();
 }
-
-std::optional<int32_t> SeatLeftBy(CElement& removed) {
-  const Ref<CPlayerElement> leaver = TryQuery<CPlayerElement>(&removed);
-  if (!leaver || leaver->GetPos() < 0) return std::nullopt;
-  return leaver->GetPos();
-}

@@ -354,8 +354,7 @@ TEST_F(MaJiangJourney, PlayersWhoMoveBetweenHandsAreDrawnAtTheirNewSeats) {
 
 TEST_F(MaJiangJourney, WhoStandsUpStillSeesTheOthersAtTheTable) {
   SitDown(Sign::MaJiang, kFourSeats);
-  Self().Set(hall::Property::Pos, -1);
-  Step(5);
+  StandUp();
   Save("stood-up");
   // With no seat of one's own, seat s is shown at place s.
   EXPECT_FALSE(IsShown("user_info_0"));

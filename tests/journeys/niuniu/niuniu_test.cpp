@@ -294,8 +294,7 @@ TEST_F(NiuNiuJourney, PlayersWhoMoveBetweenHandsAreDrawnAtTheirNewSeats) {
 TEST_F(NiuNiuJourney, WhoStandsUpStillSeesTheOthersAtTheTable) {
   SitDown(Sign::NiuNiu, {9000, 9000, 9000, 9000, 9000}, kDeck);
   Wait(2.5f);
-  Self().Set(Property::Pos, -1);
-  Step(5);
+  StandUp();
   Save("niuniu-stood-up");
   std::vector<std::string> names;
   for (const int place : PlacesShowing("Label_Name"))

@@ -128,9 +128,8 @@ TEST_F(TexasAnyHall, TheLocalPlayerMovesWithHandAndButtonAndTheTableTurns) {
 TEST_F(TexasAnyHall, TheLocalPlayerWhoStandsUpStillSeesTheTable) {
   PlayToTheFlop(true);
   const std::string second = Table().At(1)->name();
-  // As a hall that lets a player stand up in mid-hand: the hand folds, the seat goes.
-  Table().dealer().OnLeave(Self());
-  Self().Set(Property::Pos, -1);
+  // In mid-hand: the hand folds, the seat goes.
+  StandUp();
   Wait(1);
   std::vector<std::string> seen;
   for (int place = 1; place <= 7; ++place) {

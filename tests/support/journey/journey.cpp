@@ -9,6 +9,7 @@
 #include "engine/scene/director.h"
 #include "hall/dealers/all_games.h"
 #include "hall/hall.h"
+#include "hall/services/sign_in_requests.h"
 #include "tests/support/settling/settling.h"
 #include "ui/table/scene_game.h"
 #include "ui/uicommon.h"
@@ -69,6 +70,7 @@ void Journey::Relaunch() {
 
 void Journey::SubmitLogin(const std::string& account, const std::string& password) {
   if (!client_) Launch();
+  account_ = account;
   Await("the login form", [this] { return CanTap("Button_Login"); });
   Type("TextField_Login_Username", account);
   Type("TextField_Login_Password", password);
@@ -127,8 +129,15 @@ void Journey::TapWhenReady(const std::string& path, float seconds) {
   Tap(path);
 }
 
+hall::Player* Journey::FindSelf() { return FindSelf(*Hall()); }
+
+hall::Player* Journey::FindSelf(hall::Hall& hall) const {
+  hall::Account* account = hall.accounts().Find(account_);
+  return account ? account->character.get() : nullptr;
+}
+
 hall::Player& Journey::Self() {
-  hall::Player* self = Hall()->accounts().FindCharacter(CConfig::GetValue("character_id").asInt());
+  hall::Player* self = FindSelf();
   if (!self) throw std::runtime_error("nobody has signed in");
   return *self;
 }
@@ -202,6 +211,18 @@ bool Journey::SayGoodbye(const std::string& account) {
   return signedIn;
 }
 
+bool Journey::AnswerCharacterAgain() {
+  bool answered = false;
+  {
+    const hall::LockedHall hall = Hall();
+    hall::Account* account = hall->accounts().Find(kAccount);
+    const hall::Visit* visit = account ? hall->game().VisitOf(*account) : nullptr;
+    answered = visit && hall::AnswerCharacterAgain(*hall, *visit);
+  }
+  Step(kFramesToFill);
+  return answered;
+}
+
 bool Journey::WithVisit(const std::string& name,
                         const std::function<void(hall::GameService&, hall::Account&)>& action) {
   const hall::LockedHall hall = Hall();
@@ -264,8 +285,14 @@ void Journey::MoveSeat(int from, int to) {
 
 void Journey::RemovePlayer(int seat) {
   hall::Player* player = Table().At(seat);
-  if (!player) throw std::runtime_error("nobody sits at seat " + std::to_string(seat));
-  Table().Unseat(*player);
+  if (!player || !Table().Unseat(*player)) {
+    throw std::runtime_error("nobody sits at seat " + std::to_string(seat));
+  }
+  Step(kFramesToFill);
+}
+
+void Journey::StandUp() {
+  if (!Table().StandUp(Self())) throw std::runtime_error("the local player has no seat");
   Step(kFramesToFill);
 }
 

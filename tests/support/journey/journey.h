@@ -61,7 +61,12 @@ class Journey : public Screen {
   hall::LockedHall Hall() { return server_->Lock(); }
   /// To be set before the table opens or the hand starts.
   hall::Rig& Rig() { return Hall()->rig(); }
-  /// The hall's side of the signed-in player, and their table. Both throw when there is none.
+  /// The hall's side of the signed-in player: the character of the account that the journey last
+  /// signed in with, whatever the client takes for itself. Null when there is none; the second
+  /// form is for a caller that holds the hall already.
+  hall::Player* FindSelf();
+  hall::Player* FindSelf(hall::Hall& hall) const;
+  /// The same, and their table. Both throw when there is none.
   hall::Player& Self();
   hall::Table& Table();
   template <class D>
@@ -104,6 +109,9 @@ class Journey : public Screen {
   bool Kick(hall::BoxKind kind, const std::string& text, bool close);
   /// Command 7, then the hall closes. False likewise.
   bool SayGoodbye(const std::string& account = kAccount);
+  /// The hall pushes the character and says that the characters are pushed once more (commands 11
+  /// and 13), on the same connection. False likewise.
+  bool AnswerCharacterAgain();
   /// Closes (`Down`) or stalls the game connection once the marked packet has gone out.
   void EndAfter(hall::PacketMark mark, hall::Network then);
   /// A header that announces 4 MiB, of which four bytes come; the hall sends nothing after it.
@@ -128,6 +136,8 @@ class Journey : public Screen {
   void MoveSeat(int from, int to);
   /// The hall takes the player at this seat away with command 12 and frees the seat.
   void RemovePlayer(int seat);
+  /// The local player stands up and watches on from no seat.
+  void StandUp();
   /// The hall sets any property of the table's room, with any tag that a value may have, whether
   /// or not its dealer ever sets it (such as `Edgepool0` to `Edgepool9`). For other elements call
   /// `Table().At(seat)->SetAs` or `SetBytes` and `Step`.
@@ -146,6 +156,7 @@ class Journey : public Screen {
   RecordingHost device_;
   /// Holds the hall's world, unless the options name another folder.
   TemporaryFolder world_;
+  std::string account_ = kAccount;
   std::unique_ptr<hall::Server> server_;
   std::unique_ptr<wiring::Client> client_;
   /// The client's time that the hall has reached, in microseconds.

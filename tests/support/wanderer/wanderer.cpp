@@ -80,8 +80,7 @@ void Wanderer::LeaveTable() {
 void Wanderer::TopUp() {
   {
     const hall::LockedHall hall = Hall();
-    hall::Player* player =
-        hall->accounts().FindCharacter(CConfig::GetValue("character_id").asInt());
+    hall::Player* player = FindSelf(*hall);
     if (player && player->gold() < hall::kStartingGold) {
       player->AddGold(hall::kStartingGold - player->gold());
     }
@@ -101,8 +100,7 @@ std::string Wanderer::Disagreement() {
   if (!account || !hall->game().VisitOf(*account)) {
     return IsAtTable() ? "the client is at a table that the hall does not know of" : "";
   }
-  const hall::Player* player =
-      hall->accounts().FindCharacter(CConfig::GetValue("character_id").asInt());
+  const hall::Player* player = FindSelf(*hall);
   if (!player) return "";
   const hall::Table* table = hall->rooms().TableOf(*player);
   const Ref<CMyPlayerElement> self = ::Self();
@@ -159,7 +157,7 @@ std::string Wanderer::Meddle(std::mt19937& random) {
   hall::Table* table = nullptr;
   {
     const hall::LockedHall hall = Hall();
-    self = hall->accounts().FindCharacter(CConfig::GetValue("character_id").asInt());
+    self = FindSelf(*hall);
     table = self ? hall->rooms().TableOf(*self) : nullptr;
   }
   if (!table || !IsAtTable()) return "";
@@ -246,8 +244,7 @@ void Wanderer::SendLongText(std::mt19937& random) {
   std::string text(length % 3, '!');
   while (text.size() < length) text += "长";
   // A box and a name need a character; a banner reaches the login screen too.
-  const bool signedIn =
-      Hall()->accounts().FindCharacter(CConfig::GetValue("character_id").asInt()) != nullptr;
+  const bool signedIn = FindSelf() != nullptr;
   const int kind = std::uniform_int_distribution(0, 2)(random);
   switch (signedIn ? kind : 1) {
     case 0:
