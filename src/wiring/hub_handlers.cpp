@@ -69,18 +69,20 @@ void CallWithPayload(IMemoryStream& data, void (*handler)(Value)) {
 
 bool IsAtLogin() { return uicommon::GetCurrentScene<CSceneLogin>() != nullptr; }
 
-void OnConnect() {
-  CUIMessageWait::Hide("reconnect");
-  const std::string ip = CConfig::GetValue("server_ip").asString();
-  const auto port = static_cast<uint16_t>(CConfig::GetValue("server_port").asInt());
-  if (!CGameConnect::CreateInstance()->Connect(ip, port)) {
-    CUIMessageTip::Show(LanguageText("error_connect"));
-  }
-}
-
 void OnConnectFailed() {
   CUIMessageWait::Hide("connecting_server");
   CUIMessageTip::Show(LanguageText("error_connect"));
+}
+
+void OnConnect() {
+  CUIMessageWait::Hide("reconnect");
+  const std::string ip = CConfig::GetValue("server_ip").asString();
+  const std::optional<uint16_t> port = CConfig::GetPort("server_port");
+  if (!port) {
+    OnConnectFailed();
+  } else if (!CGameConnect::CreateInstance()->Connect(ip, *port)) {
+    CUIMessageTip::Show(LanguageText("error_connect"));
+  }
 }
 
 void OnDisconnect(IMemoryStream& data) {
