@@ -41,6 +41,11 @@ struct Manners {
   /// The character is pushed and loaded a second time on the same connection, once selected.
   bool secondCharacterAnswer = false;
 
+  /// Rows hold more than their slots: a Texas board of six cards.
+  bool rowsOverflow = false;
+  /// A pot is paid as soon as the last stake is in, not once the clients' figure of that stake has
+  /// closed.
+  bool payAtOnce = false;
   /// The first player to ask to enter the table is seated only after the client's overlay has gone
   /// (`kLateEntry`). Never drawn: a journey names it.
   bool enterLate = false;

@@ -123,6 +123,39 @@ TEST_F(Texas, OnlyThePublicCardsThatAreNewTurnOver) {
   }
 }
 
+TEST_F(Texas, ABoardOfMoreThanFiveShowsItsFirstFiveInTheRow) {
+  SitDown({9000, 9000, 9000});
+  AwaitOwnTurn();
+  Table().room().SetBytes(hall::Property::ShownItems, cards::Parse("Qs 9s 2h 4s Kd Ah"));
+  Wait(1.5f);
+  EXPECT_EQ(Board(), "Qs 9s 2h 4s Kd");
+  EXPECT_EQ(Get("public_item_control").childCount(), 5);
+  Save("texas-six-public-cards");
+}
+
+TEST_F(Texas, AHallThatDealsSixPublicCardsPlaysToTheRiverWithFive) {
+  Rig().manners->rowsOverflow = true;
+  SitDown({9000, 9000, 9000});
+  AwaitOwnTurn();
+  Tap("Button_Call");
+  Bet({1, 2}, kCall);
+  for (int stage = 0; stage < 2; ++stage) {
+    Bet({1, 2}, kCall);
+    AwaitOwnTurn();
+    Tap("Button_Call");
+  }
+  Await("the river",
+        [this] { return Table().room().GetBytes(hall::Property::ShownItems).size() == 6; });
+  Wait(1.5f);
+  const hall::Bytes dealt = Table().room().GetBytes(hall::Property::ShownItems);
+  EXPECT_EQ(Get("public_item_control").childCount(), 5);
+  EXPECT_EQ(Board(), cards::Names(std::vector<cards::Card>(dealt.begin(), dealt.begin() + 5)));
+  Bet({1, 2}, kCall);
+  AwaitOwnTurn();
+  Tap("Button_Call");
+  Await("the winner", [this] { return !Table().playing(); });
+}
+
 TEST_F(Texas, AShortAllInMakesASidePotAndTheWinsPlayInTurn) {
   SitDown({1000, 5000, 5000}, "As Ah Ks Kh Qs Qh 3d 8c 9h Jd 4s");
   TapWhenReady("Button_Call");
