@@ -231,6 +231,25 @@ TEST_F(FiveCardAnyHall, TheWinnersFigureIsThePotThatReachesTheStack) {
   Save("fivecard-win-figure");
 }
 
+TEST_F(FiveCardAnyHall, AHallThatPaysAtOnceShowsThePotLessTheLastStake) {
+  Rig().manners->payAtOnce = true;
+  SitDown(hall::Sign::FiveCard, {9000, 9000}, "As Ah 8d 9s Kd Kc Qh Qd Jh Jd");
+  for (int stage = 0; stage < 3; ++stage) {
+    TapWhenReady("Button_Call");
+    Bet({1}, kCall);
+  }
+  TapWhenReady("Button_Call");
+  Bet({1}, 500);
+  AwaitOwnTurn();
+  // Changes of gold whose wall-clock seconds differ by one at most add up: the call of 500 at the
+  // start of a second, then the pot of 1200 as soon as the cards are shown.
+  ASSERT_TRUE(WaitUntil([] { return engine::Clock::wallMicroseconds() % 1'000'000 < 100'000; }));
+  Tap("Button_Call");
+  AwaitWinner(3);
+  EXPECT_EQ(TextOf("Panel_Player_3/Label_Change_Gold"), "+700");
+  EXPECT_EQ(SeatText(3, "Label_Gold"), "9600");
+}
+
 }  // namespace
 
 namespace {
