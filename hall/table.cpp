@@ -30,6 +30,7 @@ Table::Table(const Game& game, const Level& level, int32_t roomId, uint64_t seed
   room_.Set(Property::RoomId, roomId);
   room_.Set(Property::GameState, 0);
   room_.Set(Property::Blind, level.blind);
+  if (manners_.announceEveryTurn) room_.TellByPushOnly(Property::CurPos);
   if (level.match) match_.emplace(*this, *level.match);
   dealer_ = game.makeDealer(*this);
 }
@@ -41,6 +42,7 @@ bool Dealer::OnMove(int /*from*/, int /*to*/) { return !table().playing(); }
 Element& Table::Create(ElementKind kind, int seat) {
   const int32_t id = ++venue_.lastElementId;
   Element& element = elements_.try_emplace(id, id, kind).first->second;
+  element.Set(Property::RoomId, roomId());
   if (seat != kNoSeat) element.Set(Property::Pos, seat);
   return element;
 }

@@ -132,6 +132,8 @@ class Table {
   void AdmitLate(Duration delay, std::function<void()> admit);
   /// Sends the whole table to a seated human, who sees every change from then on.
   void Show(Player& human);
+  /// The pushes of the room, the players and the announced elements as the human sees them now.
+  std::vector<Bytes> Sight(const Player& human) const;
   /// The human's connection is gone. The seat is kept for a while.
   void LoseSight(Player& human);
   /// Frees the seat, in mid-hand too, and gives back the gold that was not carried.

@@ -38,6 +38,9 @@ struct Visit {
   const Listing* listing = nullptr;
   std::optional<int64_t> carry;
   TimerId silence;
+  /// The pushes of the last table left, under the manner that tells them once more on entering
+  /// the next.
+  std::vector<Bytes> lingering;
 };
 
 /// A packet that the game server has received.

@@ -68,6 +68,18 @@ void SendRoomList(const Rooms& rooms, const Visit& visit) {
   visit.Send(Command::RoomList, list);
 }
 
+/// Under the manner that leaves the last table's elements with the client.
+void Leave(Table& table, Visit& visit) {
+  if (table.manners().oldTableLingers) visit.lingering = table.Sight(*visit.player);
+  table.Dismiss(*visit.player);
+}
+
+/// Tells the last table's elements once more, as a hall that never said they were gone.
+void Linger(Visit& visit) {
+  for (const Bytes& push : visit.lingering) visit.Send(Command::PushElement, push);
+  visit.lingering.clear();
+}
+
 void Enter(Visit& visit, const Listing& listing) {
   visit.listing = &listing;
   visit.carry.reset();
@@ -91,6 +103,7 @@ bool SignUp(Rooms& rooms, Visit& visit, const Listing& listing) {
     return false;
   }
   Enter(visit, listing);
+  Linger(visit);
   table->Admit(*visit.player);
   return true;
 }
@@ -109,7 +122,7 @@ bool EnterGame(Rooms& rooms, const Rig& rig, Visit& visit, Reader& body) {
       table->Show(player);
       return true;
     }
-    table->Dismiss(player);
+    Leave(*table, visit);
   }
   if (player.gold() < listing->level.leastGold) {
     visit.Send(Command::TooLittleGold);
@@ -174,6 +187,7 @@ bool EnterRoom(Rooms& rooms, const Rig& rig, Visit& visit, Reader& body) {
     if (carry) player.Carry(*carry);
     table.Admit(player);
   };
+  Linger(visit);
   if (std::exchange(table.manners().enterLate, false)) {
     table.AdmitLate(kLateEntry, admit);
   } else {
@@ -184,13 +198,13 @@ bool EnterRoom(Rooms& rooms, const Rig& rig, Visit& visit, Reader& body) {
 
 bool LeaveRoom(Rooms& rooms, Visit& visit, Reader&) {
   Player& player = *visit.player;
-  if (Table* table = rooms.TableOf(player)) table->Dismiss(player);
+  if (Table* table = rooms.TableOf(player)) Leave(*table, visit);
   ConfirmLeaving(player);
   return true;
 }
 
 bool QuitGame(Rooms& rooms, Visit& visit, Reader&) {
-  if (Table* table = rooms.TableOf(*visit.player)) table->Dismiss(*visit.player);
+  if (Table* table = rooms.TableOf(*visit.player)) Leave(*table, visit);
   visit.listing = nullptr;
   visit.Send(Command::QuitGame);
   return true;

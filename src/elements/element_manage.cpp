@@ -1,6 +1,20 @@
 #include "elements/element_manage.h"
 
 #include "core/wire.h"
+#include "elements/element_kinds.h"
+
+namespace {
+
+/// The room of a player, hand, pile or room that says which; 0 for none.
+int32_t RoomOf(const CElement& element) {
+  if (element.GetType() == ElementType::None || element.GetType() == ElementType::Scene) return 0;
+  const std::optional<PropertyRecord> room = element.GetBuffer(Property::RoomID, element.GetID());
+  return room ? room->value.AsInt() : 0;
+}
+
+bool IsSelf(CElement& element) { return TryQuery<CMyPlayerElement>(&element) != nullptr; }
+
+}  // namespace
 
 void CElementManage::CreateAllElement() {
   const Ref<CElementManage> registry = CreateInstance();
@@ -52,7 +66,29 @@ Ref<CElement> CElementManage::PushElement(IMemoryStream& stream, Factory factory
   Entry& entry = elements_[head->id];
   entry.element = element;
   if (entry.standing == Standing::Cleared) entry.standing = Standing::PushedAgain;
-  return element;
+  KeepToOneRoom(*element);
+  return elements_.contains(head->id) ? element : nullptr;
+}
+
+void CElementManage::KeepToOneRoom(CElement& pushed) {
+  const int32_t room = RoomOf(pushed);
+  if (room <= 0 || IsSelf(pushed)) return;
+  const auto ofAnotherRoom = [](int32_t of) {
+    return [of](const auto& entry) {
+      const int32_t other = RoomOf(*entry.second.element);
+      return other > 0 && other != of && !IsSelf(*entry.second.element);
+    };
+  };
+  if (pushed.GetType() == ElementType::Room) {
+    // A new table: nothing of another one stays.
+    std::erase_if(elements_, ofAnotherRoom(room));
+    return;
+  }
+  for (const auto& [id, entry] : elements_) {
+    if (entry.element->GetType() != ElementType::Room || RoomOf(*entry.element) <= 0) continue;
+    if (RoomOf(*entry.element) != room) elements_.erase(pushed.GetID());
+    return;
+  }
 }
 
 bool CElementManage::Remove(int32_t id) {

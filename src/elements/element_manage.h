@@ -29,7 +29,9 @@ class CElementManage final : public CUnknownEx {
 
   /// Files the element under its id, unless that id is taken.
   void PushElement(const Ref<CElement>& element);
-  /// Reads a push into the element with its id, which `factory` makes when there is none.
+  /// Reads a push into the element with its id, which `factory` makes when there is none. The
+  /// registry holds one table: a player, hand, pile or room that names a room other than that of
+  /// the room held is not kept, and gives null; a room pushed anew drops whatever names another.
   Ref<CElement> PushElement(IMemoryStream& stream, Factory factory);
 
   /// None of these is announced.
@@ -44,6 +46,9 @@ class CElementManage final : public CUnknownEx {
   bool RemoveCleared(int32_t id);
 
  private:
+  /// Under the lock.
+  void KeepToOneRoom(CElement& pushed);
+
   /// The server's last word on an element.
   enum class Standing { Present, Cleared, PushedAgain };
 

@@ -31,7 +31,10 @@ void RememberLogin() {
 /// Leaves the registry with nothing but the character that was pushed, as the local player.
 Ref<CElement> MakeLocalPlayer() {
   const Ref<CElementManage> registry = CElementManage::CreateInstance();
-  const Ref<CElement> character = registry->GetFirst();
+  // The character that the hall has pushed; any element if it pushed no player.
+  Ref<CElement> character =
+      registry->Find([](CElement& element) { return element.GetType() == ElementType::Player; });
+  if (!character) character = registry->GetFirst();
   registry->Clear();
   const Ref<IMemoryStream> push = CreateMemoryStream();
   if (!character || !push) return nullptr;
@@ -55,11 +58,13 @@ void StartPushMessages(int32_t characterId) {
 void CGameConnect::Login(std::string_view platform, std::string_view account,
                          std::string_view password) {
   const std::string digest = PasswordDigest(password);
+  ++unansweredCharacters_;
   Send(Command::Login, LengthOf(platform), LengthOf(account), LengthOf(digest), platform, account,
        digest);
 }
 
 void CGameConnect::CreateCharacter(std::string_view name, int32_t sex, int32_t icon) {
+  ++unansweredCharacters_;
   Send(Command::CreateCharacter, LengthOf(name), sex, icon, name);
 }
 
@@ -80,6 +85,8 @@ void CGameConnect::OnConnect(IChannelItem* item) {
   CTcpClient::OnConnect(item);
   // The UI thread may not have heard of the last connection's end yet.
   CElementManage::CreateInstance()->Clear();
+  // What the last connection asked will not be answered.
+  unansweredCharacters_ = 0;
   Login(ConfigText("platform"), ConfigText("account"), ConfigText("password"));
 }
 
@@ -91,6 +98,11 @@ void CGameConnect::OnEnded(bool asked) {
 void CGameConnect::OnConnectFailed() { PostMainEvent(MainEvent::ConnectFailed); }
 
 void CGameConnect::OnPushCharacterFinish(IMemoryStream& /*body*/) {
+  // A second answer on the same connection chooses nobody: the local player stays who it is.
+  int unanswered = unansweredCharacters_.load();
+  do {
+    if (unanswered <= 0) return;
+  } while (!unansweredCharacters_.compare_exchange_weak(unanswered, unanswered - 1));
   RememberLogin();
   if (CElementManage::CreateInstance()->Size() == 0) {
     PostMainEvent(MainEvent::CreateCharacter);

@@ -43,17 +43,14 @@ void CEventLandLord::OnUpdateElement(CPlayerElement& player) {
   // Announced again in mid-turn, the turn keeps its clock.
   const auto room = FindRoom();
   if (room && landlord::IsHandRunning()) SetPlayerPos(room->GetCurPos(), Clock::Keep);
-  if (PlayerState{player.GetGameState()} == PlayerState::Acting && !screen().IsCounting()) {
-    ShowAction();
-  }
+  if (PlayerState{player.GetGameState()} == PlayerState::Acting) StartClock();
 }
 
 void CEventLandLord::OnUpdateBuffer(CPlayerElement& player, const _UPDATE_BUFFER& change) {
   const int seat = player.GetPos();
   switch (change.property) {
     case Property::Pos:
-      if (change.previous.type != ValueType::None) ClearSeat(change.previous.AsInt());
-      // Whoever moves sits down again at the new seat.
+      // Whoever moves sits down again at the new seat; the old one is empty already.
       OnUpdateElement(player);
       break;
     case Property::Gold:
@@ -66,7 +63,10 @@ void CEventLandLord::OnUpdateBuffer(CPlayerElement& player, const _UPDATE_BUFFER
     case Property::GameState: {
       const auto state = change.value.As<PlayerState>();
       SetPlayerReady(seat, state == PlayerState::Idle && player.GetReady() > 0);
-      if (state == PlayerState::Acting) ShowAction();
+      if (state == PlayerState::Acting) {
+        ShowAction();
+        clockTurn_ = turn_;
+      }
       break;
     }
     case Property::Ready:
@@ -86,16 +86,16 @@ void CEventLandLord::OnUpdateBuffer(CPlayerElement& player, const _UPDATE_BUFFER
 }
 
 void CEventLandLord::OnClearElement(CElement& element) {
-  if (!TryQuery<CMyPlayerElement>(&element)) {
-    if (const auto seat = SeatLeftBy(element)) ClearSeat(*seat);
-    return;
+  CTableEvent::OnClearElement(element);
+  // Who is taken away has no request left to make.
+  if (TryQuery<CMyPlayerElement>(&element)) HideControls();
+}
+
+void CEventLandLord::OnSeatLeft(int seat, int32_t playerId) {
+  if (!IsSelf(playerId)) return ClearSeat(seat);
+  for (int own = 0; own < kSeats; ++own) {
+    if (ConvertPos(own) == landlord::kOwnPlace) ClearSeat(own);
   }
-  // The hall may have taken the seat away before the removal is shown, but the local player is
-  // drawn at its own place whatever the seat; and who is taken away has no request left to make.
-  for (int seat = 0; seat < kSeats; ++seat) {
-    if (ConvertPos(seat) == landlord::kOwnPlace) ClearSeat(seat);
-  }
-  HideControls();
 }
 
 void CEventLandLord::ClearSeat(int seat) {
@@ -173,9 +173,13 @@ void CEventLandLord::SetPlayerHost(int seat, bool hosted) {
   SetShown(panel, "user_host", hosted);
 }
 
+void CEventLandLord::StartClock() {
+  if (clockTurn_ == turn_ && screen().IsCounting()) return;
+  ShowAction();
+  clockTurn_ = turn_;
+}
+
 void CEventLandLord::SetBankerPos(int seat) {
-  // The same landlord told again leaves the plays and signs on the table.
-  const bool newLandlord = std::exchange(landlordSeat_, seat) != seat;
   if (seat < 0) {
     for (int place = 0; place < kSeats; ++place) {
       SetPicture(GetUserPanel(place), "user_char", "null.png");
@@ -195,10 +199,8 @@ void CEventLandLord::SetBankerPos(int seat) {
                 sexes[place]);
   }
   for (int place = 0; place < kSeats; ++place) {
-    if (newLandlord) {
-      landlord::ShowPlay(screen().GetShowPanel(place), {});
-      ClearSign(place);
-    }
+    landlord::ShowPlay(screen().GetShowPanel(place), {});
+    ClearSign(place);
     SetPicture(GetUserPanel(place), "user_char",
                FigureOf(place, place == landlordsPlace, sexes[place]));
   }

@@ -1,0 +1,122 @@
+// Every table draws a player at the one seat that its element names now, and a seat with the last
+// player announced there, whatever order the hall tells it in.
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "elements/lookups.h"
+#include "tests/support/journey/journey.h"
+#include "ui/table/item_control.h"
+
+namespace {
+
+using hall::Manners;
+using hall::Sign;
+
+class EveryTable : public testing::TestWithParam<Sign> {
+ protected:
+  /// At seat 0, with one computer player at seat 1 who waits for the test.
+  void SitDown(const Manners& manners = {}) {
+    j_.Rig() = {.seat = 0, .computers = 1, .computersWait = true, .manners = manners};
+    j_.EnterTable(GetParam());
+    j_.Wait(1.5f);
+    ASSERT_EQ(Times(Other().name()), 1) << "the other player before anything happens";
+    // The local player's seat, and the panel of the signed-in player at some tables.
+    ownTimes_ = Times(Journey::kNickname);
+  }
+
+  hall::Player& Other() { return *j_.Table().At(1); }
+
+  /// How often the table shows the text.
+  int Times(const std::string& text) const {
+    return static_cast<int>(std::ranges::count(j_.ShownTexts(), text));
+  }
+
+  Journey j_;
+  int ownTimes_ = 0;
+};
+
+TEST_P(EveryTable, APlayerPushedAgainAtAnotherSeatAsAnotherKindIsDrawnThereAlone) {
+  SitDown();
+  const int seats = j_.Table().rules().seats;
+  if (seats < 3) GTEST_SKIP() << "no seat is free";
+  const std::string name = Other().name();
+  // As a hall that tells a move by pushing the player again, with the head of a hand.
+  Other().Store(hall::Property::Pos, 2);
+  Other().PushAgain(hall::ElementKind::Items);
+  j_.Step(3);
+  j_.Save("pushed-to-another-seat");
+  EXPECT_EQ(Times(name), 1);
+  EXPECT_EQ(Times(Journey::kNickname), ownTimes_);
+  Other().Store(hall::Property::Pos, 1);
+  Other().PushAgain();
+  j_.Step(3);
+  EXPECT_EQ(Times(name), 1) << "and back";
+}
+
+TEST_P(EveryTable, ASeatShowsTheLastPlayerAnnouncedThere) {
+  SitDown({.seatBeforeRemoval = true});
+  const std::string leaver = Other().name();
+  j_.RemovePlayer(1);
+  ASSERT_NE(j_.Table().At(1), nullptr);
+  const std::string newcomer = Other().name();
+  j_.Save("newcomer-before-removal");
+  EXPECT_EQ(Times(leaver), 0);
+  EXPECT_EQ(Times(newcomer), 1) << "announced at the seat before the last holder's removal";
+  EXPECT_EQ(Times(Journey::kNickname), ownTimes_);
+}
+
+TEST_P(EveryTable, TheLocalPlayerTakenAwayWithoutASeatLeavesTheOthersSeated) {
+  SitDown({.unseat = Manners::Unseat::PosBefore});
+  const std::string other = Other().name();
+  j_.RemovePlayer(0);
+  j_.Save("self-without-seat-taken-away");
+  EXPECT_EQ(Times(other), 1);
+  EXPECT_EQ(Times(Journey::kNickname), ownTimes_ - 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seats, EveryTable,
+                         testing::Values(Sign::LandLord, Sign::WildLandLord, Sign::MaJiang,
+                                         Sign::MaJiangForTwo, Sign::Texas, Sign::ZhaJinHua,
+                                         Sign::FiveCard, Sign::NiuNiu, Sign::NiuNiuForTwo,
+                                         Sign::Baccarat, Sign::NiuNiuHundred, Sign::PaiJiuHundred,
+                                         Sign::Fish, Sign::FishForTwo));
+
+}  // namespace
+
+namespace {
+
+TEST(NextTable, ShowsNothingOfTheLastOne) {
+  Journey j;
+  j.Rig() = {.seat = 0, .computers = 2, .manners = Manners{.oldTableLingers = true}};
+  j.EnterTable(Sign::Texas);
+  j.Await("the hole cards", [&j] { return j.Table().playing(); });
+  j.Wait(3);
+  const int32_t lastRoom = j.Table().roomId();
+  std::vector<std::string> others;
+  for (const hall::Player* player : j.Table().Players()) {
+    if (player != &j.Self()) others.push_back(player->name());
+  }
+  j.Tap("Button_Menu_Back");
+  j.TapWhenReady("Button_OK");
+  j.Await("the room page", [&j] { return j.IsShown("Button_back"); });
+  // The hall tells the Texas table once more as the player enters the next.
+  j.EnterTable(Sign::LandLord);
+  j.Wait(1.5f);
+  j.Save("next-table");
+  for (const std::string& name : others) EXPECT_FALSE(j.ShowsText(name)) << name;
+  int ownCards = 0;
+  for (const engine::Widget* card : j.Get<CItemControl>("user_item_1/item_control").Items()) {
+    ownCards += card->isShown();
+  }
+  EXPECT_EQ(ownCards, 0) << "no hole cards for a hand";
+  EXPECT_TRUE(j.CanTap("Button_ready")) << "the table reads its own room";
+  ASSERT_TRUE(FindRoom());
+  EXPECT_EQ(FindRoom()->GetRoomID(), j.Table().roomId());
+  EXPECT_THAT(AllElements<CRoomElement>(), testing::SizeIs(1));
+  EXPECT_FALSE(FindElement<CPlayerElement>(
+      [lastRoom](const CPlayerElement& player) { return player.GetRoomID() == lastRoom; }));
+}
+
+}  // namespace
