@@ -338,6 +338,18 @@ TEST_F(LandLord, EveryClockWaitsAtZeroForAMoveThatComesLate) {
   RestoreConnection();
 }
 
+TEST_F(LandLord, AHandLongerThanTheRowShowsItsFirstTwentyCards) {
+  BecomeLandlord(Sign::LandLord);
+  const hall::Bytes cards = cards::Parse(std::string(kDeck).substr(0, 22 * 3 - 1));
+  ASSERT_EQ(cards.size(), 22u);
+  hall::Element& hand = Table().Create(hall::ElementKind::Items, 0);
+  hand.SetBytes(hall::Property::Items, cards);
+  Table().Announce(hand);
+  Step(5);
+  EXPECT_EQ(Get<CItemControl>(kOwnHand).Items().size(), 20u);
+  Save("long-hand");
+}
+
 TEST_F(LandLord, APlayerTakenAwayInMidHandLeavesAnEmptySeat) {
   BecomeLandlord(Sign::LandLord);
   PlayByTaps("3d");
