@@ -36,10 +36,10 @@ class Showing {
     if (tag_ && !tag_->empty()) givenUp_ = *tag_;
   }
 
-  /// A new wait with this tag, whose answer is awaited again.
-  void Await(std::string_view tag) {
+  /// A new wait: the player has moved on from the one given up.
+  void Await() {
     const ScopedLock lock(lock_);
-    if (givenUp_ == tag) givenUp_.reset();
+    givenUp_.reset();
   }
 
   bool TakeGivenUp(std::string_view tag) {
@@ -71,7 +71,7 @@ void CUIMessageWait::Show(std::string_view text, std::string_view tag, float tim
   auto& overlay = TheOnly<CUIMessageWait>();
   if (overlay.parent() != RunningScene()) ShowOnScene(&overlay, ZOrder::BusyOverlay);
   showing.SetFlag(std::string(tag));
-  showing.Await(tag);
+  showing.Await();
   overlay.SetCallback(onCancel);
   SetText(&overlay, "Label_Message", text);
   uicommon::PlayAction(Find(&overlay, "Panel_MessageWait"), "MessageWait");

@@ -23,9 +23,9 @@ class CUIMessageWait : public CSceneScript {
   static void Hide(std::string_view tag);
   /// Closes it now.
   static void Close();
-  /// Whether the last wait with this tag ran out or was cancelled, rather than ending with its
-  /// answer, and no wait with the tag has begun since; forgets it. An answer that comes after all
-  /// is then one that the player no longer awaits.
+  /// Whether the last wait had this tag and ran out or was cancelled, rather than ending with its
+  /// answer, and no other wait has begun since; forgets it. An answer that comes after all is then
+  /// one that the player no longer awaits.
   static bool TakeGivenUp(std::string_view tag);
 
   bool init() override;
