@@ -24,6 +24,8 @@ Manners Manners::Draw(uint64_t seed) {
   manners.seatBeforeRemoval = chance.Chance(0.5);
   manners.oldTableLingers = chance.Chance(0.5);
   manners.secondCharacterAnswer = chance.Chance(0.5);
+  manners.rowsOverflow = chance.Chance(0.5);
+  manners.payAtOnce = chance.Chance(0.5);
   return manners;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 
@@ -42,9 +43,21 @@ struct Manners {
   /// second time on the same connection.
   bool secondCharacterAnswer = false;
 
+  /// Rows hold more than their slots: a Texas board of six cards.
+  bool rowsOverflow = false;
+  /// A pot is paid as soon as the last stake is in, not once the clients' figure of that stake has
+  /// closed.
+  bool payAtOnce = false;
+  /// The first player to ask to enter the table is seated only after the client's overlay has gone
+  /// (`kLateEntry`). Never drawn: a journey names it.
+  bool enterLate = false;
+
   /// Every choice drawn from the seed. A new choice is drawn after the others, so that a seed
   /// keeps the manners it had.
   static Manners Draw(uint64_t seed);
 };
+
+/// How late the answer of `Manners::enterLate` comes: well after the client's ten seconds.
+inline constexpr std::chrono::seconds kLateEntry{15};
 
 }  // namespace hall

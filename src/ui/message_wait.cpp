@@ -32,9 +32,29 @@ class Showing {
     return tag_ && (tag_->empty() || *tag_ == tag);
   }
 
+  /// The wait that is up ends without its answer.
+  void GiveUp() {
+    const ScopedLock lock(lock_);
+    if (tag_ && !tag_->empty()) givenUp_ = *tag_;
+  }
+
+  /// A new wait: the player has moved on from the one given up.
+  void Await() {
+    const ScopedLock lock(lock_);
+    givenUp_.reset();
+  }
+
+  bool TakeGivenUp(std::string_view tag) {
+    const ScopedLock lock(lock_);
+    if (givenUp_ != tag) return false;
+    givenUp_.reset();
+    return true;
+  }
+
  private:
   CLock lock_;
   std::optional<std::string> tag_;
+  std::optional<std::string> givenUp_;
 };
 
 Showing& CurrentShowing() {
@@ -53,6 +73,7 @@ void CUIMessageWait::Show(std::string_view text, std::string_view tag, float tim
   auto& overlay = TheOnly<CUIMessageWait>();
   if (overlay.parent() != RunningScene()) ShowOnScene(&overlay, ZOrder::BusyOverlay);
   showing.SetFlag(std::string(tag));
+  showing.Await();
   overlay.SetCallback(onCancel);
   SetText(&overlay, "Label_Message", text);
   uicommon::PlayAction(Find(&overlay, "Panel_MessageWait"), "MessageWait");
@@ -69,8 +90,15 @@ void CUIMessageWait::Hide(std::string_view tag) {
 
 void CUIMessageWait::Close() { TheOnly<CUIMessageWait>().Schedule(); }
 
-void CUIMessageWait::TimeOut() {
+bool CUIMessageWait::TakeGivenUp(std::string_view tag) { return CurrentShowing().TakeGivenUp(tag); }
+
+void CUIMessageWait::GiveUp() {
+  CurrentShowing().GiveUp();
   Schedule();
+}
+
+void CUIMessageWait::TimeOut() {
+  GiveUp();
   // The screen under it stands as it was, so the player can try again; a hall that stays silent
   // meanwhile is taken for lost, and the reconnection follows.
   CUIMessageTip::Show(LanguageText("error_connect"));
@@ -99,11 +127,7 @@ void CUIMessageWait::SetCallback(MessageCallback onCancel) {
 
 void CUIMessageWait::CancelCallback() {
   if (onCancel_) onCancel_(nullptr);
-  removeFromParent();
+  GiveUp();
 }
 
-bool ShowAnswerable(engine::Node* dialog, ZOrder order) {
-  // Now, so that a wait shown after the dialog stays.
-  CUIMessageWait::Close();
-  return ShowOnScene(dialog, order);
-}
+bool ShowAnswerable(engine::Node* dialog) { return ShowOnScene(dialog, ZOrder::Answerable); }

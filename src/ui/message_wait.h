@@ -24,13 +24,21 @@ class CUIMessageWait : public CSceneScript {
   static void Hide(std::string_view tag);
   /// Closes it now.
   static void Close();
+  /// Whether the last wait had this tag and ran out or was cancelled, rather than ending with its
+  /// answer, and no other wait has begun since; forgets it. An answer that comes after all is then
+  /// one that the player no longer awaits.
+  static bool TakeGivenUp(std::string_view tag);
 
   bool init() override;
   void onEnter() override;
   void onExit() override;
 
  private:
+  /// The body of `Close`.
   void Schedule() { removeFromParent(); }
+  /// Ends the wait without its answer.
+  void GiveUp();
+  /// Gives up the wait, and tells the player so.
   void TimeOut();
   void SetCallback(MessageCallback onCancel);
   void CancelCallback();
@@ -38,7 +46,7 @@ class CUIMessageWait : public CSceneScript {
   MessageCallback onCancel_ = nullptr;
 };
 
-/// Adds to the running scene a dialog that the hall has sent for the player to answer: whatever
-/// wait it answers is over, and the overlay, which lies above every dialog, would keep the player
-/// from it. False, and nothing is shown, without a scene or a dialog.
-bool ShowAnswerable(engine::Node* dialog, ZOrder order);
+/// Adds to the running scene a dialog that the hall has sent for the player to answer. It stands
+/// over the busy overlay, which it leaves as it is: the wait may be for something else, or go on
+/// after the answer. False, and nothing is shown, without a scene or a dialog.
+bool ShowAnswerable(engine::Node* dialog);

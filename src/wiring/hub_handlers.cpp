@@ -1,10 +1,13 @@
 // What the hub itself does about main events, after the screens have seen them, and about the
 // screens' requests. A payload that is cut short ends its handler without effect.
 
+#include <utility>
+
 #include "app/main_event.h"
 #include "app/upper_screens.h"
 #include "core/config.h"
 #include "core/language.h"
+#include "core/wire.h"
 #include "elements/lookups.h"
 #include "engine/io/files.h"
 #include "lobby/account_screens.h"
@@ -29,9 +32,6 @@
 
 namespace {
 
-constexpr size_t kMaxMessageLength = 127;
-constexpr size_t kMaxNameLength = 59;
-constexpr size_t kMaxMatchTextLength = 1023;
 constexpr int32_t kMatchOver = 4;
 
 struct BoxRequest {
@@ -71,18 +71,20 @@ void CallWithPayload(IMemoryStream& data, void (*handler)(Value)) {
 
 bool IsAtLogin() { return uicommon::GetCurrentScene<CSceneLogin>() != nullptr; }
 
-void OnConnect() {
-  CUIMessageWait::Hide("reconnect");
-  const std::string ip = CConfig::GetValue("server_ip").asString();
-  const auto port = static_cast<uint16_t>(CConfig::GetValue("server_port").asInt());
-  if (!CGameConnect::CreateInstance()->Connect(ip, port)) {
-    CUIMessageTip::Show(LanguageText("error_connect"));
-  }
-}
-
 void OnConnectFailed() {
   CUIMessageWait::Hide("connecting_server");
   CUIMessageTip::Show(LanguageText("error_connect"));
+}
+
+void OnConnect() {
+  CUIMessageWait::Hide("reconnect");
+  const std::string ip = CConfig::GetValue("server_ip").asString();
+  const std::optional<uint16_t> port = CConfig::GetPort("server_port");
+  if (!port) {
+    OnConnectFailed();
+  } else if (!CGameConnect::CreateInstance()->Connect(ip, *port)) {
+    CUIMessageTip::Show(LanguageText("error_connect"));
+  }
 }
 
 void OnDisconnect(IMemoryStream& data) {
@@ -118,7 +120,7 @@ void OnDisconnect(IMemoryStream& data) {
 
 void OnMessageBox(IMemoryStream& data) {
   const auto box = Read<BoxRequest>(data);
-  const auto text = ReadSizedCutText(data, kMaxMessageLength);
+  const auto text = ReadSizedCutText(data, kTextLimit);
   if (!box || !text || text->empty()) return;
   switch (box->kind) {
     case MessageKind::Ok:
@@ -132,7 +134,7 @@ void OnMessageBox(IMemoryStream& data) {
 
 void OnRequestFriend(IMemoryStream& data) {
   const auto requester = Read<int32_t>(data);
-  const auto name = ReadSizedCutText(data, kMaxNameLength);
+  const auto name = ReadSizedCutText(data, kNameLimit);
   if (!requester || !name) return;
   CUIMessageYesNo::MessageBox(
       LanguageText("request_friend", *name),
@@ -144,7 +146,7 @@ void OnMessage(IMemoryStream& message) {
   const auto type = Read<uint8_t>(message);
   const auto length = Read<uint16_t>(message);
   if (!type || !length || *length == 0) return;
-  if (const auto text = ReadCutText(message, *length, kMaxMessageLength)) {
+  if (const auto text = ReadCutText(message, *length, kTextLimit)) {
     const PushKind kind{*type};
     CPushInfo::getInstance()->AddPushMessage(kind, *text);
     PostMainEvent(MainEvent::PushMessage, kind);
@@ -189,7 +191,17 @@ void OnEnterRoomMode(IMemoryStream& data) {
 
 void OnEnterGame(int32_t gameId) { CGameConnect::CreateInstance()->EnterGame(gameId); }
 
+/// Set while the client leaves a table that the player no longer wished to sit at, whose leaving
+/// then moves him nowhere either.
+bool g_leavingUnasked = false;
+
 void OnEnterRoom() {
+  // Seated after the player has given the wait up: he stays where he is, and leaves the table as
+  // a player does, so that the hall does not keep him there.
+  if (CUIMessageWait::TakeGivenUp("enter_room")) {
+    g_leavingUnasked = TryUseSelfSkill(Skill::LeaveRoom);
+    return;
+  }
   CUIMessageWait::Hide("enter_room");
   const Ref<IGameConfig> config = CGameConfig::GetConfig(ChosenSign());
   if (engine::Scene* table = config ? config->CreateScene() : nullptr) {
@@ -201,6 +213,7 @@ void OnEnterRoom() {
 
 void OnExitRoom(IMemoryStream& data) {
   CUIMessageWait::Hide("wait_for_exit");
+  if (std::exchange(g_leavingUnasked, false)) return;
   const auto exit = Read<RoomExit>(data);
   if (!exit || exit->result != 0) return;
   if (HasRoomListPage()) {
@@ -212,14 +225,15 @@ void OnExitRoom(IMemoryStream& data) {
 
 void OnExitRoomFailed(IMemoryStream& data) {
   CUIMessageWait::Hide("wait_for_exit");
+  g_leavingUnasked = false;
   uicommon::MessageBox(ReadRestAsText(data), MessageKind::Tip);
 }
 
 void OnEndMatch(IMemoryStream& data) {
   const auto end = Read<MatchEnd>(data);
   if (!end) return;
-  const auto first = ReadCutText(data, end->firstLength, kMaxMatchTextLength);
-  const auto second = ReadCutText(data, end->secondLength, kMaxMatchTextLength);
+  const auto first = ReadCutText(data, end->firstLength, kLongTextLimit);
+  const auto second = ReadCutText(data, end->secondLength, kLongTextLimit);
   if (!first || !second) return;
   if (const Ref<CSceneElement> match = FindScene()) match->SetGameState(kMatchOver);
   g_upperScreens.hideMatchSignup();

@@ -111,6 +111,7 @@ int64_t PokerDealer::TakeStake(Player& player, int64_t amount) {
 }
 
 Duration PokerDealer::UntilStakeFigureCloses() const {
+  if (table().manners().payAtOnce) return {};
   return std::max(Duration{}, lastStake_ + kStakeFigureCloses - table().now());
 }
 

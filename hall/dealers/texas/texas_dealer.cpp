@@ -34,7 +34,11 @@ class TexasDealer : public PotDealer {
   }
 
  private:
-  const Bytes& Board() const { return table().room().GetBytes(Property::ShownItems); }
+  /// The five that count; a room may show one more (`Manners::rowsOverflow`).
+  Bytes Board() const {
+    const Bytes& shown = table().room().GetBytes(Property::ShownItems);
+    return Bytes(shown.begin(), shown.begin() + std::min(shown.size(), kFullBoard));
+  }
   const Bytes& HoleCards(const Player& player) const {
     return HandAt(player.seat()).GetBytes(Property::Items);
   }
@@ -42,7 +46,11 @@ class TexasDealer : public PotDealer {
   bool DealNextStage() override {
     if (Board().size() == kFullBoard) return false;
     if (BettingIsOver()) Reveal(table().PlayersInHand());
-    const Bytes dealt = deck().Draw(Board().empty() ? kFlop : 1);
+    Bytes dealt = deck().Draw(Board().empty() ? kFlop : 1);
+    if (Board().size() + dealt.size() == kFullBoard && table().manners().rowsOverflow) {
+      const Bytes extra = deck().Draw(1);
+      dealt.insert(dealt.end(), extra.begin(), extra.end());
+    }
     table().room().SetBytes(Property::ShownItems, Writer().Append(Board()).Append(dealt));
     table().After(kCardsTurn, [this] { BeginStage(button() + 1); });
     return true;

@@ -102,3 +102,9 @@ std::vector<engine::TimedAction*> CEventCardTable::DealFrom(int firstSeat) {
   }
   return deal;
 }
+
+ByteList CEventCardTable::CardsOf(const CItemsElement& hand) const {
+  ByteList cards = hand.GetItems();
+  if (cards.size() > screen().style().handSlots) cards.resize(screen().style().handSlots);
+  return cards;
+}

@@ -32,6 +32,8 @@ class CEventCardTable : public SinkOf<CSceneCardTable, CTableEvent> {
   virtual void ClearSeat(int place);
 
   card_table::SeatView Seat(int seat) { return card_table::SeatView(FindUserPanel(seat)); }
+  /// The cards of a hand, as many as its row has slots for.
+  ByteList CardsOf(const CItemsElement& hand) const;
   int PlaceOf(int seat) const { return screen().ConvertPos(seat); }
   int PlaceCount() const { return screen().style().seats.seats; }
   static bool IsOwnSeat(int seat);

@@ -19,6 +19,8 @@ struct TableStyle {
   /// The cards that each player gets when a hand starts, and how long one flies.
   int cardsDealt;
   float flightSeconds;
+  /// The most cards that a hand's row holds; a hall's longer hand shows its first ones.
+  size_t handSlots;
 };
 
 /// Whether the byte is a card of the deck, or one face down.

@@ -225,6 +225,15 @@ TEST_F(LandLord, APlainHandIsPlayedByTapsToTheResultAndTheNextOneStartsClean) {
   EXPECT_EQ(TextOf("gerenxinxi_2/user_card"), "17");
 }
 
+TEST_F(LandLord, ThePlayersDetailsLieOverTheCallButtons) {
+  SitDown(Sign::LandLord, 0);
+  TapWhenReady("Button_ready");
+  OpenDetails("gerenxinxi_0/Image_Head");
+  Await("the own call", [this] { return IsShown("Button_Three"); });
+  ExpectUnderTheDetails({&Get("Button_Three")});
+  Save("details-over-the-call");
+}
+
 TEST_F(LandLord, WildCardsAreDrawnAndAPlayWithSeveralReadingsIsChosen) {
   BecomeLandlord(Sign::WildLandLord);
   EXPECT_THAT(CardsIn(kOwnHand), testing::StartsWith("K* K* K* K* JK jk 2s"));
@@ -327,6 +336,18 @@ TEST_F(LandLord, EveryClockWaitsAtZeroForAMoveThatComesLate) {
   EXPECT_EQ(TextOf("gerenxinxi_2/user_timer"), "0");
   Save("neighbours-clock-late");
   RestoreConnection();
+}
+
+TEST_F(LandLord, AHandLongerThanTheRowShowsItsFirstTwentyCards) {
+  BecomeLandlord(Sign::LandLord);
+  const hall::Bytes cards = cards::Parse(std::string(kDeck).substr(0, 22 * 3 - 1));
+  ASSERT_EQ(cards.size(), 22u);
+  hall::Element& hand = Table().Create(hall::ElementKind::Items, 0);
+  hand.SetBytes(hall::Property::Items, cards);
+  Table().Announce(hand);
+  Step(5);
+  EXPECT_EQ(Get<CItemControl>(kOwnHand).Items().size(), 20u);
+  Save("long-hand");
 }
 
 TEST_F(LandLord, APlayerTakenAwayInMidHandLeavesAnEmptySeat) {

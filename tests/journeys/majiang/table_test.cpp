@@ -163,6 +163,26 @@ TEST_F(MaJiangJourney, GettingReadyStartsTheDiceAndTheDeal) {
   EXPECT_THAT(FindAll("dice"), IsEmpty());
 }
 
+TEST_F(MaJiangJourney, ThePlayersDetailsLieOverTheRollingDice) {
+  SitDown(Sign::MaJiang, kFourSeats);
+  TapWhenReady("Button_ready");
+  OpenDetails(Numbered("user_info_", kTopPlace, "/Image_Head"));
+  Await("the dice", [this] { return !FindAll("dice").empty(); });
+  ExpectUnderTheDetails(FindAll("dice"));
+  Save("details-over-the-dice");
+}
+
+TEST_F(MaJiangJourney, AHandLongerThanTheRowShowsItsFirstFourteenTiles) {
+  Begin(Sign::MaJiang, kFourSeats);
+  const Tiles tiles = Parse("1111m 2222m 3333m 4444m");
+  hall::Element& hand = Table().Create(hall::ElementKind::Items, 0);
+  hand.SetBytes(hall::Property::Items, hall::Bytes(tiles.begin(), tiles.end()));
+  Table().Announce(hand);
+  Step(5);
+  EXPECT_EQ(HandAt(kOwnPlace), "11112222333344m");
+  Save("long-hand");
+}
+
 TEST_F(MaJiangJourney, OnlyASecondTapOnTheSameTileDiscards) {
   Begin(Sign::MaJiang, kFourSeats);
   const auto centre = [this](const char* tile) {

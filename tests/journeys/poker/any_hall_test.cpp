@@ -210,24 +210,37 @@ TEST_F(TexasAnyHall, WhoComesBackInMidHandHearsACallAsACall) {
 
 namespace {
 
-class FiveCardAnyHall : public AnyHall {};
+class FiveCardAnyHall : public AnyHall {
+ protected:
+  /// Heads-up to the last stake, 500, which the local player calls at the start of a wall-clock
+  /// second and wins: a payout less than 2 s later adds up with it into one figure.
+  void CallTheLastStake() {
+    SitDown(hall::Sign::FiveCard, {9000, 9000}, "As Ah 8d 9s Kd Kc Qh Qd Jh Jd");
+    for (int stage = 0; stage < 3; ++stage) {
+      TapWhenReady("Button_Call");
+      Bet({1}, kCall);
+    }
+    TapWhenReady("Button_Call");
+    Bet({1}, 500);
+    AwaitOwnTurn();
+    ASSERT_TRUE(WaitUntil([] { return engine::Clock::wallMicroseconds() % 1'000'000 < 100'000; }));
+    Tap("Button_Call");
+    AwaitWinner(3);
+  }
+};
 
 TEST_F(FiveCardAnyHall, TheWinnersFigureIsThePotThatReachesTheStack) {
-  SitDown(hall::Sign::FiveCard, {9000, 9000}, "As Ah 8d 9s Kd Kc Qh Qd Jh Jd");
-  for (int stage = 0; stage < 3; ++stage) {
-    TapWhenReady("Button_Call");
-    Bet({1}, kCall);
-  }
-  TapWhenReady("Button_Call");
-  Bet({1}, 500);
-  AwaitOwnTurn();
-  // A stake at the start of a wall-clock second: a payout less than 2 s later would be added to it.
-  ASSERT_TRUE(WaitUntil([] { return engine::Clock::wallMicroseconds() % 1'000'000 < 100'000; }));
-  Tap("Button_Call");
-  AwaitWinner(3);
+  CallTheLastStake();
   EXPECT_EQ(TextOf("Panel_Player_3/Label_Change_Gold"), "+1200");
   EXPECT_EQ(SeatText(3, "Label_Gold"), "9600");
   Save("fivecard-win-figure");
+}
+
+TEST_F(FiveCardAnyHall, AHallThatPaysAtOnceShowsThePotLessTheLastStake) {
+  Rig().manners->payAtOnce = true;
+  CallTheLastStake();
+  EXPECT_EQ(TextOf("Panel_Player_3/Label_Change_Gold"), "+700") << "the call of 500, then 1200";
+  EXPECT_EQ(SeatText(3, "Label_Gold"), "9600");
 }
 
 }  // namespace

@@ -4,10 +4,13 @@
 #include "core/main_event_post.h"
 #include "engine/io/files.h"
 #include "engine/widgets/slider.h"
+#include "games/card_table/scene_card_table.h"
 #include "tests/journeys/poker/poker_journey.h"
 #include "tests/support/card_notation.h"
 #include "ui/by_name.h"
 #include "ui/table/progress_timer.h"
+#include "ui/uicommon.h"
+#include "ui/z_order.h"
 
 namespace {
 
@@ -118,6 +121,39 @@ TEST_F(Texas, OnlyThePublicCardsThatAreNewTurnOver) {
     Wait(1.5f);
     EXPECT_EQ(Board(), step.board);
   }
+}
+
+TEST_F(Texas, ABoardOfMoreThanFiveShowsItsFirstFiveInTheRow) {
+  SitDown({9000, 9000, 9000});
+  AwaitOwnTurn();
+  Table().room().SetBytes(hall::Property::ShownItems, cards::Parse("Qs 9s 2h 4s Kd Ah"));
+  Wait(1.5f);
+  EXPECT_EQ(Board(), "Qs 9s 2h 4s Kd");
+  EXPECT_EQ(Get("public_item_control").childCount(), 5);
+  Save("texas-six-public-cards");
+}
+
+TEST_F(Texas, AHallThatDealsSixPublicCardsPlaysToTheRiverWithFive) {
+  Rig().manners->rowsOverflow = true;
+  SitDown({9000, 9000, 9000});
+  AwaitOwnTurn();
+  Tap("Button_Call");
+  Bet({1, 2}, kCall);
+  for (int stage = 0; stage < 2; ++stage) {
+    Bet({1, 2}, kCall);
+    AwaitOwnTurn();
+    Tap("Button_Call");
+  }
+  Await("the river",
+        [this] { return Table().room().GetBytes(hall::Property::ShownItems).size() == 6; });
+  Wait(1.5f);
+  const hall::Bytes dealt = Table().room().GetBytes(hall::Property::ShownItems);
+  EXPECT_EQ(Get("public_item_control").childCount(), 5);
+  EXPECT_EQ(Board(), cards::Names(std::vector<cards::Card>(dealt.begin(), dealt.begin() + 5)));
+  Bet({1, 2}, kCall);
+  AwaitOwnTurn();
+  Tap("Button_Call");
+  Await("the winner", [this] { return !Table().playing(); });
 }
 
 TEST_F(Texas, AShortAllInMakesASidePotAndTheWinsPlayInTurn) {
@@ -240,6 +276,21 @@ TEST_F(Texas, TheHelpAndTheChatCoverTheCardsThatAreDealtWhileTheyAreOpen) {
   AwaitDealtUnderTheDialogs(14);
   Tap("Panel_Help/Button_Close");
   EXPECT_FALSE(IsShown("Panel_Help"));
+}
+
+TEST_F(Texas, ThePlayersDetailsLieOverTheCardsThatAreDealt) {
+  SitDown({10000, 8000, 12000, 9000, 7000, 15000, 6000});
+  OpenDetails("Panel_Player_5/Image_Head");
+  const auto flying = [] {
+    std::vector<engine::Node*> cards;
+    for (engine::Node* node : uicommon::GetCurrentScene<CSceneCardTable>()->children()) {
+      if (node->zOrder() == Order(TableLayer::FlyingCard)) cards.push_back(node);
+    }
+    return cards;
+  };
+  Await("a card on its way", [&] { return !flying().empty(); });
+  ExpectUnderTheDetails(flying());
+  Save("texas-details-over-the-deal");
 }
 
 TEST_F(Texas, HelpChatAndMoreGoldAreAtHand) {

@@ -1,5 +1,7 @@
 #include "tests/support/journey/journey.h"
 
+#include <gmock/gmock.h>
+
 #include <algorithm>
 #include <iterator>
 #include <stdexcept>
@@ -11,6 +13,7 @@
 #include "hall/hall.h"
 #include "hall/services/sign_in_requests.h"
 #include "tests/support/settling/settling.h"
+#include "tests/support/sight.h"
 #include "ui/table/scene_game.h"
 #include "ui/uicommon.h"
 
@@ -134,6 +137,19 @@ hall::Player* Journey::FindSelf() { return FindSelf(*Hall()); }
 hall::Player* Journey::FindSelf(hall::Hall& hall) const {
   hall::Account* account = hall.accounts().Find(account_);
   return account ? account->character.get() : nullptr;
+}
+
+void Journey::OpenDetails(const std::string& head) {
+  Tap(head);
+  Await("the player's details", [this] { return IsShown("Panel_Player_look"); });
+}
+
+void Journey::ExpectUnderTheDetails(const std::vector<engine::Node*>& pieces) {
+  EXPECT_FALSE(pieces.empty()) << "nothing in play to cover";
+  for (engine::Node* piece : pieces) {
+    EXPECT_THAT(ObstacleTo(*piece), testing::Optional(testing::HasSubstr("Panel_Player_look")))
+        << piece->name() << " lies over the player's details";
+  }
 }
 
 hall::Player& Journey::Self() {

@@ -73,7 +73,7 @@ void CEventNiuNiu::OnUpdateElement(CItemsElement& hand) {
   const int place = PlaceOf(hand.GetPos());
   CItemControl* row = screen().GetUserItems(place);
   if (!row) return;
-  const ByteList cards = hand.GetItems();
+  const ByteList cards = CardsOf(hand);
   // Announced again in the middle of the opening, a hand that it has not reached stays covered.
   const bool awaitsTurning = !IsOwnSeat(hand.GetPos()) && screen().AwaitsTurning(hand.GetPos());
   row->SetItems(cards, awaitsTurning ? CreateBack : card_table::CreateCard);
@@ -90,7 +90,7 @@ void CEventNiuNiu::OnUpdateBuffer(CItemsElement& hand, const _UPDATE_BUFFER& cha
   CItemControl* row = screen().GetUserItems(PlaceOf(hand.GetPos()));
   if (change.property != Property::HandItems || !row) return;
   const bool awaitsTurning = CurrentStage() == Stage::OpenCards && !IsOwnSeat(hand.GetPos());
-  row->SetItems(hand.GetItems(), awaitsTurning ? CreateBack : card_table::CreateCard);
+  row->SetItems(CardsOf(hand), awaitsTurning ? CreateBack : card_table::CreateCard);
 }
 
 void CEventNiuNiu::OnClearElement(CElement& element) {

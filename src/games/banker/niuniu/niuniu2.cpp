@@ -10,7 +10,8 @@ constexpr card_table::TableStyle kNiuNiu2{.layout = "publish/SceneNiuNiu2.json",
                                           .phrases = "language/zh/NiuNiu.plist",
                                           .seats = {.seats = 2, .ownPlace = 1},
                                           .cardsDealt = kNiuHandSize,
-                                          .flightSeconds = 0.5f};
+                                          .flightSeconds = 0.5f,
+                                          .handSlots = kNiuHandSize};
 
 const char* ReadyTitle() {
   const auto self = Self();

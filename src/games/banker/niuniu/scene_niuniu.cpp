@@ -15,7 +15,8 @@ constexpr card_table::TableStyle kNiuNiu{.layout = "publish/SceneNiuNiu.json",
                                          .phrases = "language/zh/NiuNiu.plist",
                                          .seats = {.seats = 5, .ownPlace = 3},
                                          .cardsDealt = kNiuHandSize,
-                                         .flightSeconds = 0.5f};
+                                         .flightSeconds = 0.5f,
+                                         .handSlots = kNiuHandSize};
 
 constexpr float kSecondsBeforeTurning = 1;
 

@@ -55,7 +55,7 @@ void CEventFiveCard::OnEvent(MainEvent id, IMemoryStream& data) {
 void CEventFiveCard::OnUpdateElement(CItemsElement& hand) {
   CFiveCardItemControl* row = screen().GetUserItems(PlaceOf(hand.GetPos()));
   if (!row) return;
-  const ByteList held = hand.GetItems();
+  const ByteList held = CardsOf(hand);
   row->SetItems(held, card_table::CreateCard);
   row->SetCount(static_cast<int>(held.size()));
   setCardTypeTip(hand.GetPos());
@@ -64,7 +64,7 @@ void CEventFiveCard::OnUpdateElement(CItemsElement& hand) {
 void CEventFiveCard::OnUpdateBuffer(CItemsElement& hand, const _UPDATE_BUFFER& change) {
   CFiveCardItemControl* row = screen().GetUserItems(PlaceOf(hand.GetPos()));
   if (!row || change.property != Property::HandItems) return;
-  row->SetItems(hand.GetItems(), card_table::CreateCard);
+  row->SetItems(CardsOf(hand), card_table::CreateCard);
   const int count = change.value.Length();
   if (count > screen().style().cardsDealt && count <= kFullHand &&
       change.previous.Length() < kFullHand) {
@@ -98,7 +98,7 @@ void CEventFiveCard::InitGame() {
 std::optional<int> CEventFiveCard::BettingStage() const {
   size_t most = 0;
   for (const auto& hand : AllElements<CItemsElement>())
-    most = std::max(most, hand->GetItems().size());
+    most = std::max(most, CardsOf(*hand).size());
   return std::max(1, static_cast<int>(most) - screen().style().cardsDealt + 1);
 }
 

@@ -11,7 +11,8 @@ constexpr card_table::TableStyle kFiveCard{
     .phrases = "language/zh/FiveCard.plist",
     .seats = {.seats = 4, .ownPlace = CSceneFiveCard::kOwnPlace},
     .cardsDealt = 2,
-    .flightSeconds = 0.2f};
+    .flightSeconds = 0.2f,
+    .handSlots = 5};
 
 }  // namespace
 

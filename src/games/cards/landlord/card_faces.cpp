@@ -26,6 +26,7 @@ CItemControl::Factory FacesWithSubstitutes(Cards substitutes) {
 
 void ShowPlay(CItemControl* row, CardView cards, const CItemControl::Factory& faces) {
   if (!row) return;
+  cards = FirstSlots(cards);
   row->SetItems({}, faces);
   row->SetMaxSpace(kPlaySpacing);
   row->SetItems(cards, faces);

@@ -1,6 +1,8 @@
 /// The widgets of LandLord's cards, and the face choosers that its card rows take.
 #pragma once
 
+#include <algorithm>
+
 #include "games/cards/landlord/rules/cards.h"
 #include "ui/table/item_control.h"
 
@@ -15,6 +17,11 @@ engine::Widget* PlainFace(unsigned card);
 engine::Widget* WildFace(int point);
 /// Chooses the wild face for one card equal to each substitute. Serves one filling of one row.
 CItemControl::Factory FacesWithSubstitutes(Cards substitutes);
+
+/// A row holds the most cards of a hand; a hall's longer list shows its first ones.
+inline CardView FirstSlots(CardView cards) {
+  return cards.first(std::min(cards.size(), kMostCards));
+}
 
 /// Makes the row show exactly these cards, in this order, as a play.
 void ShowPlay(CItemControl* row, CardView cards, const CItemControl::Factory& faces = PlainFace);

@@ -44,6 +44,7 @@ void CEventLandLord::SetItems(int seat, CardView cards) {
 }
 
 void CEventLandLord::SetItems(CItemControl& row, int place, CardView cards) {
+  cards = landlord::FirstSlots(cards);
   if (cards.empty()) return Empty(&row);
   row.SetMaxSpace(row.contentSize().width / landlord::kMostCards);
   // A row that grows would only append the bottom cards.

@@ -45,6 +45,8 @@ void CEventMaJiang::SetItems(int seat, Tiles tiles, bool lastIsNew) {
 void CEventMaJiang::SetItemsAt(int place, Tiles tiles, bool lastIsNew) {
   CItemControlMaJiang* hand = screen().GetUserItems(place);
   if (!hand) return;
+  // The row has slots for a full hand; a hall's longer one shows its first tiles.
+  if (tiles.size() > kFullHand) tiles.resize(kFullHand);
   if (tiles.empty()) {
     hand->SetIsNew(false);
     return hand->SetCount(0);

@@ -1,5 +1,7 @@
 #include "games/cards/poker_table/card_slots.h"
 
+#include <algorithm>
+
 #include "engine/actions/actions.h"
 #include "games/card_table/turn_over.h"
 #include "ui/uicommon.h"
@@ -25,7 +27,7 @@ void CCardSlots::setContentSize(engine::Size size) {
 
 void CCardSlots::SetItems(std::span<const cards::Card> hand, const Factory& factory) {
   removeAllChildren();
-  for (const cards::Card byte : hand) {
+  for (const cards::Card byte : hand.first(std::min<size_t>(hand.size(), kSlots))) {
     engine::Widget* card = factory(byte);
     if (!card) continue;
     card->setAnchor(engine::kAnchorCentre);

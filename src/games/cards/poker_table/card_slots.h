@@ -7,9 +7,10 @@
 #include "engine/widgets/widget.h"
 #include "games/rules/card.h"
 
-/// A row of five slots that fills from the left: Texas's public cards and FiveCard's hands. Each
-/// card is a child with its byte as its tag, and only the first `GetCount()` of them show. An index
-/// without a card does nothing. Anchored at its lower left corner; UI thread only.
+/// A row of five slots that fills from the left and keeps no more cards: Texas's public cards and
+/// FiveCard's hands. Each card is a child with its byte as its tag, and only the first `GetCount()`
+/// of them show. An index without a card does nothing. Anchored at its lower left corner; UI thread
+/// only.
 class CCardSlots : public engine::Widget {
  public:
   /// Makes the widget of a byte; null leaves the card out.

@@ -168,5 +168,5 @@ std::vector<cards::Card> CEventPotPoker::HandAt(int seat) const {
   const auto hand = FindElement<CItemsElement>([this, seat](const CItemsElement& held) {
     return held.GetPos() == seat && &held != leaving_;
   });
-  return hand ? hand->GetItems() : ByteList{};
+  return hand ? CardsOf(*hand) : ByteList{};
 }

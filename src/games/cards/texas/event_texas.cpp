@@ -18,9 +18,12 @@ constexpr float kFirstFlipDelay = 0.10f;
 constexpr float kNextFlipDelay = 0.03f;
 constexpr engine::Color3B kNotPlayed{110, 110, 110};
 
+/// The board's five; a hall's longer board shows its first.
 std::vector<Card> PublicCards() {
   const auto room = FindRoom();
-  return room ? room->GetItems(Property::ShownItems) : ByteList{};
+  ByteList board = room ? room->GetItems(Property::ShownItems) : ByteList{};
+  if (board.size() > kRiver) board.resize(kRiver);
+  return board;
 }
 
 bool IsShownDown(std::span<const Card> hand) {
@@ -41,7 +44,7 @@ void CEventTexas::OnUpdateElement(CRoomElement& room) {
 }
 
 void CEventTexas::OnUpdateElement(CItemsElement& hand) {
-  const ByteList held = hand.GetItems();
+  const ByteList held = CardsOf(hand);
   // A hand that is announced whole lies there at once, so its name may follow.
   if (CItemControl* row = screen().GetUserItems(PlaceOf(hand.GetPos()))) {
     row->SetCount(static_cast<int>(held.size()));
@@ -59,7 +62,7 @@ void CEventTexas::OnUpdateBuffer(CRoomElement& room, const _UPDATE_BUFFER& chang
 }
 
 void CEventTexas::OnUpdateBuffer(CItemsElement& hand, const _UPDATE_BUFFER& change) {
-  if (change.property == Property::HandItems) SetItems(hand.GetPos(), hand.GetItems());
+  if (change.property == Property::HandItems) SetItems(hand.GetPos(), CardsOf(hand));
 }
 
 void CEventTexas::InitGame() {

@@ -12,7 +12,8 @@ constexpr card_table::TableStyle kTexas{.layout = "publish/SceneTexas.json",
                                         .phrases = "language/zh/Texas.plist",
                                         .seats = {.seats = 7, .ownPlace = 4},
                                         .cardsDealt = 2,
-                                        .flightSeconds = 0.2f};
+                                        .flightSeconds = 0.2f,
+                                        .handSlots = 2};
 
 void LayOver(CItemControl* row, const engine::Node* cover) {
   if (!row || !cover) return;

@@ -86,7 +86,7 @@ void CEventZhaJinHua::OnUpdateElement(CPlayerElement& player) {
 }
 
 void CEventZhaJinHua::OnUpdateElement(CItemsElement& hand) {
-  const ByteList held = hand.GetItems();
+  const ByteList held = CardsOf(hand);
   SetItems(PlaceOf(hand.GetPos()), held);
   if (CItemControl* row = screen().GetUserItems(PlaceOf(hand.GetPos()))) {
     row->SetCount(static_cast<int>(held.size()));
@@ -94,7 +94,7 @@ void CEventZhaJinHua::OnUpdateElement(CItemsElement& hand) {
 }
 
 void CEventZhaJinHua::OnUpdateBuffer(CItemsElement& hand, const _UPDATE_BUFFER& change) {
-  if (change.property == Property::HandItems) SetItems(PlaceOf(hand.GetPos()), hand.GetItems());
+  if (change.property == Property::HandItems) SetItems(PlaceOf(hand.GetPos()), CardsOf(hand));
 }
 
 void CEventZhaJinHua::OnUpdateBuffer(CPlayerElement& player, const _UPDATE_BUFFER& change) {

@@ -21,7 +21,8 @@ constexpr card_table::TableStyle kZhaJinHua{.layout = "publish/SceneZhaJinHua.js
                                             .phrases = "language/zh/ZhaJinHua.plist",
                                             .seats = {.seats = 7, .ownPlace = 4},
                                             .cardsDealt = 3,
-                                            .flightSeconds = 0.5f};
+                                            .flightSeconds = 0.5f,
+                                            .handSlots = 3};
 
 constexpr int32_t kGiveUp = -1;
 constexpr int32_t kCall = 0;
