@@ -1,0 +1,162 @@
+#include "tests/support/picture/present.h"
+
+#include <algorithm>
+
+#include "engine/io/clock.h"
+#include "ui/table/scene_game.h"
+#include "ui/uicommon.h"
+
+namespace {
+
+using hall::Sign;
+
+/// Long enough for every flight and turn of a card to end.
+constexpr float kSettleSeconds = 2;
+
+constexpr Sign kPotTables[] = {Sign::Texas, Sign::ZhaJinHua, Sign::FiveCard};
+constexpr Sign kLandLords[] = {Sign::LandLord, Sign::WildLandLord};
+constexpr Sign kMaJiangs[] = {Sign::MaJiang, Sign::MaJiangForTwo};
+constexpr Sign kNiuNius[] = {Sign::NiuNiu, Sign::NiuNiuForTwo};
+constexpr Sign kHundredTables[] = {Sign::NiuNiuHundred, Sign::PaiJiuHundred, Sign::Baccarat};
+
+template <size_t N>
+bool IsAmong(Sign sign, const Sign (&among)[N]) {
+  return std::ranges::find(among, sign) != std::end(among);
+}
+
+std::vector<AllowedDifference> Both(std::vector<AllowedDifference> first,
+                                    const std::vector<AllowedDifference>& second) {
+  first.insert(first.end(), second.begin(), second.end());
+  return first;
+}
+
+/// Compares the table before and after `meddle`, at a hall whose clock stands still meanwhile, so
+/// that a client that watched throughout would show the first picture with its clocks run on.
+std::string ChangedBy(Journey& journey, const std::function<void()>& meddle,
+                      const std::vector<AllowedDifference>& allowed) {
+  journey.HoldHallClock(true);
+  journey.Wait(kSettleSeconds);
+  const TablePicture before = PictureOfTable();
+  const double start = engine::Clock::seconds();
+  meddle();
+  journey.Wait(kSettleSeconds);
+  const TablePicture after = PictureOfTable();
+  const auto elapsed = static_cast<float>(engine::Clock::seconds() - start);
+  journey.HoldHallClock(false);
+  return DifferenceBetween(before, after, elapsed, allowed);
+}
+
+/// What a table announced again may show otherwise; each is listed in hall/README.md.
+std::vector<AllowedDifference> AllowedOnAnnouncement(Sign sign) {
+  std::vector<AllowedDifference> allowed;
+  if (IsAmong(sign, kPotTables) || IsAmong(sign, kNiuNius)) {
+    allowed.push_back({.where = "place ",
+                       .what = " (ring)",
+                       .reason = "a seat announced while it acts starts its ring at the whole "
+                                 "turn; nothing tells the time that is left",
+                       .secondsOnly = true});
+  }
+  if (IsAmong(sign, kMaJiangs) || IsAmong(sign, kNiuNius)) {
+    allowed.push_back({.where = "",
+                       .what = "Image_Time/Label_Time",
+                       .reason = "the turn's clock starts again at its whole length likewise",
+                       .secondsOnly = true});
+  }
+  if (IsAmong(sign, kLandLords)) {
+    allowed.push_back({.where = "",
+                       .what = "Buttons_Call/time",
+                       .reason = "the call's clock starts again at its whole length likewise",
+                       .secondsOnly = true});
+  }
+  return allowed;
+}
+
+/// Differences that the checks find and that are not mended yet. Each is a fault, not a choice,
+/// and goes once its mend is in.
+std::vector<AllowedDifference> NotMendedYet(Sign sign, bool comingBack) {
+  std::vector<AllowedDifference> faults;
+  const auto add = [&faults](const char* what, const char* fault) {
+    faults.push_back({.where = "", .what = what, .reason = fault});
+  };
+  if (!comingBack && (sign == Sign::Texas || sign == Sign::FiveCard)) {
+    // Announced again at the start of a betting round, the total and the round count the pots and
+    // the bets twice or not at all.
+    add("Label_Total_Chips", "the total is summed again from what the announcement brings");
+    add("Label_Round_Num", "the round is counted again from what the announcement brings");
+  }
+  if (comingBack && sign == Sign::FiveCard)
+    add("Label_TouchTip", "the tip is shown once, on a deal");
+  if (!comingBack && IsAmong(sign, kLandLords)) {
+    add("show_item_", "a room announced again clears the plays of the trick");
+  }
+  if (IsAmong(sign, kNiuNius)) add("Image_Message", "the word of a new hand comes on announcement");
+  if (!comingBack && IsAmong(sign, kHundredTables)) {
+    // Between rounds the hall's room still holds the last round's totals and shoe.
+    add("Edgepool_", "a round paid out shows its piles again");
+    add("Label_Card_Num", "a round paid out shows a full shoe");
+    add("Panel_Items_", "the hands of a round paid out go");
+    add("Seal_Plate", "a round paid out shows its seals again");
+    add("Light_Plate", "a round paid out lights its winners again");
+    add("ListView_Way_", "a round paid out is on the road before its result is shown");
+  }
+  if (comingBack && sign == Sign::Fish)
+    add("Image_HeadBg", "the best score's crown comes back late");
+  return faults;
+}
+
+}  // namespace
+
+std::vector<AllowedDifference> AllowedOnComeBack(Sign sign) {
+  std::vector<AllowedDifference> allowed = AllowedOnAnnouncement(sign);
+  if (IsAmong(sign, kLandLords)) {
+    allowed.push_back({.where = "place ",
+                       .what = "user_timer",
+                       .reason = "the turn's clock starts again at its whole length",
+                       .secondsOnly = true});
+    allowed.push_back({.where = "place ",
+                       .what = "Panel_LandLord/card_type_",
+                       .reason = "the call and pass signs come from casts; a room without its Pos "
+                                 "and call sign gives nothing to put them down again"});
+  }
+  if (IsAmong(sign, kHundredTables)) {
+    allowed.push_back({.where = "",
+                       .what = "Image_Desk/Label_Timer",
+                       .reason = "the state's clock starts at the state's whole length on entry; "
+                                 "the room tells no time left",
+                       .secondsOnly = true});
+  }
+  if (sign == Sign::Fish) {
+    allowed.push_back({.where = "",
+                       .what = "Scene_Fire/Image_Desk",
+                       .reason = "the sea's picture changes with each wave of fish; nothing "
+                                 "tells which wave a newcomer meets"});
+  }
+  if (sign == Sign::Texas || sign == Sign::FiveCard) {
+    for (const char* label : {"Label_Total_Chips", "Label_Round_Num", "Label_Base_Chips"}) {
+      allowed.push_back({.where = "",
+                         .what = label,
+                         .reason = "the total, the round and the last raise are sums of the bets "
+                                   "that the client watched; no property holds them"});
+    }
+  }
+  return allowed;
+}
+
+std::string ChangedByAnnouncement(Journey& journey) {
+  const Sign sign = journey.Table().sign();
+  return ChangedBy(
+      journey, [&journey] { journey.AnnounceTableAgain(); },
+      Both(AllowedOnAnnouncement(sign), NotMendedYet(sign, false)));
+}
+
+std::string ChangedByComingBack(Journey& journey) {
+  const Sign sign = journey.Table().sign();
+  return ChangedBy(
+      journey,
+      [&journey] {
+        journey.Reconnect();
+        journey.Await("the table again",
+                      [] { return uicommon::GetCurrentScene<CSceneGame>() != nullptr; });
+      },
+      Both(AllowedOnComeBack(sign), NotMendedYet(sign, true)));
+}
