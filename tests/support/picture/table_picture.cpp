@@ -11,10 +11,14 @@
 #include "engine/scene/director.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/picture_widget.h"
+#include "games/banker/hundred_table/hand_control.h"
+#include "games/cards/majiang/rows/tile_row.h"
+#include "games/cards/poker_table/card_slots.h"
 #include "tests/support/card_notation.h"
 #include "tests/support/sight.h"
 #include "ui/message_wait.h"
 #include "ui/table/chips_container.h"
+#include "ui/table/item_control.h"
 #include "ui/table/progress_timer.h"
 #include "ui/table/scene_game.h"
 #include "ui/uicommon.h"
@@ -82,20 +86,23 @@ std::string PlaceOf(std::string_view name) {
   return "";
 }
 
-const engine::PictureWidget* FirstPicture(const Node& node) {
+bool IsCardPicture(std::string_view name) {
+  return name.starts_with("card_") || name.starts_with("mj_");
+}
+
+const engine::PictureWidget* CardPicture(const Node& node) {
   if (!node.isVisible()) return nullptr;
   const auto* picture = dynamic_cast<const engine::PictureWidget*>(&node);
-  if (picture && !picture->pictureName().empty()) return picture;
+  if (picture && IsCardPicture(picture->pictureName())) return picture;
   for (const Node* child : node.children()) {
-    if (const auto* found = FirstPicture(*child)) return found;
+    if (const auto* found = CardPicture(*child)) return found;
   }
   return nullptr;
 }
 
-/// A card's or a tile's face in the tests' notation, "??" for a card's back; empty for anything
-/// that is no card.
+/// A card's face in the tests' notation, "??" for its back, or a tile's picture.
 std::string FaceOf(const Node& node) {
-  const engine::PictureWidget* picture = FirstPicture(node);
+  const engine::PictureWidget* picture = CardPicture(node);
   if (!picture) return "";
   const std::string& name = picture->pictureName();
   if (name.starts_with("card_back")) return cards::Name(cards::kFaceDown);
@@ -104,21 +111,27 @@ std::string FaceOf(const Node& node) {
     const auto [end, error] = std::from_chars(name.data() + 5, name.data() + name.size(), card);
     if (error == std::errc() && std::string_view(end) == ".png") return cards::Name(card);
   }
-  if (name.find("tile") != std::string::npos) return name;
-  return "";
+  return name;
 }
 
-/// The faces of a row of cards or tiles from left to right; empty when the node is none.
+/// The widgets that show a row of cards or tiles: hands, public and played cards, melds.
+bool IsRow(const Node& node) {
+  return dynamic_cast<const CItemControl*>(&node) || dynamic_cast<const CCardSlots*>(&node) ||
+         dynamic_cast<const CHandControl*>(&node) || dynamic_cast<const majiang::TileRow*>(&node);
+}
+
+/// The faces of a row of cards or tiles from left to right, and from the top down; empty when
+/// the node is none.
 std::string RowOf(const Node& node) {
   std::vector<std::pair<engine::Vec2, std::string>> faces;
   for (const Node* child : node.children()) {
     if (!IsInSight(*child)) continue;
     std::string face = FaceOf(*child);
-    if (face.empty()) return "";
+    if (face.empty()) continue;
     faces.emplace_back(child->worldBoundingBox().centre(), std::move(face));
   }
   std::ranges::sort(faces, [](const auto& a, const auto& b) {
-    return std::tie(a.first.x, a.first.y) < std::tie(b.first.x, b.first.y);
+    return std::tie(a.first.x, b.first.y) < std::tie(b.first.x, a.first.y);
   });
   std::string row;
   for (const auto& [where, face] : faces) row += (row.empty() ? "" : " ") + face;
@@ -163,8 +176,8 @@ class Painter {
       }
       return;
     }
-    if (const std::string row = RowOf(node); !row.empty()) {
-      Add(where + " (cards)", row);
+    if (IsRow(node)) {
+      if (const std::string row = RowOf(node); !row.empty()) Add(where + " (cards)", row);
       return;
     }
     if (IsInSight(node)) Describe(node, where + (name.empty() ? "/~" : RoleOf(name)));
