@@ -10,9 +10,6 @@ namespace {
 
 using hall::Sign;
 
-/// Long enough for every flight and turn of a card to end.
-constexpr float kSettleSeconds = 2;
-
 constexpr Sign kPotTables[] = {Sign::Texas, Sign::ZhaJinHua, Sign::FiveCard};
 constexpr Sign kLandLords[] = {Sign::LandLord, Sign::WildLandLord};
 constexpr Sign kMaJiangs[] = {Sign::MaJiang, Sign::MaJiangForTwo};
@@ -30,17 +27,31 @@ std::vector<AllowedDifference> Both(std::vector<AllowedDifference> first,
   return first;
 }
 
-/// Compares the table before and after `meddle`, at a hall whose clock stands still meanwhile, so
-/// that a client that watched throughout would show the first picture with its clocks run on.
+/// The picture once the table has come to rest: one that a second more leaves as it is, but for its
+/// clocks. With the hall's clock held, only the client's own flights and deals still move it.
+TablePicture AtRest(Journey& journey) {
+  constexpr float kStepSeconds = 1;
+  constexpr int kMostSteps = 12;
+  TablePicture last = PictureOfTable();
+  for (int step = 0; step < kMostSteps; ++step) {
+    journey.Wait(kStepSeconds);
+    TablePicture now = PictureOfTable();
+    if (DifferenceBetween(last, now, kStepSeconds).empty()) return now;
+    last = std::move(now);
+  }
+  return last;
+}
+
+/// Compares the table at rest before and after `meddle`, at a hall whose clock stands still
+/// meanwhile, so that a client that watched throughout would show the first picture, its clocks
+/// run on.
 std::string ChangedBy(Journey& journey, const std::function<void()>& meddle,
                       const std::vector<AllowedDifference>& allowed) {
   journey.HoldHallClock(true);
-  journey.Wait(kSettleSeconds);
-  const TablePicture before = PictureOfTable();
+  const TablePicture before = AtRest(journey);
   const double start = engine::Clock::seconds();
   meddle();
-  journey.Wait(kSettleSeconds);
-  const TablePicture after = PictureOfTable();
+  const TablePicture after = AtRest(journey);
   const auto elapsed = static_cast<float>(engine::Clock::seconds() - start);
   journey.HoldHallClock(false);
   return DifferenceBetween(before, after, elapsed, allowed);
@@ -89,7 +100,6 @@ std::vector<AllowedDifference> NotMendedYet(Sign sign, bool comingBack) {
   if (!comingBack && IsAmong(sign, kLandLords)) {
     add("show_item_", "a room announced again clears the plays of the trick");
   }
-  if (IsAmong(sign, kNiuNius)) add("Image_Message", "the word of a new hand comes on announcement");
   if (!comingBack && IsAmong(sign, kHundredTables)) {
     // Between rounds the hall's room still holds the last round's totals and shoe.
     add("Edgepool_", "a round paid out shows its piles again");
@@ -124,6 +134,18 @@ std::vector<AllowedDifference> AllowedOnComeBack(Sign sign) {
                        .reason = "the state's clock starts at the state's whole length on entry; "
                                  "the room tells no time left",
                        .secondsOnly = true});
+  }
+  if (IsAmong(sign, kNiuNius)) {
+    allowed.push_back({.where = "place ",
+                       .what = " (ring)",
+                       .reason = "while the bank is grabbed, a Host of 0 says both that the player "
+                                 "has not answered yet, whose ring runs, and that he said no"});
+  }
+  if (IsAmong(sign, kMaJiangs)) {
+    allowed.push_back({.where = "",
+                       .what = "MaJiang_Result",
+                       .reason = "the result of a hand comes in a cast, which a returning client "
+                                 "has not heard"});
   }
   if (sign == Sign::Fish) {
     allowed.push_back({.where = "",

@@ -40,8 +40,11 @@ constexpr std::string_view kPassing[] = {
     "Panel_Chat",
     // The fish, shots, nets, coins and flashes of a fish table.
     "Panel_Target", "Panel_Bullet", "Panel_Other", "Panel_Effect", "Flash", "Gleam", "Head_Effect",
-    "Panel_VS_ANI",  // the duel of two hands
-    "Image_Bet"};    // the scrolling notices of the crowd's bets
+    "Panel_VS_ANI",   // the duel of two hands
+    "Image_Bet",      // the scrolling notices of the crowd's bets
+    "Image_Message",  // a word that shows and fades
+    // What the player opens for himself over the table, and what the hall does not decide.
+    "Panel_Help", "Panel_Player_look"};
 
 /// Names of what passes by in numbers, such as the water's bubbles "Bubble_0" to "Bubble_9".
 constexpr std::string_view kPassingPrefixes[] = {"Bubble_"};
@@ -236,9 +239,7 @@ bool IsAllowed(const std::string& fact, const std::vector<AllowedDifference>& al
 TablePicture PictureOfTable() {
   TablePicture picture;
   if (const auto* table = uicommon::GetCurrentScene<CSceneGame>()) {
-    // The table's dialogs lie on the scene beside it.
-    Painter painter(picture);
-    for (const Node* child : table->parent()->children()) painter.Paint(*child, "", "");
+    Painter(picture).Paint(*table, "", "");
   }
   return picture;
 }
