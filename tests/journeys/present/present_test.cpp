@@ -45,6 +45,19 @@ TEST_P(Present, TheTableAnnouncedAgainAndMetAgainShowsWhatAWatcherSees) {
   }
 }
 
+TEST_P(Present, APlayerRenamedAtTheTableIsShownByHisNewName) {
+  constexpr char kNewName[] = "改名换姓";
+  EnterTable(GetParam());
+  PlayAlong(2);
+  Rename(kNewName);
+  const std::string changed = ChangedByAnnouncement(*this);
+  EXPECT_EQ(changed, "") << "announced again after the change of name:\n" << changed;
+  // At Texas and FiveCard the local player's name gives way to his hand's type once he is dealt.
+  if (GetParam() != hall::Sign::Texas && GetParam() != hall::Sign::FiveCard) {
+    EXPECT_TRUE(ShowsText(kNewName));
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryTable, Present,
                          testing::Values(hall::Sign::Texas, hall::Sign::ZhaJinHua,
                                          hall::Sign::FiveCard, hall::Sign::LandLord,

@@ -60,6 +60,10 @@ void CEventHundredTable::OnUpdateBuffer(CPlayerElement& player, const _UPDATE_BU
   if (IsGold(change.property) && bankerSeat_ >= 0 && player.GetPos() == bankerSeat_) {
     UpdateBankerGold(uicommon::GetGold(player));
   }
+  if (change.property == Property::Name) {
+    SetText(GetUserPanel(player.GetPos()), "Label_Name", player.GetName());
+    if (bankerSeat_ >= 0 && player.GetPos() == bankerSeat_) UpdateBanker(bankerSeat_);
+  }
   // A player who had no seat before has no row, least of all that of seat 0.
   if (change.property != Property::Pos || change.previous.type == ValueType::None) return;
   const int previous = change.previous.AsInt();
@@ -72,6 +76,7 @@ void CEventHundredTable::OnUpdateBuffer(CPlayerElement& player, const _UPDATE_BU
 
 void CEventHundredTable::OnUpdateBuffer(CMyPlayerElement& /*self*/, const _UPDATE_BUFFER& change) {
   if (IsGold(change.property)) CUserInfo::SetGold(change.previous.AsInt64());
+  if (change.property == Property::Name) CUserInfo::SetName();
 }
 
 void CEventHundredTable::OnClearElement(CElement& element) {

@@ -68,6 +68,8 @@ void CEventMaJiang::OnUpdateBuffer(CMyPlayerElement& self, const _UPDATE_BUFFER&
     case Property::Gold:
     case Property::MatchScore:
       return CUserInfo::SetGold(change.previous.AsInt64());
+    case Property::Name:
+      return CUserInfo::SetName();
     case Property::Pos:
       // The table turns with the local player's seat; who stands up watches the others on.
       ClearAll();
