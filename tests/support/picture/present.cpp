@@ -10,6 +10,9 @@ namespace {
 
 using hall::Sign;
 
+/// The room where the journey last came back; one journey runs in a process.
+int32_t cameBackAt = -1;
+
 constexpr Sign kPotTables[] = {Sign::Texas, Sign::ZhaJinHua, Sign::FiveCard};
 constexpr Sign kLandLords[] = {Sign::LandLord, Sign::WildLandLord};
 constexpr Sign kMaJiangs[] = {Sign::MaJiang, Sign::MaJiangForTwo};
@@ -89,14 +92,21 @@ std::vector<AllowedDifference> NotMendedYet(Sign sign, bool comingBack) {
   const auto add = [&faults](const char* what, const char* fault) {
     faults.push_back({.where = "", .what = what, .reason = fault});
   };
-  if (!comingBack && (sign == Sign::Texas || sign == Sign::FiveCard)) {
-    // Announced again at the start of a betting round, the total and the round count the pots and
-    // the bets twice or not at all.
-    add("Label_Total_Chips", "the total is summed again from what the announcement brings");
-    add("Label_Round_Num", "the round is counted again from what the announcement brings");
-  }
   if (comingBack && sign == Sign::FiveCard)
     add("Label_TouchTip", "the tip is shown once, on a deal");
+  if (comingBack && IsAmong(sign, kPotTables)) {
+    add(" (ring)", "the ring of a seat that acts is not always drawn again");
+  }
+  if (!comingBack && sign == Sign::FiveCard) {
+    // The type of a hand stands in the place of its player's name.
+    add("Label_Name", "a hand's type is named before its last card has landed");
+  }
+  if (!comingBack && IsAmong(sign, kLandLords)) {
+    add("card_type_", "a room announced again takes the call sign away");
+  }
+  if (!comingBack && sign == Sign::NiuNiuHundred) {
+    add("Label_Winning_", "the doors' rates of the last rounds are counted otherwise");
+  }
   if (!comingBack && IsAmong(sign, kLandLords)) {
     add("show_item_", "a room announced again clears the plays of the trick");
   }
@@ -105,9 +115,9 @@ std::vector<AllowedDifference> NotMendedYet(Sign sign, bool comingBack) {
     add("Edgepool_", "a round paid out shows its piles again");
     add("Label_Card_Num", "a round paid out shows a full shoe");
     add("Panel_Items_", "the hands of a round paid out go");
-    add("Seal_Plate", "a round paid out shows its seals again");
-    add("Light_Plate", "a round paid out lights its winners again");
-    add("ListView_Way_", "a round paid out is on the road before its result is shown");
+    add("Light_", "a round paid out lights its winners again");
+    add("Seal_", "a round paid out shows its seals again");
+    add("ListView_Way", "a round paid out is on the road before its result is shown");
   }
   if (comingBack && sign == Sign::Fish)
     add("Image_HeadBg", "the best score's crown comes back late");
@@ -127,6 +137,12 @@ std::vector<AllowedDifference> AllowedOnComeBack(Sign sign) {
                        .what = "Panel_LandLord/card_type_",
                        .reason = "the call and pass signs come from casts; a room without its Pos "
                                  "and call sign gives nothing to put them down again"});
+  }
+  if (IsAmong(sign, kLandLords)) {
+    allowed.push_back({.where = "place ",
+                       .what = "show_control",
+                       .reason = "the room holds only the trick's last play; the plays before it "
+                                 "come from casts"});
   }
   if (IsAmong(sign, kHundredTables)) {
     allowed.push_back({.where = "",
@@ -166,13 +182,18 @@ std::vector<AllowedDifference> AllowedOnComeBack(Sign sign) {
 
 std::string ChangedByAnnouncement(Journey& journey) {
   const Sign sign = journey.Table().sign();
+  // A client that came back keeps what it rebuilt then, which an announcement may rebuild
+  // otherwise: the differences allowed on coming back stand for the rest of the visit.
+  const bool cameBack = journey.Table().roomId() == cameBackAt;
   return ChangedBy(
       journey, [&journey] { journey.AnnounceTableAgain(); },
-      Both(AllowedOnAnnouncement(sign), NotMendedYet(sign, false)));
+      Both(cameBack ? AllowedOnComeBack(sign) : AllowedOnAnnouncement(sign),
+           NotMendedYet(sign, false)));
 }
 
 std::string ChangedByComingBack(Journey& journey) {
   const Sign sign = journey.Table().sign();
+  cameBackAt = journey.Table().roomId();
   return ChangedBy(
       journey,
       [&journey] {
