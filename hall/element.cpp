@@ -80,7 +80,11 @@ void Element::EmitTo(const Player& viewer, Cast cast, const Bytes& body) const {
               Writer().Int32(id_).Int32(static_cast<int32_t>(cast)).Int32(0).Append(body));
 }
 
-void Element::PushTo(const Player& viewer) const {
+void Element::PushAgain(std::optional<ElementKind> kind) const {
+  for (const Player* viewer : Viewers()) PushTo(*viewer, kind);
+}
+
+void Element::PushTo(const Player& viewer, std::optional<ElementKind> kind) const {
   Writer records;
   int32_t properties = 0;
   for (const auto& [property, value] : values_) {
@@ -97,7 +101,7 @@ void Element::PushTo(const Player& viewer) const {
     }
   }
   Writer push;
-  push.Int32(id_).Int32(static_cast<int32_t>(kind_)).Int32(properties).Int32(skills);
+  push.Int32(id_).Int32(static_cast<int32_t>(kind.value_or(kind_))).Int32(properties).Int32(skills);
   viewer.Send(Command::PushElement, push.Append(Bytes(records)));
 }
 

@@ -84,13 +84,20 @@ class Element {
 
   /// Only for those who come later: nothing is sent now.
   void StoreBytes(Property property, Bytes bytes);
+  template <Number T>
+  void Store(Property property, T number) {
+    values_[property] = {.number = static_cast<int64_t>(number)};
+  }
 
   /// Casts a skill on this element for everyone who sees it.
   void Emit(Cast cast, const Bytes& body = {}) const;
   void EmitTo(const Player& viewer, Cast cast, const Bytes& body = {}) const;
 
-  /// Sends the whole element as the viewer may see it.
-  void PushTo(const Player& viewer) const;
+  /// Sends the whole element as the viewer may see it, with its own kind in the push's head or
+  /// another, as a hall may.
+  void PushTo(const Player& viewer, std::optional<ElementKind> kind = std::nullopt) const;
+  /// The same to everybody who sees it.
+  void PushAgain(std::optional<ElementKind> kind = std::nullopt) const;
   /// Those who are told of changes from now on; null for nobody. The list must outlive its use.
   void SetAudience(const std::vector<Player*>* audience) { audience_ = audience; }
   bool announced() const { return audience_ != nullptr; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "hall/link.h"
+#include "hall/manners.h"
 
 namespace hall {
 
@@ -21,6 +22,14 @@ bool Player::Holds(Skill skill) const {
 void Player::Withhold(std::vector<Skill> skills, bool all) {
   withheld_ = std::move(skills);
   withholdsAll_ = all;
+}
+
+void Player::SetState(PlayerState state) {
+  if (state == PlayerState::Acting && manners_ && manners_->pushInsteadOfChange) {
+    Store(Property::GameState, state);
+  } else {
+    Set(Property::GameState, state);
+  }
 }
 
 void Player::AddGold(int64_t amount) { Change(purse_, gold() + amount); }

@@ -9,6 +9,7 @@
 namespace hall {
 
 class Link;
+struct Manners;
 
 /// How a player appears to the others. Icons 0 to 5 are women's, 6 to 11 men's.
 struct Profile {
@@ -49,7 +50,10 @@ class Player : public Element {
   void PlayForGold();
 
   PlayerState state() const { return static_cast<PlayerState>(Get(Property::GameState)); }
-  void SetState(PlayerState state) { Set(Property::GameState, state); }
+  /// Acting is only stored when the table pushes the player again at the start of a turn.
+  void SetState(PlayerState state);
+  /// The manners of the table where the player sits; null for none.
+  void SitUnder(const Manners* manners) { manners_ = manners; }
   /// Waiting or acting: neither idle nor folded.
   bool inHand() const { return state() > PlayerState::Folded; }
 
@@ -81,6 +85,7 @@ class Player : public Element {
   Link* link_ = nullptr;
   std::vector<Skill> withheld_;
   bool withholdsAll_ = false;
+  const Manners* manners_ = nullptr;
 };
 
 }  // namespace hall

@@ -33,6 +33,7 @@ void Table::EndHand() {
 }
 
 void Table::BeginTurn(const Player& player, Duration limit) {
+  if (manners_.pushInsteadOfChange) player.PushAgain(manners_.pushedKind);
   turns_[player.seat()].deadline = now() + limit;
   TimeTurn(player.seat());
 }

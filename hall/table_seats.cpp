@@ -115,6 +115,7 @@ void Table::Sit(Player& player, int seat) {
   seats_[seat].booked = player.wealth();
   player.Set(Property::RoomId, roomId());
   player.Set(Property::Pos, seat);
+  player.SitUnder(&manners_);
   if (match_) match_->Join(player);
   dealer_->OnSit(player);
   Announce(player);
@@ -174,6 +175,7 @@ void Table::Vacate(Player& player) {
   Book(player);
   Seat& seat = seats_[player.seat()];
   player.Set(Property::Pos, kNoSeat);
+  player.SitUnder(nullptr);
   Broadcast(Command::ClearElement, Writer().Int32(player.id()));
   player.SetAudience(nullptr);
   for (const Property property : TableProperties()) player.Change(property, 0);
@@ -206,7 +208,12 @@ bool Table::MoveSeat(Player& player, int to) {
   if (!dealer_->OnMove(from, to)) return false;
   seats_[to] = std::move(seats_[from]);
   seats_[from] = {};
-  player.Set(Property::Pos, to);
+  if (manners_.pushInsteadOfChange) {
+    player.Store(Property::Pos, to);
+    player.PushAgain(manners_.pushedKind);
+  } else {
+    player.Set(Property::Pos, to);
+  }
   if (const auto turn = turns_.find(from); turn != turns_.end()) {
     const Duration deadline = turn->second.deadline;
     timers_.Cancel(turn->second.timer);
@@ -218,20 +225,43 @@ bool Table::MoveSeat(Player& player, int to) {
 }
 
 void Table::Unseat(Player& player) {
+  const int seat = player.seat();
+  std::unique_ptr<Player> newcomer;
+  if (manners_.seatBeforeRemoval && !match_) {
+    // Two players at one seat until the removal.
+    newcomer = NewComputer(level_.carryLimit);
+    newcomer->Set(Property::RoomId, roomId());
+    newcomer->Set(Property::Pos, seat);
+    Announce(*newcomer);
+  }
   // Unless the manners say otherwise, command 12 comes first, and the hall says nothing more of
   // the player but its own seat to the one taken away.
   const Manners::Unseat order = manners_.unseat;
-  if (order == Manners::Unseat::PosBefore) player.Set(Property::Pos, kNoSeat);
+  // The table goes on knowing the seat until the player has left it.
+  const auto sayNoSeat = [&player, seat] {
+    player.Set(Property::Pos, kNoSeat);
+    player.Store(Property::Pos, seat);
+  };
+  if (order == Manners::Unseat::PosBefore) sayNoSeat();
   Broadcast(Command::ClearElement, Writer().Int32(player.id()));
-  if (order == Manners::Unseat::PosAfter) player.Set(Property::Pos, kNoSeat);
+  if (order == Manners::Unseat::PosAfter) sayNoSeat();
   player.SetAudience(nullptr);
   std::erase(viewers_, &player);
   if (match_) match_->Leave(player);
   dealer_->OnLeave(player);
   EndTurn(player);
-  if (seats_[player.seat()].computer)
-    unseated_.push_back(std::move(seats_[player.seat()].computer));
+  if (seats_[seat].computer) unseated_.push_back(std::move(seats_[seat].computer));
   Vacate(player);
+  if (newcomer) {
+    // Announced already, and not again.
+    Seat& taken = seats_[seat];
+    taken.computer = std::move(newcomer);
+    taken.player = taken.computer.get();
+    taken.booked = taken.player->wealth();
+    taken.player->SitUnder(&manners_);
+    dealer_->OnSit(*taken.player);
+    PromptComputer(seat);
+  }
   ConsiderStart();
 }
 

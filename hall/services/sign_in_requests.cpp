@@ -16,7 +16,7 @@ void PushCharacters(Hall& hall, const Visit& visit) {
     // Until it is selected, the client takes any element it knows for the character.
     character->SetLink(&visit.link);
     character->PushTo(*character);
-    character->SetLink(nullptr);
+    if (visit.player != character) character->SetLink(nullptr);
   }
   visit.Send(Command::CharactersPushed);
 }
@@ -80,10 +80,19 @@ bool SelectCharacter(Hall& hall, Visit& visit, Reader& body) {
     seatedInGame = hall.rooms().ListingOfRoom(table->roomId())->id;
   }
   visit.Send(Command::CharacterLoaded, Writer().Int32(seatedInGame).Int32(0));
+  if (hall.rig().MannersFor(hall.options().seed).secondCharacterAnswer) {
+    AnswerCharacterAgain(hall, visit);
+  }
   return true;
 }
 
 }  // namespace
+
+bool AnswerCharacterAgain(Hall& hall, const Visit& visit) {
+  if (!visit.account) return false;
+  PushCharacters(hall, visit);
+  return true;
+}
 
 void ServeSignIn(Hall& hall) {
   GameService& game = hall.game();

@@ -11,14 +11,24 @@ void CElement::Create() {
 }
 
 void CElement::PushInfo(const _ELEMENT_INFO& counts, IMemoryStream& stream) {
+  // A push again that moves the element is told as a change of its seat too, so that the screens
+  // leave the old one as they do on a change.
+  const std::optional<PropertyRecord> seatBefore = GetBuffer(Property::Pos, GetID());
+  std::optional<PropertyRecord> seatPushed;
   int32_t stored = 0;
   SetInit(true);
   for (; stored < counts.buffers; ++stored) {
     const std::optional<PropertyRecord> record = ReadPropertyRecord(stream);
     if (!record) break;
     AddBuffer(*record);
+    if (record->address.BufferID == Property::Pos && record->address.ObjectID == GetID()) {
+      seatPushed = record;
+    }
   }
   SetInit(false);
+  if (seatBefore && seatPushed && seatPushed->value.AsInt() != seatBefore->value.AsInt()) {
+    OnAddMessage(*seatPushed, seatBefore->value);
+  }
   if (stored < counts.buffers) return;
 
   for (int32_t i = 0; i < counts.skills; ++i) {

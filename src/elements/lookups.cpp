@@ -18,9 +18,3 @@ Ref<CRoomElement> FindRoom() {
 }
 
 Ref<CSceneElement> FindScene() { return CConfig::GetSceneElement(); }
-
-std::optional<int32_t> SeatLeftBy(CElement& removed) {
-  const Ref<CPlayerElement> leaver = TryQuery<CPlayerElement>(&removed);
-  if (!leaver || leaver->GetPos() < 0) return std::nullopt;
-  return leaver->GetPos();
-}

@@ -37,9 +37,6 @@ Ref<Kind> FindAtSeat(int32_t seat) {
   return FindElement<Kind>([seat](Kind& element) { return element.GetPos() == seat; });
 }
 
-/// The seat that a removed element leaves empty: that of a seated player; otherwise none.
-std::optional<int32_t> SeatLeftBy(CElement& removed);
-
 /// Every `Kind`, in the order of their ids.
 template <typename Kind>
 std::vector<Ref<Kind>> AllElements() {

@@ -31,7 +31,10 @@ void RememberLogin() {
 /// Leaves the registry with nothing but the character that was pushed, as the local player.
 Ref<CElement> MakeLocalPlayer() {
   const Ref<CElementManage> registry = CElementManage::CreateInstance();
-  const Ref<CElement> character = registry->GetFirst();
+  // The character that the hall has pushed; any element if it pushed no player.
+  Ref<CElement> character =
+      registry->Find([](CElement& element) { return element.GetType() == ElementType::Player; });
+  if (!character) character = registry->GetFirst();
   registry->Clear();
   const Ref<IMemoryStream> push = CreateMemoryStream();
   if (!character || !push) return nullptr;
@@ -53,11 +56,13 @@ void StartPushMessages(int32_t characterId) {
 void CGameConnect::Login(std::string_view platform, std::string_view account,
                          std::string_view password) {
   const std::string digest = PasswordDigest(password);
+  ++unansweredCharacters_;
   Send(Command::Login, LengthOf(platform), LengthOf(account), LengthOf(digest), platform, account,
        digest);
 }
 
 void CGameConnect::CreateCharacter(std::string_view name, int32_t sex, int32_t icon) {
+  ++unansweredCharacters_;
   Send(Command::CreateCharacter, LengthOf(name), sex, icon, name);
 }
 
@@ -83,12 +88,18 @@ void CGameConnect::OnConnect(IChannelItem* item) {
 
 // Both are posted once the state is idle, so that whoever reacts finds the connection so.
 void CGameConnect::OnEnded(bool asked) {
+  unansweredCharacters_ = 0;
   PostMainEvent(MainEvent::Disconnect, asked ? ConnectionEnd::Asked : ConnectionEnd::Lost);
 }
 
 void CGameConnect::OnConnectFailed() { PostMainEvent(MainEvent::ConnectFailed); }
 
 void CGameConnect::OnPushCharacterFinish(IMemoryStream& /*body*/) {
+  // A second answer on the same connection chooses nobody: the local player stays who it is.
+  int unanswered = unansweredCharacters_.load();
+  do {
+    if (unanswered <= 0) return;
+  } while (!unansweredCharacters_.compare_exchange_weak(unanswered, unanswered - 1));
   RememberLogin();
   if (CElementManage::CreateInstance()->Size() == 0) {
     PostMainEvent(MainEvent::CreateCharacter);

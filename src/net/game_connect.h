@@ -56,6 +56,9 @@ class CGameConnect final : public CTcpClientHeartbeat {
   void SelectCharacter();
   void OnLoadCharacterFinish(IMemoryStream& body);
 
+  /// The logins and new characters of this connection that the hall has not answered yet: only
+  /// such an answer chooses the local player.
+  std::atomic<int> unansweredCharacters_ = 0;
   std::atomic<bool> reconnect_ = false;
   std::atomic<bool> stop_ = false;
   /// In microseconds of the wall clock.

@@ -152,6 +152,22 @@ TEST_F(Elements, APushUpdatesInPlaceAndAnnouncesOnlyTheId) {
   EXPECT_TRUE(player->GetSkill(Skill::Bet));
 }
 
+TEST_F(Elements, APushAgainThatMovesAnElementIsAlsoAChangeOfItsSeat) {
+  const std::string idAgain =
+      "07000000 e8030000 00000000 03 0700000000000000 03 0700000000000000 0000";
+  Push(PushHead(kId, 1, 1, 0) + Record(1013, kId, kInt, 2));
+  TakeEvents();
+  // The kind in the head is not the element's: it stays a player.
+  Push(PushHead(kId, 2, 1, 0) + Record(1013, kId, kInt, 2));
+  EXPECT_EQ(TakeEvents(), Events({Posted(31, idAgain)})) << "the same seat is no change";
+  Push(PushHead(kId, 2, 1, 0) + Record(1013, kId, kInt, 5));
+  EXPECT_EQ(TakeEvents(),
+            Events({Posted(31, idAgain), Posted(31,
+                                                "07000000 f5030000 07000000 03 0500000000000000"
+                                                "03 0200000000000000 0000")}));
+  EXPECT_EQ(GetElement<CPlayerElement>(kId)->GetPos(), 5);
+}
+
 TEST_F(Elements, AMalformedPushKeepsWhatCameBeforeTheFault) {
   const std::string seat = Record(1013, kId, kInt, 2);
   const std::string bet = SkillRecord(1007, 1);

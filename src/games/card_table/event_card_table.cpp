@@ -34,9 +34,6 @@ void CEventCardTable::OnUpdateBuffer(CPlayerElement& player, const _UPDATE_BUFFE
       Seat(seat).SetPlayerGold(uicommon::GetGold(player));
       TipChangeGold(player, change.previous.AsInt64(), change.property);
       break;
-    case Property::Pos:
-      if (change.previous.type != ValueType::None) ClearSeat(PlaceOf(change.previous.AsInt()));
-      break;
     default:
       break;
   }
@@ -44,14 +41,24 @@ void CEventCardTable::OnUpdateBuffer(CPlayerElement& player, const _UPDATE_BUFFE
 
 void CEventCardTable::OnUpdateBuffer(CMyPlayerElement& /*self*/, const _UPDATE_BUFFER& change) {
   if (change.property != Property::Pos) return;
-  // The table turns with the local player's seat.
+  // The table turns with the local player's seat. Who stands up watches the others on, drawn from
+  // no seat of one's own at once, while the local player is known: the hall may be taking it away.
   ClearAll();
-  if (change.value.AsInt() >= 0) CElementManage::CreateAllElement();
+  if (change.value.AsInt() >= 0) {
+    CElementManage::CreateAllElement();
+  } else {
+    DrawAllAgain();
+  }
+}
+
+void CEventCardTable::OnSeatLeft(int seat, int32_t playerId) {
+  ClearSeat(IsSelf(playerId) ? screen().style().seats.ownPlace : PlaceOf(seat));
 }
 
 void CEventCardTable::ClearSeat(int place) { card_table::SeatView(GetUserPanel(place)).Vacate(); }
 
 void CEventCardTable::ClearAll() {
+  ForgetSeats();
   for (int place = 1; place <= PlaceCount(); ++place) ClearSeat(place);
 }
 

@@ -3,10 +3,10 @@
 #include <string_view>
 #include <vector>
 
-#include "app/game_event.h"
 #include "games/card_table/player_state.h"
 #include "games/card_table/scene_card_table.h"
 #include "games/card_table/seat_view.h"
+#include "ui/table/table_event.h"
 
 namespace engine {
 class TimedAction;
@@ -14,19 +14,20 @@ class TimedAction;
 
 /// What the sinks of the seated card tables share: who sits where, with name, gold and head, and
 /// the order of the deal. An override calls its base. A seat that does not exist draws nothing.
-class CEventCardTable : public SinkOf<CSceneCardTable> {
+class CEventCardTable : public SinkOf<CSceneCardTable, CTableEvent> {
  public:
   engine::Widget* GetUserPanel(int place) override { return screen().GetUserPanel(place); }
   engine::Widget* FindUserPanel(int seat) override { return screen().FindUserPanel(seat); }
   void OnEvent(MainEvent id, IMemoryStream& data) override;
 
  protected:
-  using CGameEvent::OnUpdateBuffer;
-  using CGameEvent::OnUpdateElement;
+  using CTableEvent::OnUpdateBuffer;
+  using CTableEvent::OnUpdateElement;
 
   void OnUpdateElement(CPlayerElement& player) override;
   void OnUpdateBuffer(CPlayerElement& player, const _UPDATE_BUFFER& change) override;
   void OnUpdateBuffer(CMyPlayerElement& self, const _UPDATE_BUFFER& change) override;
+  void OnSeatLeft(int seat, int32_t playerId) override;
   /// Empties a place.
   virtual void ClearSeat(int place);
 

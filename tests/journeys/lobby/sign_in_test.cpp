@@ -180,3 +180,24 @@ TEST_F(SigningIn, ANewerVersionMustBeFetched) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SigningIn, ASecondCharacterAnswerLeavesTheLocalPlayerAsItIs) {
+  Rig().manners = hall::Manners{.secondCharacterAnswer = true};
+  SignIn();
+  EXPECT_EQ(Received(hall::Command::SelectCharacter).size(), 1u) << "the character is chosen once";
+  EXPECT_EQ(TextOf("Panel_UserInfo/Label_Name"), kNickname);
+
+  EnterTable(hall::Sign::Texas);
+  ASSERT_TRUE(AnswerCharacterAgain());
+  // The table's elements are still known, and its changes still shown.
+  hall::Player& other = *Table().Players().back();
+  other.SetText(hall::Property::Name, "改了名字");
+  Step(3);
+  EXPECT_TRUE(ShowsText("改了名字"));
+  EXPECT_EQ(Received(hall::Command::SelectCharacter).size(), 1u);
+  Save("second-character-answer");
+}
+
+}  // namespace

@@ -11,6 +11,7 @@
 #include "engine/scene/director.h"
 #include "hall/dealers/all_games.h"
 #include "hall/hall.h"
+#include "hall/services/sign_in_requests.h"
 #include "tests/support/settling/settling.h"
 #include "tests/support/sight.h"
 #include "ui/table/scene_game.h"
@@ -213,6 +214,18 @@ bool Journey::SayGoodbye(const std::string& account) {
       account, [](hall::GameService& game, hall::Account& account) { game.SayGoodbye(account); });
   Step(kFramesToFill);
   return signedIn;
+}
+
+bool Journey::AnswerCharacterAgain() {
+  bool answered = false;
+  {
+    const hall::LockedHall hall = Hall();
+    hall::Account* account = hall->accounts().Find(kAccount);
+    const hall::Visit* visit = account ? hall->game().VisitOf(*account) : nullptr;
+    answered = visit && hall::AnswerCharacterAgain(*hall, *visit);
+  }
+  Step(kFramesToFill);
+  return answered;
 }
 
 bool Journey::WithVisit(const std::string& name,

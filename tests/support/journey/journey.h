@@ -107,6 +107,9 @@ class Journey : public Screen {
   bool Kick(hall::BoxKind kind, const std::string& text, bool close);
   /// Command 7, then the hall closes. False likewise.
   bool SayGoodbye(const std::string& account = kAccount);
+  /// The hall pushes the character and says that the characters are pushed once more (commands 11
+  /// and 13), on the same connection. False likewise.
+  bool AnswerCharacterAgain();
   /// Closes (`Down`) or stalls the game connection once the marked packet has gone out.
   void EndAfter(hall::PacketMark mark, hall::Network then);
   /// A header that announces 4 MiB, of which four bytes come; the hall sends nothing after it.

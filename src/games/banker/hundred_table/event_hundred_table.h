@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <optional>
 
-#include "app/game_event.h"
 #include "elements/property_id.h"
 #include "games/banker/hundred_table/scene_hundred_table.h"
 #include "games/banker/hundred_table/way_list.h"
 #include "ui/table/pos_list.h"
+#include "ui/table/table_event.h"
 
 namespace engine {
 class Text;
@@ -32,7 +32,7 @@ struct ChipsNotice {
 ///
 /// A notice that is short does nothing, and one that names a seat, area or hand that does not exist
 /// draws nothing. A table that is announced again is drawn anew.
-class CEventHundredTable : public SinkOf<CSceneHundredTable>,
+class CEventHundredTable : public SinkOf<CSceneHundredTable, CTableEvent>,
                            public CPosList,
                            public virtual CWayList {
  public:
@@ -46,8 +46,8 @@ class CEventHundredTable : public SinkOf<CSceneHundredTable>,
   }
 
  protected:
-  using CGameEvent::OnUpdateBuffer;
-  using CGameEvent::OnUpdateElement;
+  using CTableEvent::OnUpdateBuffer;
+  using CTableEvent::OnUpdateElement;
 
   // What each game supplies.
 
@@ -104,6 +104,8 @@ class CEventHundredTable : public SinkOf<CSceneHundredTable>,
   void OnUpdateBuffer(CPlayerElement& player, const _UPDATE_BUFFER& change) override;
   void OnUpdateBuffer(CMyPlayerElement& self, const _UPDATE_BUFFER& change) override;
   void OnClearElement(CElement& element) override;
+  /// Takes the player's row out of the list.
+  void OnSeatLeft(int seat, int32_t playerId) override;
   engine::Widget* AddPlayerRow();
   void OnHeadReady(IMemoryStream& data);
   void UpdateBanker(int seat);

@@ -64,14 +64,8 @@ void CEventHundredTable::OnUpdateBuffer(CPlayerElement& player, const _UPDATE_BU
     SetText(GetUserPanel(player.GetPos()), "Label_Name", player.GetName());
     if (bankerSeat_ >= 0 && player.GetPos() == bankerSeat_) UpdateBanker(bankerSeat_);
   }
-  // A player who had no seat before has no row, least of all that of seat 0.
-  if (change.property != Property::Pos || change.previous.type == ValueType::None) return;
-  const int previous = change.previous.AsInt();
-  if (change.value.AsInt() < 0) {
-    RemovePlayerPanel(previous);
-  } else if (engine::Widget* row = GetUserPanel(previous)) {
-    row->setTag(change.value.AsInt());
-  }
+  // Whoever moves has a row at the new seat; the old one is gone already.
+  if (change.property == Property::Pos) OnUpdateElement(player);
 }
 
 void CEventHundredTable::OnUpdateBuffer(CMyPlayerElement& /*self*/, const _UPDATE_BUFFER& change) {
@@ -80,19 +74,20 @@ void CEventHundredTable::OnUpdateBuffer(CMyPlayerElement& /*self*/, const _UPDAT
 }
 
 void CEventHundredTable::OnClearElement(CElement& element) {
-  if (!Query<CPlayerElement>(&element)) return;
-  if (const auto seat = SeatLeftBy(element)) RemovePlayerPanel(*seat);
-  // The hall may have taken the seat away before the removal is shown; a row is its player's.
-  if (ListView* rows = screen().PlayerRows()) {
-    const std::vector<engine::Node*> items = rows->items();
-    for (engine::Node* row : items) {
-      if (row->userValue() == element.GetID()) row->removeFromParent();
-    }
-  }
+  CTableEvent::OnClearElement(element);
   // Who is taken away has no stake or bank to ask for.
   if (!TryQuery<CMyPlayerElement>(&element)) return;
   for (const char* controls : {"ListView_Chips", "Button_Apply_Banker"}) {
     SetShown(&screen(), controls, false);
+  }
+}
+
+void CEventHundredTable::OnSeatLeft(int /*seat*/, int32_t playerId) {
+  ListView* rows = screen().PlayerRows();
+  if (!rows) return;
+  const std::vector<engine::Node*> items = rows->items();
+  for (engine::Node* row : items) {
+    if (row->userValue() == playerId) row->removeFromParent();
   }
 }
 

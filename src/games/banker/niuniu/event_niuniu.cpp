@@ -55,7 +55,7 @@ void CEventNiuNiu::OnUpdateBuffer(CPlayerElement& player, const _UPDATE_BUFFER& 
       return ShowGrab(player);
     case Property::Pos:
       CEventCardTable::OnUpdateBuffer(player, change);
-      // Whoever moves sits down again at the new seat.
+      // Whoever moves sits down again at the new seat; the old one is empty already.
       return OnUpdateElement(player);
     default:
       return CEventCardTable::OnUpdateBuffer(player, change);
@@ -67,10 +67,6 @@ void CEventNiuNiu::OnUpdateElement(CMyPlayerElement& /*self*/) { ShowControl(); 
 void CEventNiuNiu::OnUpdateBuffer(CMyPlayerElement& self, const _UPDATE_BUFFER& change) {
   if (change.property == Property::GameState) ShowControl();
   CEventCardTable::OnUpdateBuffer(self, change);
-  // Who stands up watches the others on, drawn from no seat of one's own.
-  if (change.property == Property::Pos && change.value.AsInt() < 0) {
-    CElementManage::CreateAllElement();
-  }
 }
 
 void CEventNiuNiu::OnUpdateElement(CItemsElement& hand) {
@@ -98,13 +94,9 @@ void CEventNiuNiu::OnUpdateBuffer(CItemsElement& hand, const _UPDATE_BUFFER& cha
 }
 
 void CEventNiuNiu::OnClearElement(CElement& element) {
-  if (!TryQuery<CMyPlayerElement>(&element)) {
-    if (const auto seat = SeatLeftBy(element)) ClearSeat(PlaceOf(*seat));
-    return;
-  }
-  // The hall may have taken the seat away before the removal is shown, but the local player is
-  // drawn at its own place whatever the seat; and who is taken away has no request left to make.
-  ClearSeat(screen().style().seats.ownPlace);
+  CEventCardTable::OnClearElement(element);
+  if (!TryQuery<CMyPlayerElement>(&element)) return;
+  // Who is taken away has no request left to make.
   SetControlButtonVisable(Controls::None);
   HideMessageTip();
 }

@@ -113,6 +113,7 @@ void CEventLandLord::SetRoomState() {
 }
 
 void CEventLandLord::ClearAll() {
+  ForgetSeats();
   for (int seat = 0; seat < landlord::kSeats; ++seat) ClearSeat(seat);
   SetBackCards({});
 }

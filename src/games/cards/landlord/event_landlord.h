@@ -3,10 +3,10 @@
 #include <optional>
 #include <string_view>
 
-#include "app/game_event.h"
 #include "games/cards/landlord/notices.h"
 #include "games/cards/landlord/scene_landlord.h"
 #include "games/cards/landlord/table_state.h"
+#include "ui/table/table_event.h"
 
 struct HeadNotice;
 
@@ -28,7 +28,7 @@ enum SignKind : int { kClearSign = 100, kPassSign = 101, kNoCallSign = 102 };
 ///
 /// Operations take server seats unless they say `place`, and a negative seat changes nothing. A
 /// notice that is short is ignored.
-class CEventLandLord : public SinkOf<CSceneLandLord> {
+class CEventLandLord : public SinkOf<CSceneLandLord, CTableEvent> {
  public:
   engine::Widget* GetUserPanel(int place) override { return screen().GetUserPanel(place); }
   engine::Widget* FindUserPanel(int seat) override { return screen().FindUserPanel(seat); }
@@ -41,9 +41,9 @@ class CEventLandLord : public SinkOf<CSceneLandLord> {
 
  private:
   using CardView = landlord::CardView;
-  using CGameEvent::OnUpdateBuffer;
-  using CGameEvent::OnUpdateElement;
   using CGameEvent::UpdateHead;
+  using CTableEvent::OnUpdateBuffer;
+  using CTableEvent::OnUpdateElement;
 
   enum class _CONTROL_BUTTON_STATE { Ready = 0, Unchanged = 3, Calling = 4, Playing = 5 };
 
@@ -65,6 +65,7 @@ class CEventLandLord : public SinkOf<CSceneLandLord> {
   void OnUpdateElement(CPlayerElement& player) override;
   void OnUpdateBuffer(CPlayerElement& player, const _UPDATE_BUFFER& change) override;
   void OnClearElement(CElement& element) override;
+  void OnSeatLeft(int seat, int32_t playerId) override;
   void ClearSeat(int seat);
   void SetPlayerVisible(int seat, bool visible);
   void SetPlayerName(int seat, std::string_view name);

@@ -52,8 +52,7 @@ void CEventLandLord::OnUpdateBuffer(CPlayerElement& player, const _UPDATE_BUFFER
   const int seat = player.GetPos();
   switch (change.property) {
     case Property::Pos:
-      if (change.previous.type != ValueType::None) ClearSeat(change.previous.AsInt());
-      // Whoever moves sits down again at the new seat.
+      // Whoever moves sits down again at the new seat; the old one is empty already.
       OnUpdateElement(player);
       break;
     case Property::Gold:
@@ -86,16 +85,16 @@ void CEventLandLord::OnUpdateBuffer(CPlayerElement& player, const _UPDATE_BUFFER
 }
 
 void CEventLandLord::OnClearElement(CElement& element) {
-  if (!TryQuery<CMyPlayerElement>(&element)) {
-    if (const auto seat = SeatLeftBy(element)) ClearSeat(*seat);
-    return;
+  CTableEvent::OnClearElement(element);
+  // Who is taken away has no request left to make.
+  if (TryQuery<CMyPlayerElement>(&element)) HideControls();
+}
+
+void CEventLandLord::OnSeatLeft(int seat, int32_t playerId) {
+  if (!IsSelf(playerId)) return ClearSeat(seat);
+  for (int own = 0; own < kSeats; ++own) {
+    if (ConvertPos(own) == landlord::kOwnPlace) ClearSeat(own);
   }
-  // The hall may have taken the seat away before the removal is shown, but the local player is
-  // drawn at its own place whatever the seat; and who is taken away has no request left to make.
-  for (int seat = 0; seat < kSeats; ++seat) {
-    if (ConvertPos(seat) == landlord::kOwnPlace) ClearSeat(seat);
-  }
-  HideControls();
 }
 
 void CEventLandLord::ClearSeat(int seat) {

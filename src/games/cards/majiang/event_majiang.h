@@ -2,22 +2,22 @@
 
 #include <string_view>
 
-#include "app/game_event.h"
 #include "games/cards/majiang/rules/tiles.h"
+#include "ui/table/table_event.h"
 
 class CSceneMaJiang;
 
 /// Draws a MaJiang table from its elements and notices, and offers the local player the claims that
 /// the own hand allows. It keeps no state. A negative seat and a short notice draw nothing.
-class CEventMaJiang : public SinkOf<CSceneMaJiang> {
+class CEventMaJiang : public SinkOf<CSceneMaJiang, CTableEvent> {
  public:
   engine::Widget* GetUserPanel(int place) override;
   void OnEvent(MainEvent id, IMemoryStream& data) override;
 
  private:
-  using CGameEvent::OnUpdateBuffer;
-  using CGameEvent::OnUpdateElement;
   using CGameEvent::UpdateHead;
+  using CTableEvent::OnUpdateBuffer;
+  using CTableEvent::OnUpdateElement;
 
   /// The place of a seat; -1, which names no widget, for a negative seat.
   static int ConvertPos(int seat);
@@ -43,6 +43,7 @@ class CEventMaJiang : public SinkOf<CSceneMaJiang> {
   void OnUpdateBuffer(CPlayerElement& player, const _UPDATE_BUFFER& change) override;
   void OnUpdateBuffer(CMyPlayerElement& self, const _UPDATE_BUFFER& change) override;
   void OnClearElement(CElement& element) override;
+  void OnSeatLeft(int seat, int32_t playerId) override;
   engine::Widget* PanelAt(int seat) { return GetUserPanel(ConvertPos(seat)); }
   void ClearAll();
   /// All but the melds.

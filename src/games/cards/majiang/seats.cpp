@@ -43,8 +43,7 @@ void CEventMaJiang::OnUpdateBuffer(CPlayerElement& player, const _UPDATE_BUFFER&
     case Property::MatchScore:
       return SetPlayerGold(seat, uicommon::GetGold(player));
     case Property::Pos:
-      if (change.previous.type != ValueType::None) ClearSeat(change.previous.AsInt());
-      // Whoever moves sits down again at the new seat.
+      // Whoever moves sits down again at the new seat; the old one is empty already.
       return OnUpdateElement(player);
     case Property::Ready:
       return SetPlayerReady(seat, player.GetReady() > 0);
@@ -80,19 +79,20 @@ void CEventMaJiang::OnUpdateBuffer(CMyPlayerElement& self, const _UPDATE_BUFFER&
 }
 
 void CEventMaJiang::ClearAll() {
+  ForgetSeats();
   for (int seat = 0; seat < kPlaceCount; ++seat) ClearSeat(seat);
 }
 
 void CEventMaJiang::OnClearElement(CElement& element) {
-  if (!TryQuery<CMyPlayerElement>(&element)) {
-    if (const auto seat = SeatLeftBy(element)) ClearSeat(*seat);
-    return;
-  }
-  // The hall may have taken the seat away before the removal is shown, but the local player is
-  // drawn at its own place whatever the seat; and who is taken away has no request left to make.
-  ClearPlace(kOwnPlace);
+  CTableEvent::OnClearElement(element);
+  if (!TryQuery<CMyPlayerElement>(&element)) return;
+  // Who is taken away has no request left to make.
   SetReadyBtnVis(false);
   screen().ShowClaims(0);
+}
+
+void CEventMaJiang::OnSeatLeft(int seat, int32_t playerId) {
+  IsSelf(playerId) ? ClearPlace(kOwnPlace) : ClearSeat(seat);
 }
 
 void CEventMaJiang::ClearSeat(int seat) {

@@ -55,9 +55,10 @@ class CEventPoker : public SinkOf<CScenePoker, CEventCardTable> {
   void OnUpdateBuffer(CMyPlayerElement& self, const _UPDATE_BUFFER& change) override;
   void OnUpdateBuffer(CElement& element, const _UPDATE_BUFFER& change) override;
   void OnClearElement(CElement& element) override;
+  void OnSeatLeft(int seat, int32_t playerId) override;
   void ClearSeat(int place) override;
-  /// Draws a seat afresh from the elements that sit there now, leaving out one that is on its way
-  /// out: a hall may move or remove players, hands and piles at any time.
+  /// Draws a seat afresh from the player drawn there and the hands and piles that sit there now,
+  /// leaving out one that is on its way out: a hall may move or remove them at any time.
   void RedrawSeat(int seat, const CElement* leaving = nullptr);
   /// One mark, at the Banker seat.
   void ShowDealerMark(int bankerSeat);

@@ -18,10 +18,6 @@ std::optional<int> SeatOf(const CElement& element) {
   return pos->value.AsInt();
 }
 
-bool IsSelf(const CElement& element) {
-  const auto self = Self();
-  return self && self->GetID() == element.GetID();
-}
 constexpr int kWomensCalls = 3;
 constexpr int kMensCalls = 4;
 
@@ -57,10 +53,6 @@ void CEventPoker::OnUpdateBuffer(CPlayerElement& player, const _UPDATE_BUFFER& c
 void CEventPoker::OnUpdateBuffer(CMyPlayerElement& self, const _UPDATE_BUFFER& change) {
   if (change.property == Property::GameState) OnOwnState(self, change.value.As<PlayerState>());
   CEventCardTable::OnUpdateBuffer(self, change);
-  // Who stands up watches on: the others are drawn again from no seat of one's own.
-  if (change.property == Property::Pos && change.value.AsInt() < 0) {
-    CElementManage::CreateAllElement();
-  }
 }
 
 void CEventPoker::OnPlayerState(int seat, PlayerState state) {
@@ -79,31 +71,29 @@ void CEventPoker::OnOwnState(const CMyPlayerElement& self, PlayerState state) {
 
 void CEventPoker::OnUpdateBuffer(CElement& element, const _UPDATE_BUFFER& change) {
   CEventCardTable::OnUpdateBuffer(element, change);
-  // The local player's move turns the whole table (`CEventCardTable`).
-  if (change.property != Property::Pos || IsSelf(element)) return;
-  if (change.previous.type != ValueType::None) RedrawSeat(change.previous.AsInt());
+  // The local player's move turns the whole table (`CEventCardTable`), and a player who moves
+  // leaves the old seat (`OnSeatLeft`); a hand or a pile leaves it here.
+  if (change.property != Property::Pos || IsSelf(element.GetID())) return;
+  const bool player = element.GetType() == ElementType::Player;
+  if (!player && change.previous.type != ValueType::None) RedrawSeat(change.previous.AsInt());
   RedrawSeat(change.value.AsInt());
 }
 
 void CEventPoker::OnClearElement(CElement& element) {
+  // A player leaves the seat where it was drawn (`OnSeatLeft`).
   CEventCardTable::OnClearElement(element);
-  if (IsSelf(element)) {
-    // Who is taken away has no move left, and no seat where the head was drawn, whatever Pos
-    // says by now.
-    for (int place = 1; place <= PlaceCount(); ++place) {
-      const engine::Widget* head = card_table::SeatView(GetUserPanel(place)).Head();
-      if (head && head->tag() == element.GetID()) ClearSeat(place);
-    }
+  if (IsSelf(element.GetID())) {
+    // Who is taken away has no move left.
     ShowControl(PlayerState{});
     return;
   }
-  // Its seat may have changed after the removal was sent; a player is where its head is drawn.
-  for (int seat = 0; seat < PlaceCount(); ++seat) {
-    const engine::Widget* panel = FindUserPanel(seat);
-    const engine::Widget* head = Seat(seat).Head();
-    const bool drawnHere = panel && panel->isVisible() && head && head->tag() == element.GetID();
-    if (drawnHere || SeatOf(element) == seat) RedrawSeat(seat, &element);
-  }
+  if (element.GetType() == ElementType::Player) return;
+  if (const std::optional<int> seat = SeatOf(element)) RedrawSeat(*seat, &element);
+}
+
+void CEventPoker::OnSeatLeft(int seat, int32_t playerId) {
+  if (IsSelf(playerId)) return CEventCardTable::OnSeatLeft(seat, playerId);
+  RedrawSeat(seat);
 }
 
 void CEventPoker::RedrawSeat(int seat, const CElement* leaving) {
@@ -113,9 +103,7 @@ void CEventPoker::RedrawSeat(int seat, const CElement* leaving) {
   const auto present = [seat, leaving](const CElement& element) {
     return &element != leaving && SeatOf(element) == seat;
   };
-  for (const auto& player : AllElements<CPlayerElement>()) {
-    if (present(*player)) OnUpdateElement(*player);
-  }
+  if (const auto player = GetElement<CPlayerElement>(DrawnAt(seat))) OnUpdateElement(*player);
   for (const auto& hand : AllElements<CItemsElement>()) {
     if (present(*hand)) OnUpdateElement(*hand);
   }

@@ -48,8 +48,9 @@ void CEventFish::OnUpdateBuffer(CPlayerElement& player, const _UPDATE_BUFFER& ch
       SetPlayerGold(player.GetPos(), uicommon::GetGold(player));
       return SetMaxScoreEffect();
     case Property::Pos:
-      // A first seat has no previous value, which would read as seat 0.
-      if (change.previous.type != ValueType::None) VisiblePlayer(change.previous.AsInt(), false);
+      // Whoever moves sits down again at the new seat; the old one is empty already. A first seat
+      // waits for the player to be announced.
+      if (change.previous.type != ValueType::None) OnUpdateElement(player);
       return;
     case Property::ItemState:
       return SetWeapon(player.GetPos(), change.value.AsInt());
@@ -63,6 +64,7 @@ void CEventFish::OnUpdateBuffer(CPlayerElement& player, const _UPDATE_BUFFER& ch
 }
 
 void CEventFish::OnClearElement(CElement& element) {
+  CTableEvent::OnClearElement(element);
   if (element.GetType() == ElementType::Player) {
     if (const auto player = Query<CPlayerElement>(&element)) OnClearElement(*player);
   } else if (element.GetType() == ElementType::Items) {
@@ -71,15 +73,18 @@ void CEventFish::OnClearElement(CElement& element) {
 }
 
 void CEventFish::OnClearElement(CPlayerElement& player) {
-  if (const auto seat = SeatLeftBy(player)) VisiblePlayer(*seat, false);
-  // The hall may have taken the seat away before the removal is shown; a player is where it was
-  // drawn, the local one with its weapon buttons.
-  for (int place = 1; engine::Widget* panel = GetUserPanel(place); ++place) {
-    if (panel->tag() == player.GetID()) panel->setVisible(false);
-  }
+  // Who is taken away has no weapon to change.
   if (!TryQuery<CMyPlayerElement>(&player)) return;
   for (const char* button : {"Button_Next_Weapon", "Button_Prev_Weapon"}) {
     SetShown(&screen(), button, false);
+  }
+}
+
+void CEventFish::OnSeatLeft(int seat, int32_t playerId) {
+  if (!IsSelf(playerId)) return VisiblePlayer(seat, false);
+  // The local player is drawn at the panel tagged with its id, whatever its seat says by now.
+  for (int place = 1; engine::Widget* panel = GetUserPanel(place); ++place) {
+    if (panel->tag() == playerId) panel->setVisible(false);
   }
 }
 

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "app/game_event.h"
 #include "ui/table/pos_list.h"
+#include "ui/table/table_event.h"
 
 class CSceneFish;
 
 /// What the sinks of the two fish tables share: it keeps the seat panels true to the players, and
 /// hands in the local player's nets. Seats are the server's; one below 0 has no panel.
-class CEventFish : public SinkOf<CSceneFish>, public CPosList {
+class CEventFish : public SinkOf<CSceneFish, CTableEvent>, public CPosList {
  public:
   engine::Widget* GetUserPanel(int place) override;
   engine::Widget* FindUserPanel(int seat) override;
@@ -23,12 +23,13 @@ class CEventFish : public SinkOf<CSceneFish>, public CPosList {
   /// `goldLabel` names the widget of a seat panel that shows the gold.
   explicit CEventFish(const char* goldLabel) : goldLabel_(goldLabel) {}
 
-  using CGameEvent::OnUpdateBuffer;
-  using CGameEvent::OnUpdateElement;
+  using CTableEvent::OnUpdateBuffer;
+  using CTableEvent::OnUpdateElement;
   void OnUpdateElement(CPlayerElement& player) override;
   void OnUpdateBuffer(CPlayerElement& player, const _UPDATE_BUFFER& change) override;
   void OnClearElement(CElement& element) override;
   virtual void OnClearElement(CItemsElement& /*fish*/) {}
+  void OnSeatLeft(int seat, int32_t playerId) override;
 
   virtual void SetWeapon(int seat, int weapon) = 0;
   /// Follows each change of a player's gold or match score.

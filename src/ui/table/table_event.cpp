@@ -1,0 +1,75 @@
+#include "ui/table/table_event.h"
+
+#include <vector>
+
+#include "elements/lookups.h"
+
+void CTableEvent::OnUpdateElement(CElement& element) {
+  if (const Ref<CPlayerElement> player = TryQuery<CPlayerElement>(&element)) {
+    if (!Reseat(*player)) return;
+  }
+  CGameEvent::OnUpdateElement(element);
+}
+
+void CTableEvent::OnUpdateBuffer(CElement& element, const _UPDATE_BUFFER& change) {
+  if (const Ref<CPlayerElement> player = TryQuery<CPlayerElement>(&element)) {
+    const bool seatChanged =
+        change.property == Property::Pos || change.property == Property::RoomID;
+    if (seatChanged ? !Reseat(*player) : !IsOfThisRoom(*player)) return;
+  }
+  CGameEvent::OnUpdateBuffer(element, change);
+}
+
+void CTableEvent::OnClearElement(CElement& element) {
+  if (element.GetType() == ElementType::Player) Leave(element.GetID());
+}
+
+void CTableEvent::DrawAllAgain() {
+  for (const Ref<CElement>& element : AllElements<CElement>()) OnUpdateElement(*element);
+}
+
+int32_t CTableEvent::DrawnAt(int seat) const {
+  for (const auto& [id, drawn] : drawnAt_) {
+    if (drawn == seat) return id;
+  }
+  return 0;
+}
+
+bool CTableEvent::IsSelf(int32_t playerId) {
+  const Ref<CMyPlayerElement> self = Self();
+  return self && self->GetID() == playerId;
+}
+
+bool CTableEvent::IsOfThisRoom(const CPlayerElement& player) {
+  const Ref<CMyPlayerElement> self = Self();
+  const int32_t room = player.GetRoomID();
+  return !self || room <= 0 || self->GetRoomID() <= 0 || room == self->GetRoomID();
+}
+
+bool CTableEvent::Reseat(CPlayerElement& player) {
+  const int32_t id = player.GetID();
+  const bool ofThisRoom = IsOfThisRoom(player);
+  const int seat = ofThisRoom ? player.GetPos() : kNoSeat;
+  const auto drawn = drawnAt_.find(id);
+  if (drawn != drawnAt_.end() && drawn->second != seat) Leave(id);
+  if (seat < 0) return ofThisRoom;
+
+  std::vector<int32_t> displaced;
+  for (const auto& [other, otherSeat] : drawnAt_) {
+    if (otherSeat == seat && other != id) displaced.push_back(other);
+  }
+  drawnAt_[id] = seat;
+  for (const int32_t other : displaced) {
+    drawnAt_.erase(other);
+    OnSeatLeft(seat, other);
+  }
+  return true;
+}
+
+void CTableEvent::Leave(int32_t playerId) {
+  const auto drawn = drawnAt_.find(playerId);
+  if (drawn == drawnAt_.end()) return;
+  const int seat = drawn->second;
+  drawnAt_.erase(drawn);
+  OnSeatLeft(seat, playerId);
+}

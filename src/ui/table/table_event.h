@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+
+#include "app/game_event.h"
+
+/// The base of a table's sink. It knows at which seat it last drew each player, so that a player
+/// is drawn at one seat only, the one that its element says now, however it got there: a change of
+/// its seat, a push again, a removal, or another player announced at its seat. A seat shows one
+/// player, the last announced, and a player of another room is not drawn at all.
+///
+/// A table draws a player through the typed calls, and empties a seat in `OnSeatLeft`, which comes
+/// before the player who takes the seat is drawn. An override of a call below calls this one first.
+class CTableEvent : public CGameEvent {
+ protected:
+  using CGameEvent::OnUpdateBuffer;
+  using CGameEvent::OnUpdateElement;
+
+  void OnUpdateElement(CElement& element) override;
+  void OnUpdateBuffer(CElement& element, const _UPDATE_BUFFER& change) override;
+  /// Empties the seat at which the element was drawn, whatever its seat says by now.
+  void OnClearElement(CElement& element) override;
+
+  /// The player `playerId` drawn at the server's `seat` sits there no longer: it has moved, has
+  /// left, or another player is announced there. The table empties the seat; for the local player
+  /// its own place, where it was drawn whatever its seat says by now.
+  virtual void OnSeatLeft(int /*seat*/, int32_t /*playerId*/) {}
+  static bool IsSelf(int32_t playerId);
+
+  /// The player last drawn at the seat; 0 for none.
+  int32_t DrawnAt(int seat) const;
+  /// For a table that has emptied every seat, and draws every player again.
+  void ForgetSeats() { drawnAt_.clear(); }
+  /// Draws every element again at once, as it stands now.
+  void DrawAllAgain();
+
+ private:
+  /// Whether the player sits at this table: it has no room, or the local player's.
+  static bool IsOfThisRoom(const CPlayerElement& player);
+  /// Leaves the seat at which the player was drawn, unless it is still its own, and takes its own
+  /// from whoever was drawn there. False when the player is not to be drawn.
+  bool Reseat(CPlayerElement& player);
+  void Leave(int32_t playerId);
+
+  /// From a player's id to its seat.
+  std::map<int32_t, int> drawnAt_;
+};
