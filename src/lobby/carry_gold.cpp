@@ -45,7 +45,7 @@ void CSceneCarryGold::Show(const CarryGoldRequest& request) {
     UseSelfSkill(Skill::CarryGold, StartingAmount(request));
   } else if (request.mode == Mode::Ask || request.mode == Mode::TopUp) {
     // The question may answer the entering of a room.
-    ShowAnswerable(create(request), ZOrder::Panel);
+    ShowAnswerable(create(request));
   }
 }
 

@@ -10,7 +10,7 @@ void CUIBox::Open(std::string_view layout, BoxCallback callback, IMemoryStream* 
   SetParam(parameter);
   AddLayout(this, layout);
   OnTap(this, "Button_OK", Click::Sound, [this] { OKCallback(); });
-  ShowAnswerable(this, order);
+  ShowOnScene(this, order);
 }
 
 void CUIBox::OKCallback() {
@@ -33,7 +33,7 @@ CUIMessageYesNo* CUIMessageYesNo::MessageBox(std::string_view text, BoxCallback 
                                              IMemoryStream* parameter) {
   if (!RunningScene()) return nullptr;
   CUIMessageYesNo* box = create();
-  box->Open("MessageBox_YesNo.csb", std::move(callback), parameter, ZOrder::MessageBox);
+  box->Open("MessageBox_YesNo.csb", std::move(callback), parameter, ZOrder::Answerable);
   SetText(box, "Label_Msg", text);
   OnTap(box, "Button_Cancel", Click::Sound, [box] { box->CancelCallback(); });
   return box;

@@ -12,8 +12,7 @@
 /// Runs when the player confirms, with the parameter that the box was given. Either may be null.
 using BoxCallback = std::function<void(IMemoryStream* parameter)>;
 
-/// What the boxes share: "Button_OK" runs the callback and then closes the box. Opening one hides
-/// the busy overlay, which would cover it.
+/// What the boxes share: "Button_OK" runs the callback and then closes the box.
 class CUIBox : public CSceneScript {
  public:
   void SetCallback(BoxCallback callback) { callback_ = std::move(callback); }
@@ -38,7 +37,7 @@ class CUIMessageBox : public Creatable<CUIMessageBox, CUIBox> {
                          IMemoryStream* parameter = nullptr, ZOrder order = ZOrder::MessageBox);
 };
 
-/// The yes/no box. No only closes it.
+/// The yes/no box, which stands over the busy overlay and leaves it as it is. No only closes it.
 class CUIMessageYesNo : public Creatable<CUIMessageYesNo, CUIBox> {
  public:
   /// Returns the box; null when no scene runs.

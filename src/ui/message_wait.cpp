@@ -93,8 +93,4 @@ void CUIMessageWait::CancelCallback() {
   removeFromParent();
 }
 
-bool ShowAnswerable(engine::Node* dialog, ZOrder order) {
-  // Now, so that a wait shown after the dialog stays.
-  CUIMessageWait::Close();
-  return ShowOnScene(dialog, order);
-}
+bool ShowAnswerable(engine::Node* dialog) { return ShowOnScene(dialog, ZOrder::Answerable); }

@@ -37,7 +37,7 @@ class CUIMessageWait : public CSceneScript {
   MessageCallback onCancel_ = nullptr;
 };
 
-/// Adds to the running scene a dialog that the hall has sent for the player to answer: whatever
-/// wait it answers is over, and the overlay, which lies above every dialog, would keep the player
-/// from it. False, and nothing is shown, without a scene or a dialog.
-bool ShowAnswerable(engine::Node* dialog, ZOrder order);
+/// Adds to the running scene a dialog that the hall has sent for the player to answer. It stands
+/// over the busy overlay, which it leaves as it is: the wait may be for something else, or go on
+/// after the answer. False, and nothing is shown, without a scene or a dialog.
+bool ShowAnswerable(engine::Node* dialog);

@@ -8,11 +8,13 @@ enum class ZOrder : int {
   /// The lobby's dialogs and panels, the player's details and the dialogs that ask for an answer.
   Panel = 999,
   WorldChatInput = 1234,
-  ReliefGold = 2000,
   MessageBox = 9997,
   Tip = 9998,
   BusyOverlay = 9999,
-  QuitQuestion = 10000,
+  /// A dialog that the hall has sent for the player to answer, a question or an offer: above the
+  /// busy overlay, which stays behind it with its time-out and its cancel.
+  Answerable = 10000,
+  QuitQuestion = 10001,
   WorldChatBanner = 19870,
   NoticeBanner = 19871,
   SystemBanner = 19872,

@@ -63,7 +63,7 @@ bool CSceneVip::init() {
 }
 
 void CSceneBeneFits::Show(int32_t times, int64_t gold) {
-  if (RunningScene()) ShowAnswerable(create(times, gold), ZOrder::ReliefGold);
+  if (RunningScene()) ShowAnswerable(create(times, gold));
 }
 
 bool CSceneBeneFits::init() {

@@ -40,7 +40,7 @@ void OnAgain() {
 
 void CSceneEndMatch::Show(int32_t rank) {
   CSceneEndMatch* dialog = create();
-  if (ShowAnswerable(dialog, ZOrder::Panel)) dialog->ShowResult(rank);
+  if (ShowAnswerable(dialog)) dialog->ShowResult(rank);
 }
 
 bool CSceneEndMatch::init() {

@@ -114,12 +114,16 @@ TEST_P(HundredTable, EnteringWhileTheHandsAreOpenShowsTheResultAfterTheHistory) 
   EXPECT_EQ(PicturesIn(GetParam().road), road) << "the hall's own history";
 }
 
-TEST_P(HundredTable, TheClockWaitsAtZeroForAStateThatComesLate) {
+TEST_P(HundredTable, TheClockWaitsAtZeroAndWarnsEachSecondForAStateThatComesLate) {
   SitDown(GetParam().sign);
   AwaitState(State::Betting);
   StallConnection();
   Wait(20);
   EXPECT_EQ(TextOf("Image_Desk/Label_Timer"), "0");
+  const int warnings = TimesHeard("sound/turn_play.wav");
+  Wait(3);
+  EXPECT_EQ(TextOf("Image_Desk/Label_Timer"), "0");
+  EXPECT_EQ(TimesHeard("sound/turn_play.wav"), warnings + 3) << "a warning each second";
   Save(GetParam().name + "-clock-late");
   RestoreConnection();
   AwaitState(State::Free);

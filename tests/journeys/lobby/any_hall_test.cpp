@@ -70,45 +70,74 @@ TEST_F(AnyHall, CarryGoldAskedOnEnteringARoomCanBeAnsweredAtOnce) {
   Await("the question", [this] { return IsShown("Slider_Gold"); });
   EXPECT_TRUE(WaitUntil([this] { return CanTap("Button_OK"); }, 0.5f))
       << "the overlay of entering a room covers the dialog";
-  EXPECT_FALSE(Says("enter_room"));
+  EXPECT_TRUE(Says("enter_room")) << "the wait goes on behind the question";
   Save("carry-on-entering");
   Tap("Button_OK");
   Await("the table", [this] { return IsAtTable(); });
+  EXPECT_FALSE(Says("enter_room"));
   EXPECT_EQ(Received(Skill::Carry).size(), 1u);
   EXPECT_EQ(Received(Skill::EnterRoom).size(), 2u) << "once to be asked, once to sit down";
 }
 
-// A wait ends with whatever the hall says next; the dialog that says it is never covered.
+// What the hall asks during a wait stands over the overlay, which keeps its cancel and its time-out
+// unless what the hall says ends the wait.
 TEST_F(AnyHall, WhatTheHallAsksDuringAWaitCanBeAnsweredAtOnce) {
   StartAndSignIn();
   const struct {
     const char* what;
     std::function<void()> ask;
     const char* answer;
+    bool endsTheWait;
   } kQuestions[] = {
       {"friend",
        [this] {
          Self().Send(hall::Command::AddFriend,
                      hall::Writer().Int32(77).LengthOf("阿花").Text("阿花"));
        },
-       "Button_Cancel"},
+       "Button_Cancel", false},
       {"too-little-gold", [this] { Self().Send(hall::Command::TooLittleGold, hall::Writer()); },
-       "Panel_GoldLittle/Button_Close"},
+       "Panel_GoldLittle/Button_Close", true},
       {"relief-gold",
        [this] { Self().Send(hall::Command::ReliefGold, hall::Writer().Int32(2).Int64(10'000)); },
-       "Panel_BeneFits/Button_OK"},
-      {"match-end", [this] { EndMatch(3, "", ""); }, "Panel_Lose/Button_Again"},
+       "Panel_BeneFits/Button_OK", false},
+      {"match-end", [this] { EndMatch(3, "", ""); }, "Panel_Lose/Button_Again", false},
   };
+  static int cancels = 0;
   for (const auto& question : kQuestions) {
-    CUIMessageWait::Show(LanguageText("enter_room"), "enter_room", kRequestWaitSeconds);
+    CUIMessageWait::Show(LanguageText("enter_room"), "enter_room", kRequestWaitSeconds,
+                         [](IMemoryStream*) { ++cancels; });
     Step(2);
     question.ask();
     Wait(1);  // well within the overlay's time-out; the end of a match fades in
     EXPECT_TRUE(CanTap(question.answer)) << "the overlay covers the " << question.what;
-    EXPECT_FALSE(Says("enter_room")) << question.what;
+    EXPECT_EQ(Says("enter_room"), !question.endsTheWait) << question.what;
     Save(std::string("wait-then-") + question.what);
-    if (&question != std::end(kQuestions) - 1) Tap(question.answer);
+    if (&question == std::end(kQuestions) - 1) break;
+    Tap(question.answer);
+    if (question.endsTheWait) continue;
+    EXPECT_TRUE(CanTap("Panel_MessageWait/Button_Cancel")) << question.what;
+    Wait(kRequestWaitSeconds);
+    EXPECT_FALSE(Says("enter_room")) << "the overlay's time-out after the " << question.what;
   }
+  EXPECT_EQ(cancels, 0);
+  Wait(kRequestWaitSeconds);
+  EXPECT_FALSE(Says("enter_room")) << "the overlay's time-out under the match's end";
+}
+
+TEST_F(AnyHall, AWaitWithACancelCanStillBeCancelledAfterAQuestionIsAnswered) {
+  StartAndSignIn();
+  static int cancels = 0;
+  CUIMessageWait::Show(LanguageText("reconnect"), "reconnect", CUIMessageWait::kNoTimeOut,
+                       [](IMemoryStream*) { ++cancels; });
+  Step(2);
+  Self().Send(hall::Command::ReliefGold, hall::Writer().Int32(2).Int64(10'000));
+  Wait(1);
+  Tap("Panel_BeneFits/Button_OK");
+  Wait(kRequestWaitSeconds * 2);
+  EXPECT_TRUE(Says("reconnect")) << "a wait without a time-out";
+  Tap("Panel_MessageWait/Button_Cancel");
+  EXPECT_EQ(cancels, 1);
+  EXPECT_FALSE(Says("reconnect"));
 }
 
 // 42 characters of three bytes, and the rest.

@@ -144,7 +144,7 @@ void CEventHundredTable::SetSchedule(int seconds) {
                                                      : "sound/turn_play.wav");
   }
   countdown_ = seconds;
-  SetText(Root(), "Image_Desk/Label_Timer", seconds);
+  SetText(Root(), "Image_Desk/Label_Timer", std::max(seconds, 0));
 }
 
 void CEventHundredTable::StopTick() { CAudioManage::stopEffect(std::exchange(tickSound_, 0)); }

@@ -39,11 +39,9 @@ class CEventHundredTable : public SinkOf<CSceneHundredTable, CTableEvent>,
   engine::Widget* GetUserPanel(int seat) override { return screen().GetUserPanel(seat); }
   void OnEvent(MainEvent id, IMemoryStream& data) override;
 
-  /// A second has passed: one second of the table's clock, which waits at 0 for the hall's next
-  /// state.
-  virtual void Schedule() {
-    if (countdown_ > 0) SetSchedule(countdown_ - 1);
-  }
+  /// A second has passed: one second of the table's clock. Past 0 the clock shows 0 and goes on
+  /// warning each second until the hall's next state comes.
+  virtual void Schedule() { SetSchedule(countdown_ - 1); }
 
  protected:
   using CTableEvent::OnUpdateBuffer;
