@@ -85,8 +85,8 @@ std::vector<AllowedDifference> AllowedOnAnnouncement(Sign sign) {
   return allowed;
 }
 
-/// Differences that the checks find and that are not mended yet. Each is a fault, not a choice,
-/// and goes once its mend is in.
+/// Differences that the checks find and that are not mended yet: each is a fault, not a choice,
+/// and goes with its mend.
 std::vector<AllowedDifference> NotMendedYet(Sign sign, bool comingBack) {
   std::vector<AllowedDifference> faults;
   const auto add = [&faults](const char* what, const char* fault) {
@@ -94,21 +94,12 @@ std::vector<AllowedDifference> NotMendedYet(Sign sign, bool comingBack) {
   };
   if (comingBack && sign == Sign::FiveCard)
     add("Label_TouchTip", "the tip is shown once, on a deal");
-  if (comingBack && IsAmong(sign, kPotTables)) {
-    add(" (ring)", "the ring of a seat that acts is not always drawn again");
-  }
   if (!comingBack && sign == Sign::FiveCard) {
     // The type of a hand stands in the place of its player's name.
     add("Label_Name", "a hand's type is named before its last card has landed");
   }
-  if (!comingBack && IsAmong(sign, kLandLords)) {
-    add("card_type_", "a room announced again takes the call sign away");
-  }
   if (!comingBack && sign == Sign::NiuNiuHundred) {
     add("Label_Winning_", "the doors' rates of the last rounds are counted otherwise");
-  }
-  if (!comingBack && IsAmong(sign, kLandLords)) {
-    add("show_item_", "a room announced again clears the plays of the trick");
   }
   if (!comingBack && IsAmong(sign, kHundredTables)) {
     // Between rounds the hall's room still holds the last round's totals and shoe.
