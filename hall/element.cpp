@@ -116,6 +116,7 @@ Element::Value Element::List(Bytes bytes) {
 
 void Element::Publish(Property property, Value value) {
   values_[property] = std::move(value);
+  if (pushedOnly_.contains(property)) return;
   for (const Player* viewer : Viewers()) {
     if (!MaySee(*viewer, property)) continue;
     Writer change;

@@ -81,6 +81,8 @@ class Element {
   /// A test control: from now on the property is kept but never sent, as by a hall that does not
   /// have it.
   void Withhold(Property property) { withheld_.insert(property); }
+  /// From now on the property's changes are stored but not sent: a push tells them.
+  void TellByPushOnly(Property property) { pushedOnly_.insert(property); }
 
   /// Only for those who come later: nothing is sent now.
   void StoreBytes(Property property, Bytes bytes);
@@ -127,6 +129,7 @@ class Element {
   std::map<Property, Value> values_;
   const std::vector<Player*>* audience_ = nullptr;
   std::set<Property> withheld_;
+  std::set<Property> pushedOnly_;
 };
 
 }  // namespace hall

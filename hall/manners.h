@@ -23,9 +23,10 @@ struct Manners {
   };
   Unseat unseat = Unseat::Silent;
 
-  /// LandLord's room carries a `Pos`, the seat whose call sign it shows, and the last call.
+  /// LandLord's room carries a `Pos`: the seat of the last call, whose points are its `BaseScore`.
   bool roomCarriesPos = false;
-  /// The room is pushed again whole at each turn, trick and round.
+  /// The room is pushed again whole at each turn and at the end of each hand, and tells whose turn
+  /// it is (`CurPos`) only so. Read when the table opens.
   bool announceEveryTurn = false;
   /// A change of a player's seat, and the state that begins a turn, are told by pushing the player
   /// again (command 11) in place of a property change...

@@ -30,6 +30,7 @@ Table::Table(const Game& game, const Level& level, int32_t roomId, uint64_t seed
   room_.Set(Property::RoomId, roomId);
   room_.Set(Property::GameState, 0);
   room_.Set(Property::Blind, level.blind);
+  if (manners_.announceEveryTurn) room_.TellByPushOnly(Property::CurPos);
   if (level.match) match_.emplace(*this, *level.match);
   dealer_ = game.makeDealer(*this);
 }

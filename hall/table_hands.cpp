@@ -18,6 +18,7 @@ void Table::EndHand() {
   EndAllTurns();
   houseGain_ += std::exchange(pot_, 0);
   room_.Change(Property::GameState, 0);
+  if (manners_.announceEveryTurn) room_.PushAgain();
   for (Player* player : Players()) {
     player->Change(Property::GameState, PlayerState::Idle);
     Book(*player);
@@ -33,6 +34,7 @@ void Table::EndHand() {
 }
 
 void Table::BeginTurn(const Player& player, Duration limit) {
+  if (manners_.announceEveryTurn) room_.PushAgain();
   if (manners_.pushInsteadOfChange) player.PushAgain(manners_.pushedKind);
   turns_[player.seat()].deadline = now() + limit;
   TimeTurn(player.seat());

@@ -123,6 +123,7 @@ class LandLordDealer : public Dealer {
   }
 
   void ClearRoom() {
+    if (table().manners().roomCarriesPos) room().Set(Property::Pos, kNoSeat);
     room().Set(Property::CurPos, kNoSeat);
     room().Set(Property::LastOutCardPos, kNoSeat);
     room().Change(Property::Banker, kNoSeat);
@@ -181,6 +182,7 @@ class LandLordDealer : public Dealer {
     // The client signs and speaks a new base score as the call of the seat whose turn it is.
     if (points > 0) {
       tally_.highestCaller = player.seat();
+      if (table().manners().roomCarriesPos) room().Set(Property::Pos, player.seat());
       room().Set(Property::BaseScore, points);
     } else {
       player.Emit(Cast::Called, Writer().Int32(player.seat()).Int32(points));

@@ -44,16 +44,17 @@ class LandLord : public testing::Test, public Journey {
   ~LandLord() override { engine::audio().setObserver(nullptr); }
 
   /// The computer players move only as the test tells them.
-  void SitDown(Sign sign, int firstCaller) {
+  void SitDown(Sign sign, int firstCaller, const hall::Manners& manners = {}) {
     Rig() = {.decks = {cards::Parse(kDeck)},
              .rolls = {firstCaller, kKingIsWild},
              .seat = 0,
-             .computersWait = true};
+             .computersWait = true,
+             .manners = manners};
     EnterTable(sign);
   }
 
-  void BecomeLandlord(Sign sign) {
-    SitDown(sign, 0);
+  void BecomeLandlord(Sign sign, const hall::Manners& manners = {}) {
+    SitDown(sign, 0, manners);
     TapWhenReady("Button_ready");
     TapWhenReady("Button_Three");
     AwaitOwnTurn();
@@ -398,6 +399,45 @@ TEST_F(LandLord, ATableAnnouncedAgainInMidTurnStaysAsItWas) {
   expectClockKept("Buttons_Play/time");
   EXPECT_EQ(table(), ownTurn);
   EXPECT_EQ(Received(Skill::Play).size(), 1U);
+}
+
+TEST_F(LandLord, ARoomThatNamesTheLastCallerAndIsAnnouncedAgainInMidPlayShowsNoCall) {
+  BecomeLandlord(Sign::LandLord, {.roomCarriesPos = true});
+  PlayByTaps("3d");
+  Play(1, "Tc");
+  AwaitTurn(2);
+  Wait(2);
+  const auto signs = [this] { return SignAt(0) + "|" + SignAt(1) + "|" + SignAt(2); };
+  const std::string before = signs();
+  AnnounceTableAgain();
+  EXPECT_EQ(signs(), before);
+  EXPECT_NE(SignAt(1), "3score.png") << "the call is long over";
+}
+
+TEST_F(LandLord, ARoomAnnouncedInPlaceOfTheTurnIsDrawnAsItSays) {
+  BecomeLandlord(Sign::LandLord, {.announceEveryTurn = true});
+  PlayByTaps("3d");
+  Play(1, "Tc");
+  Move(2, Skill::Pass);
+  AwaitOwnTurn();
+  Wait(1);
+  Save("room-announced-at-the-turn");
+  // The room's last play and nothing else: the pass before it and the own play are gone.
+  EXPECT_EQ(Played(2), "Tc");
+  EXPECT_EQ(Played(1), "");
+  EXPECT_EQ(SignAt(0), "");
+  EXPECT_FALSE(IsShown("gerenxinxi_0/user_deal") || IsShown("gerenxinxi_2/user_deal"))
+      << "the turn is the local player's";
+}
+
+TEST_F(LandLord, ATurnBegunByPushingThePlayerAgainStartsItsClock) {
+  BecomeLandlord(Sign::LandLord, {.pushInsteadOfChange = true});
+  Wait(10);
+  PlayByTaps("3d");
+  Play(1, "Tc");
+  Move(2, Skill::Pass);
+  AwaitOwnTurn();
+  EXPECT_GE(std::stoi(TextOf("Buttons_Play/time")), 28);
 }
 
 TEST_F(LandLord, PlayersWhoMoveBetweenHandsAreDrawnAtTheirNewSeats) {

@@ -43,11 +43,29 @@ void CEventLandLord::OnHeadReady(IMemoryStream& data) {
   if (const auto head = ReadHeadNotice(*copy, PictureKind::ResultHead)) UpdateResultHead(*head);
 }
 
+CEventLandLord::Told CEventLandLord::TellingOf(const CRoomElement& room) {
+  return {room.GetCurPos(), room.GetLastOutCardPos(), room.GetOutItems()};
+}
+
 void CEventLandLord::OnUpdateElement(CRoomElement& room) {
-  SetScore(room.GetPos(), static_cast<int32_t>(room.GetBaseScore()));
-  SetBackCards(room.GetBackItems());
-  SetBankerPos(room.GetBanker());
-  SetShowItems(room.GetLastOutCardPos(), room.GetOutItems());
+  // A room announced again that repeats what the table shows leaves it as it is: calls, plays,
+  // signs and clocks.
+  const Told told = TellingOf(room);
+  const bool repeat = told_ == told;
+  const bool turnMoved = told_ && told_->curPos != told.curPos;
+  told_ = told;
+  if (!repeat) {
+    // A new hand starts clean.
+    if (!landlord::IsHandRunning() && landlord::StateOfRoom() != RoomState::Over) SetRoomState();
+    SetScore(room.GetPos(), static_cast<int32_t>(room.GetBaseScore()));
+    SetBackCards(room.GetBackItems());
+    SetBankerPos(room.GetBanker());
+    SetShowItems(room.GetLastOutCardPos(), room.GetOutItems());
+    if (turnMoved) {
+      NewTurn();
+      if (landlord::IsHandRunning()) SetPlayerPos(told.curPos);
+    }
+  }
 
   if (room.GetLaiZi() == CCardLogic::kNoWildPoint) return;
   SetLaiZiItem(room.GetLaiZi());
@@ -70,6 +88,8 @@ void CEventLandLord::OnUpdateBuffer(CRoomElement& room, const _UPDATE_BUFFER& ch
       SetScore(room.GetCurPos(), value);
       break;
     case Property::CurPos:
+      NewTurn();
+      if (told_) told_->curPos = value;
       turnAnswered_ = false;
       if (landlord::StateOfRoom() > RoomState::Waiting) {
         engine::log("call score pos %d ", value);
@@ -82,6 +102,13 @@ void CEventLandLord::OnUpdateBuffer(CRoomElement& room, const _UPDATE_BUFFER& ch
       break;
     case Property::BackItems:
       SetBackCards(room.GetBackItems());
+      break;
+    // Shown by the play's echo; kept for telling a repeat.
+    case Property::LastOutCardPos:
+      if (told_) told_->lastOutCardPos = value;
+      break;
+    case Property::OutItems:
+      if (told_) told_->outItems = room.GetOutItems();
       break;
     default:
       break;

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string_view>
 
+#include "elements/properties.h"
 #include "games/cards/landlord/notices.h"
 #include "games/cards/landlord/scene_landlord.h"
 #include "games/cards/landlord/table_state.h"
@@ -23,8 +24,9 @@ enum SignKind : int { kClearSign = 100, kPassSign = 101, kNoCallSign = 102 };
 }  // namespace landlord
 
 /// Draws a LandLord game on its scene from the elements and the server's notices, and takes the
-/// local player's automatic turns. It keeps nothing of the game but the wild point, and whether
-/// the turn in progress has been answered for the local player.
+/// local player's automatic turns. It keeps nothing of the game but the wild point, what the room
+/// last said of the turn and the last play, for which turn the clock runs, and whether the turn in
+/// progress has been answered for the local player.
 ///
 /// Operations take server seats unless they say `place`, and a negative seat changes nothing. A
 /// notice that is short is ignored.
@@ -134,10 +136,26 @@ class CEventLandLord : public SinkOf<CSceneLandLord, CTableEvent> {
   static void SetResultPanel(engine::Node* panel, const _LAND_LORD_RESULT& result);
   void UpdateResultHead(const HeadNotice& head);
 
+  /// What the room has told of the hand, against which a room announced again is a repeat.
+  struct Told {
+    int curPos = kNoSeat;
+    int lastOutCardPos = kNoSeat;
+    ByteList outItems;
+    bool operator==(const Told&) const = default;
+  };
+  static Told TellingOf(const CRoomElement& room);
+  /// A new turn, whose clock has not started yet.
+  void NewTurn() { ++turn_; }
+  /// Starts the clock of a turn that has none yet, or whose clock has stopped.
+  void StartClock();
+
   int wildPoint_ = 0;
   bool wildShown_ = false;
-  /// The seat whose figure shows the landlord; none before the first.
-  std::optional<int> landlordSeat_;
+  /// None before the room is first drawn.
+  std::optional<Told> told_;
+  /// The turns seen, and the one whose clock was started.
+  int turn_ = 0;
+  int clockTurn_ = -1;
   /// Whether a play or pass has gone out for the local player since the turn last moved. A table
   /// that comes back is announced again, to the sink that is leaving and to the new one, and must
   /// not answer the same turn again; so it is one for the process.

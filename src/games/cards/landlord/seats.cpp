@@ -48,9 +48,7 @@ void CEventLandLord::OnUpdateElement(CPlayerElement& player) {
   // Announced again in mid-turn, the turn keeps its clock.
   const auto room = FindRoom();
   if (room && landlord::IsHandRunning()) SetPlayerPos(room->GetCurPos(), Clock::Keep);
-  if (PlayerState{player.GetGameState()} == PlayerState::Acting && !screen().IsCounting()) {
-    ShowAction();
-  }
+  if (PlayerState{player.GetGameState()} == PlayerState::Acting) StartClock();
 }
 
 void CEventLandLord::OnUpdateBuffer(CPlayerElement& player, const _UPDATE_BUFFER& change) {
@@ -70,7 +68,10 @@ void CEventLandLord::OnUpdateBuffer(CPlayerElement& player, const _UPDATE_BUFFER
     case Property::GameState: {
       const auto state = change.value.As<PlayerState>();
       SetPlayerReady(seat, state == PlayerState::Idle && player.GetReady() > 0);
-      if (state == PlayerState::Acting) ShowAction();
+      if (state == PlayerState::Acting) {
+        ShowAction();
+        clockTurn_ = turn_;
+      }
       break;
     }
     case Property::Ready:
@@ -177,9 +178,13 @@ void CEventLandLord::SetPlayerHost(int seat, bool hosted) {
   SetShown(panel, "user_host", hosted);
 }
 
+void CEventLandLord::StartClock() {
+  if (clockTurn_ == turn_ && screen().IsCounting()) return;
+  ShowAction();
+  clockTurn_ = turn_;
+}
+
 void CEventLandLord::SetBankerPos(int seat) {
-  // The same landlord told again leaves the plays and signs on the table.
-  const bool newLandlord = std::exchange(landlordSeat_, seat) != seat;
   if (seat < 0) {
     for (int place = 0; place < kSeats; ++place) {
       SetPicture(GetUserPanel(place), "user_char", "null.png");
@@ -199,10 +204,8 @@ void CEventLandLord::SetBankerPos(int seat) {
                 sexes[place]);
   }
   for (int place = 0; place < kSeats; ++place) {
-    if (newLandlord) {
-      landlord::ShowPlay(screen().GetShowPanel(place), {});
-      ClearSign(place);
-    }
+    landlord::ShowPlay(screen().GetShowPanel(place), {});
+    ClearSign(place);
     SetPicture(GetUserPanel(place), "user_char",
                FigureOf(place, place == landlordsPlace, sexes[place]));
   }
