@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 
@@ -41,9 +42,16 @@ struct Manners {
   /// The character is pushed and loaded a second time on the same connection, once selected.
   bool secondCharacterAnswer = false;
 
+  /// The first player to ask to enter the table is seated only after the client's overlay has gone
+  /// (`kLateEntry`). Never drawn: a journey names it.
+  bool enterLate = false;
+
   /// Every choice drawn from the seed. A new choice is drawn after the others, so that a seed
   /// keeps the manners it had.
   static Manners Draw(uint64_t seed);
 };
+
+/// How late the answer of `Manners::enterLate` comes: well after the client's ten seconds.
+inline constexpr std::chrono::seconds kLateEntry{15};
 
 }  // namespace hall

@@ -128,6 +128,8 @@ class Table {
   bool deserted() const;
   /// Seats a human at a table that is not full, and sends them the table.
   void Admit(Player& human);
+  /// Runs `admit` after the delay, keeping the table open until then however deserted it is.
+  void AdmitLate(Duration delay, std::function<void()> admit);
   /// Sends the whole table to a seated human, who sees every change from then on.
   void Show(Player& human);
   /// The human's connection is gone. The seat is kept for a while.
@@ -206,6 +208,8 @@ class Table {
   std::vector<Seat> seats_;
   /// The connected humans, who are every element's audience.
   std::vector<Player*> viewers_;
+  /// Admissions still to come, which keep the table open.
+  int lateAdmissions_ = 0;
   Element scene_;
   Element room_;
   std::map<int32_t, Element> elements_;

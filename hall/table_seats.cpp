@@ -51,8 +51,17 @@ Player* Table::NextInHand(int seat) const {
 }
 
 bool Table::deserted() const {
-  return std::all_of(seats_.begin(), seats_.end(),
-                     [](const Seat& seat) { return !seat.player || seat.computer; });
+  return lateAdmissions_ == 0 && std::all_of(seats_.begin(), seats_.end(), [](const Seat& seat) {
+           return !seat.player || seat.computer;
+         });
+}
+
+void Table::AdmitLate(Duration delay, std::function<void()> admit) {
+  ++lateAdmissions_;
+  After(delay, [this, admit = std::move(admit)] {
+    --lateAdmissions_;
+    admit();
+  });
 }
 
 void Table::Admit(Player& human) {

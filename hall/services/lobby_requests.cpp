@@ -1,5 +1,7 @@
 #include "hall/services/lobby_requests.h"
 
+#include <utility>
+
 #include "hall/carry.h"
 #include "hall/hall.h"
 
@@ -166,8 +168,17 @@ bool EnterRoom(Rooms& rooms, const Rig& rig, Visit& visit, Reader& body) {
 
   Table& table = rooms.Open(*listing, roomId);
   if (table.full()) return refuse("这个房间已经坐满了");
-  if (visit.carry) player.Carry(*visit.carry);
-  table.Admit(player);
+  const std::optional<int64_t> carry = visit.carry;
+  const auto admit = [&rooms, &table, &player, carry] {
+    if (rooms.TableOf(player) || table.full()) return;
+    if (carry) player.Carry(*carry);
+    table.Admit(player);
+  };
+  if (std::exchange(table.manners().enterLate, false)) {
+    table.AdmitLate(kLateEntry, admit);
+  } else {
+    admit();
+  }
   return true;
 }
 

@@ -30,9 +30,29 @@ class Showing {
     return tag_ && (tag_->empty() || *tag_ == tag);
   }
 
+  /// The wait that is up ends without its answer.
+  void GiveUp() {
+    const ScopedLock lock(lock_);
+    if (tag_ && !tag_->empty()) givenUp_ = *tag_;
+  }
+
+  /// A new wait with this tag, whose answer is awaited again.
+  void Await(std::string_view tag) {
+    const ScopedLock lock(lock_);
+    if (givenUp_ == tag) givenUp_.reset();
+  }
+
+  bool TakeGivenUp(std::string_view tag) {
+    const ScopedLock lock(lock_);
+    if (givenUp_ != tag) return false;
+    givenUp_.reset();
+    return true;
+  }
+
  private:
   CLock lock_;
   std::optional<std::string> tag_;
+  std::optional<std::string> givenUp_;
 };
 
 Showing& CurrentShowing() {
@@ -51,12 +71,13 @@ void CUIMessageWait::Show(std::string_view text, std::string_view tag, float tim
   auto& overlay = TheOnly<CUIMessageWait>();
   if (overlay.parent() != RunningScene()) ShowOnScene(&overlay, ZOrder::BusyOverlay);
   showing.SetFlag(std::string(tag));
+  showing.Await(tag);
   overlay.SetCallback(onCancel);
   SetText(&overlay, "Label_Message", text);
   uicommon::PlayAction(Find(&overlay, "Panel_MessageWait"), "MessageWait");
   // However the last showing ended, its time-out must not close this one.
   overlay.unscheduleAll();
-  if (timeOut > 0) overlay.scheduleOnce("time-out", timeOut, [&overlay] { overlay.Schedule(); });
+  if (timeOut > 0) overlay.scheduleOnce("time-out", timeOut, [&overlay] { overlay.GiveUp(); });
 }
 
 void CUIMessageWait::Hide() { PostMainEvent(MainEvent::HideWait); }
@@ -66,6 +87,13 @@ void CUIMessageWait::Hide(std::string_view tag) {
 }
 
 void CUIMessageWait::Close() { TheOnly<CUIMessageWait>().Schedule(); }
+
+bool CUIMessageWait::TakeGivenUp(std::string_view tag) { return CurrentShowing().TakeGivenUp(tag); }
+
+void CUIMessageWait::GiveUp() {
+  CurrentShowing().GiveUp();
+  Schedule();
+}
 
 bool CUIMessageWait::init() {
   AddLayout(this, "MessageWait.csb");
@@ -90,7 +118,7 @@ void CUIMessageWait::SetCallback(MessageCallback onCancel) {
 
 void CUIMessageWait::CancelCallback() {
   if (onCancel_) onCancel_(nullptr);
-  removeFromParent();
+  GiveUp();
 }
 
 bool ShowAnswerable(engine::Node* dialog) { return ShowOnScene(dialog, ZOrder::Answerable); }

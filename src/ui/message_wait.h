@@ -23,14 +23,20 @@ class CUIMessageWait : public CSceneScript {
   static void Hide(std::string_view tag);
   /// Closes it now.
   static void Close();
+  /// Whether the last wait with this tag ran out or was cancelled, rather than ending with its
+  /// answer, and no wait with the tag has begun since; forgets it. An answer that comes after all
+  /// is then one that the player no longer awaits.
+  static bool TakeGivenUp(std::string_view tag);
 
   bool init() override;
   void onEnter() override;
   void onExit() override;
 
  private:
-  /// The time-out.
+  /// The time-out, and the body of `Close`.
   void Schedule() { removeFromParent(); }
+  /// Ends the wait without its answer.
+  void GiveUp();
   void SetCallback(MessageCallback onCancel);
   void CancelCallback();
 

@@ -1,6 +1,8 @@
 // What the hub itself does about main events, after the screens have seen them, and about the
 // screens' requests. A payload that is cut short ends its handler without effect.
 
+#include <utility>
+
 #include "app/main_event.h"
 #include "app/upper_screens.h"
 #include "core/config.h"
@@ -193,7 +195,17 @@ void OnEnterRoomMode(IMemoryStream& data) {
 
 void OnEnterGame(int32_t gameId) { CGameConnect::CreateInstance()->EnterGame(gameId); }
 
+/// Set while the client leaves a table that the player no longer wished to sit at, whose leaving
+/// then moves him nowhere either.
+bool g_leavingUnasked = false;
+
 void OnEnterRoom() {
+  // Seated after the player has given the wait up: he stays where he is, and leaves the table as
+  // a player does, so that the hall does not keep him there.
+  if (CUIMessageWait::TakeGivenUp("enter_room")) {
+    g_leavingUnasked = TryUseSelfSkill(Skill::LeaveRoom);
+    return;
+  }
   CUIMessageWait::Hide("enter_room");
   const Ref<IGameConfig> config = CGameConfig::GetConfig(ChosenSign());
   if (engine::Scene* table = config ? config->CreateScene() : nullptr) {
@@ -205,6 +217,7 @@ void OnEnterRoom() {
 
 void OnExitRoom(IMemoryStream& data) {
   CUIMessageWait::Hide("wait_for_exit");
+  if (std::exchange(g_leavingUnasked, false)) return;
   const auto exit = Read<RoomExit>(data);
   if (!exit || exit->result != 0) return;
   if (HasRoomListPage()) {
@@ -216,6 +229,7 @@ void OnExitRoom(IMemoryStream& data) {
 
 void OnExitRoomFailed(IMemoryStream& data) {
   CUIMessageWait::Hide("wait_for_exit");
+  g_leavingUnasked = false;
   uicommon::MessageBox(ReadRestAsText(data), MessageKind::Tip);
 }
 

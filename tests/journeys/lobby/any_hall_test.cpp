@@ -63,6 +63,28 @@ TEST_F(AnyHall, AProfileThatCannotBeSentLeavesTheDialogOpenAndNoOverlay) {
   EXPECT_TRUE(Received(Skill::ChangeName).empty());
 }
 
+TEST_F(AnyHall, ASeatGivenAfterTheWaitRanOutMovesThePlayerNowhereAndIsLeft) {
+  Rig().manners->enterLate = true;
+  StartAndSignIn();
+  AskForATable();
+  EXPECT_TRUE(Says("enter_room"));
+  Wait(kRequestWaitSeconds + 1);
+  EXPECT_FALSE(Says("enter_room"));
+  ASSERT_EQ(Received(Skill::EnterRoom).size(), 1u);
+
+  Wait(std::chrono::duration<float>(hall::kLateEntry).count() - kRequestWaitSeconds);
+  EXPECT_FALSE(IsAtTable());
+  EXPECT_TRUE(CanTap("Panel_Buttons/Button_0")) << "the page that the player waited on";
+  Save("seated-after-the-wait");
+  EXPECT_EQ(Received(Skill::LeaveRoom).size(), 1u);
+  EXPECT_EQ(Self().seat(), hall::kNoSeat);
+
+  Rig().manners->enterLate = false;
+  Tap("Panel_Buttons/Button_0");
+  if (WaitUntil([this] { return CanTap("Button_OK"); }, 2)) Tap("Button_OK");
+  Await("the table", [this] { return IsAtTable(); });
+}
+
 TEST_F(AnyHall, CarryGoldAskedOnEnteringARoomCanBeAnsweredAtOnce) {
   Rig().askToCarryOnEnteringRoom = true;
   StartAndSignIn();
