@@ -8,10 +8,6 @@
 #include "tests/support/journey/journey.h"
 #include "tests/support/picture/table_picture.h"
 
-/// What a client that comes back may show otherwise than one that watched, because the hall gives
-/// it nothing to rebuild that from (listed in hall/README.md).
-std::vector<AllowedDifference> AllowedOnComeBack(hall::Sign sign);
-
 /// At the table where the journey stands: the difference between its picture before and after
 /// `Journey::AnnounceTableAgain`; empty when there is none.
 std::string ChangedByAnnouncement(Journey& journey);
