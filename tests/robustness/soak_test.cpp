@@ -1,17 +1,27 @@
-// A walk at random through the lobby and the tables, among cut, stalled and restored connections,
-// whatever else a hall may do to the connection, spells in the background, a hall that announces,
-// moves and removes at moments of its own, and what else any hall may do: a character without one
-// of its skills, carry gold asked for late, texts at their limits and past them, and configuration
-// lists that cannot be read. TIVRA_SOAK_SEED and TIVRA_SOAK_STEPS choose another or a longer walk;
-// the failure names the seed and the step, so that a walk can be repeated.
+// Every choice of the soak is made here, from the seed. A walk at random through the lobby and the
+// tables, among cut, stalled and restored connections, whatever else a hall may do to the
+// connection, spells in the background, a hall that announces, moves and removes at moments of its
+// own, and what else any hall may do: a character without one of its skills, carry gold asked for
+// late, texts at their limits and past them, and configuration lists that cannot be read. The
+// hall's manners follow from the seed. After each step at a table the table announced again must
+// show what it showed, and at each table newly met, the table met again after a reconnection too.
+// TIVRA_SOAK_SEED and TIVRA_SOAK_STEPS choose another or a longer walk; the failure names the seed
+// and the step, so that a walk can be repeated.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <random>
 #include <string>
+#include <utility>
 
+#include "core/config.h"
+#include "elements/property_value.h"
 #include "engine/scene/director.h"
+#include "hall/services/accounts.h"
 #include "net/tcp_client.h"
+#include "tests/support/picture/present.h"
 #include "tests/support/wanderer/wanderer.h"
 
 namespace {
@@ -26,6 +36,105 @@ int FromEnvironment(const char* variable, int fallback) {
 
 float Seconds(std::mt19937& random, float most) {
   return std::uniform_real_distribution<float>(0.1f, most)(random);
+}
+
+template <class List>
+auto Pick(std::mt19937& random, const List& among) {
+  return among[std::uniform_int_distribution<size_t>(0, std::size(among) - 1)(random)];
+}
+
+engine::Vec2 AnyPoint(std::mt19937& random) {
+  const engine::Size design = engine::director().designSize();
+  return {std::uniform_real_distribution<float>(0, design.width)(random),
+          std::uniform_real_distribution<float>(0, design.height)(random)};
+}
+
+/// Taps a widget that a player could reach, or a point when there is none; types into a field
+/// that takes the keyboard.
+void TapSomething(Wanderer& w, std::mt19937& random) {
+  const std::vector<engine::Widget*> widgets = w.Reachable();
+  if (widgets.empty()) return w.TapAt(AnyPoint(random));
+  engine::Widget& chosen = *Pick(random, widgets);
+  constexpr const char* kTexts[] = {"", "1", "tester", "13800138000", "一二三四五六七八九十", "-5"};
+  w.TapAndType(chosen, Pick(random, kTexts));
+}
+
+/// At a table, makes the hall do one of the things that the protocol allows it at any moment:
+/// announce the table again, move a player (the local one too) to a free seat, take a computer
+/// player away, or send a property of the room again with another tag. Says what it did; empty
+/// when there was nothing to do.
+std::string Meddle(Wanderer& w, std::mt19937& random) {
+  hall::Table* table = w.OpenTable();
+  if (!table) return "";
+  std::vector<int> taken;
+  std::vector<int> free;
+  for (int seat = 0; seat < table->rules().seats; ++seat) {
+    (table->At(seat) ? taken : free).push_back(seat);
+  }
+  switch (std::uniform_int_distribution(0, 3)(random)) {
+    case 0:
+      w.AnnounceTableAgain();
+      return "the table announced again";
+    case 1: {
+      if (taken.empty() || free.empty()) return "";
+      const int from = Pick(random, taken);
+      const int to = Pick(random, free);
+      if (!w.TryMoveSeat(from, to)) return "";
+      return "a move from seat " + std::to_string(from) + " to " + std::to_string(to);
+    }
+    case 2: {
+      // The pot tables fold a player taken away in mid-hand; the other dealers count on every
+      // seat of a hand to its end, so there the walk takes players away between hands.
+      constexpr hall::Sign kFoldingTables[] = {hall::Sign::Texas, hall::Sign::FiveCard,
+                                               hall::Sign::ZhaJinHua};
+      if (table->playing() &&
+          std::ranges::find(kFoldingTables, table->sign()) == std::end(kFoldingTables)) {
+        return "";
+      }
+      std::erase_if(taken, [table](int seat) { return !table->At(seat)->computer(); });
+      if (taken.empty()) return "";
+      const int seat = Pick(random, taken);
+      if (!w.TryTakeAway(seat)) return "";
+      return "the computer player at seat " + std::to_string(seat) + " taken away";
+    }
+    default: {
+      // Each property again with its own value, in a tag wide enough to hold it.
+      constexpr hall::Property kRead[] = {hall::Property::Blind, hall::Property::BaseScore,
+                                          hall::Property::SpecialScore, hall::Property::Banker,
+                                          hall::Property::Edgepool0};
+      const hall::Property property = Pick(random, kRead);
+      const int64_t value = table->room().Get(property);
+      std::vector<hall::ValueType> tags = {hall::ValueType::Int64};
+      if (value >= 0 && value <= INT32_MAX) tags.push_back(hall::ValueType::Int32);
+      if (value >= 0 && value <= UINT16_MAX) tags.push_back(hall::ValueType::Short);
+      if (value >= 0 && value <= UINT8_MAX) tags.push_back(hall::ValueType::Char);
+      const hall::ValueType tag = Pick(random, tags);
+      w.SetRoomProperty(property, tag, value);
+      return "property " + std::to_string(static_cast<int>(property)) + " sent with tag " +
+             std::to_string(static_cast<int>(tag));
+    }
+  }
+}
+
+/// A box, a banner or the player's name, at the limit of its length or one byte over.
+void SendLongText(Wanderer& w, std::mt19937& random) {
+  // The limit of what the client reads, and one byte more.
+  const auto length =
+      static_cast<size_t>(kMaxPropertyText + std::uniform_int_distribution(0, 1)(random));
+  // Whole characters of three bytes, the last of which ends at the limit or crosses it.
+  std::string text(length % 3, '!');
+  while (text.size() < length) text += "长";
+  // A box and a name need a character; a banner reaches the login screen too.
+  const bool signedIn = w.FindSelf() != nullptr;
+  const int kind = std::uniform_int_distribution(0, 2)(random);
+  switch (signedIn ? kind : 1) {
+    case 0:
+      return w.SendMessageBox(hall::BoxKind::Tip, text);
+    case 1:
+      return w.PushBanner(hall::Banner::System, text);
+    default:
+      return w.Rename(text);
+  }
 }
 
 /// Something that befalls the client for a while, after which the screen must agree with the hall.
@@ -100,10 +209,11 @@ void Act(Wanderer& w, std::mt19937& random, std::string& done) {
     w.SignIn();
   } else if (choice < 40) {
     done = "a tap";
-    w.TapSomething(random);
+    TapSomething(w, random);
   } else if (choice < 48) {
     done = "a drag";
-    w.DragSomewhere(random);
+    const engine::Vec2 from = AnyPoint(random);
+    w.DragAt(from, AnyPoint(random));
   } else if (choice < 56) {
     done = "a pause";
     w.Wait(Seconds(random, 4));
@@ -118,7 +228,7 @@ void Act(Wanderer& w, std::mt19937& random, std::string& done) {
       w.EnterTable(sign);
     }
   } else if (choice < 74) {
-    done = w.Meddle(random);
+    done = Meddle(w, random);
     if (!done.empty()) w.AwaitAgreement(done);
   } else if (choice < 80) {
     Interrupt(w, random, done, "a cut connection", &Wanderer::CutConnection,
@@ -133,7 +243,7 @@ void Act(Wanderer& w, std::mt19937& random, std::string& done) {
               &Wanderer::EnterForeground, 30);
   } else if (choice < 105) {
     done = "a text at its limit or past it";
-    w.SendLongText(random);
+    SendLongText(w, random);
     w.AwaitAgreement(done);
   } else if (choice < 108) {
     bool& late = w.Rig().askToCarryOnEnteringRoom;
@@ -141,7 +251,10 @@ void Act(Wanderer& w, std::mt19937& random, std::string& done) {
     done = late ? "carry gold asked for on entering a room" : "carry gold asked for in time";
   } else {
     done = "a configuration list that cannot be read";
-    w.SpoilConfiguration(random);
+    constexpr hall::ConfigurationAnswer kSpoilt[] = {hall::ConfigurationAnswer::Empty,
+                                                     hall::ConfigurationAnswer::NotAList,
+                                                     hall::ConfigurationAnswer::CutShort};
+    w.SpoilConfiguration(Pick(random, kSpoilt));
     w.AwaitAgreement(done);
   }
 }
@@ -150,7 +263,19 @@ void Act(Wanderer& w, std::mt19937& random, std::string& done) {
 hall::Skill AnySkillToWithhold(std::mt19937& random) {
   constexpr hall::Skill kSkills[] = {hall::Skill::Chat, hall::Skill::Host, hall::Skill::CancelReady,
                                      hall::Skill::Look, hall::Skill::ChangeName};
-  return kSkills[std::uniform_int_distribution<size_t>(0, std::size(kSkills) - 1)(random)];
+  return Pick(random, kSkills);
+}
+
+/// At a table where the client has come to agree with the hall: what announcing the table again,
+/// and at a table not checked yet coming back to it, change of the picture; empty when nothing.
+std::string ChangeOfThePresent(Wanderer& w, int32_t& checkedRoom) {
+  if (!w.IsAtTable() || !w.Agrees()) return "";
+  const int32_t room = w.Table().roomId();
+  std::string changed = ChangedByAnnouncement(w);
+  if (!changed.empty()) return "announced again:\n" + changed;
+  if (room == std::exchange(checkedRoom, room)) return "";
+  changed = ChangedByComingBack(w);
+  return changed.empty() ? "" : "come back:\n" + changed;
 }
 
 TEST(Soak, NoWalkCrashesHangsOrLeavesTheScreenAtOddsWithTheHall) {
@@ -159,14 +284,19 @@ TEST(Soak, NoWalkCrashesHangsOrLeavesTheScreenAtOddsWithTheHall) {
   std::mt19937 random(seed);
   Wanderer w;
   w.Rig().withheldSkills = {AnySkillToWithhold(random)};
+  w.Rig().manners = hall::Manners::Draw(seed);
   w.SignIn();
+  int32_t checkedRoom = -1;
   for (int step = 0; step < steps; ++step) {
     std::string done = "nothing";
+    std::string changed;
     try {
       Act(w, random, done);
+      changed = ChangeOfThePresent(w, checkedRoom);
     } catch (const std::exception& error) {
       FAIL() << "seed " << seed << ", step " << step << ", " << done << ": " << error.what();
     }
+    ASSERT_EQ(changed, "") << "seed " << seed << ", step " << step << ", after " << done;
     ASSERT_FALSE(engine::director().hasEnded()) << "seed " << seed << ", step " << step;
   }
   w.AwaitAgreement("the walk");

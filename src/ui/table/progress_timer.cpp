@@ -20,7 +20,8 @@ void CProgressTimer::Start(engine::Node* node, float seconds) {
   ring->setPercent(kFull);
   ring->setPosition(node->contentSize().centre());
   node->addChild(ring, kZOrder, kTag);
-  ring->runAction(act::sequence({act::progress(seconds, kFull, 0), act::removeSelf()}));
+  ring->runAction(act::sequence({act::progress(seconds, kFull, 0), act::removeSelf()}))
+      ->setTag(kTag);
 }
 
 void CProgressTimer::Stop(engine::Node* node) {

@@ -7,7 +7,8 @@ class Node;
 /// The ring that counts a turn down around a seat's head. A null node is skipped. UI thread only.
 class CProgressTimer {
  public:
-  /// The ring's tag among the node's children.
+  /// The ring's tag among the node's children, and that of its countdown, which tells the seconds
+  /// left.
   static constexpr int kTag = -555;
 
   /// Runs the ring from full to empty at the node's centre, after which it goes. A ring that is

@@ -55,6 +55,16 @@ TEST_F(TexasConnection, AHallThatFallsSilentInMidHandIsTakenForLostWithinTheBoun
   EXPECT_EQ(Received(hall::Command::Login).size(), 2u);
 }
 
+TEST_F(TexasConnection, AReturnBeforeAnyPotCountsTheStakesOnTheTableInTheTotal) {
+  SitDown(hall::Sign::Texas, {9000, 9000, 9000}, "As Ks 7d 2c Qh Qd Kd 9s 2h");
+  TapWhenReady("Button_Call");
+  const std::string total = TextOf("Image_room_info_bg/Label_Total_Chips");
+  ASSERT_NE(total, "0");
+  Reconnect();
+  Wait(1.5f);
+  EXPECT_EQ(TextOf("Image_room_info_bg/Label_Total_Chips"), total);
+}
+
 TEST_F(TexasConnection, AKickLeavesTheTableForTheLoginAndSendsNothingMore) {
   SitDownInAHand();
   ASSERT_TRUE(Kick(hall::BoxKind::Logout, "您已被请出牌桌", false));

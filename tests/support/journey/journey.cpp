@@ -325,7 +325,7 @@ void Journey::BeforeFrame() {
   const auto due = std::chrono::floor<hall::Duration>(
       std::chrono::microseconds(engine::Clock::microseconds() - hallTime_));
   hallTime_ += std::chrono::microseconds(due).count();
-  Hall()->Advance(due);
+  if (!hallClockHeld_) Hall()->Advance(due);
   Settle();
 }
 

@@ -148,6 +148,10 @@ class Journey : public Screen {
   /// `Table().At(seat)->SetAs` or `SetBytes` and `Step`.
   void SetRoomProperty(hall::Property property, hall::ValueType type, int64_t number);
 
+  /// While held, the hall's clock stands still and the client's runs on: the hall answers what it
+  /// is asked but moves nothing of its own, as in a moment too short for it to move.
+  void HoldHallClock(bool held) { hallClockHeld_ = held; }
+
   /// Lets the network settle now, without a frame.
   void Settle();
 
@@ -166,4 +170,5 @@ class Journey : public Screen {
   std::unique_ptr<wiring::Client> client_;
   /// The client's time that the hall has reached, in microseconds.
   int64_t hallTime_ = 0;
+  bool hallClockHeld_ = false;
 };

@@ -37,12 +37,6 @@ std::vector<T*> AllShown() {
   return found;
 }
 
-engine::Vec2 AnyPoint(std::mt19937& random) {
-  const engine::Size design = engine::director().designSize();
-  return {std::uniform_real_distribution<float>(0, design.width)(random),
-          std::uniform_real_distribution<float>(0, design.height)(random)};
-}
-
 }  // namespace
 
 const std::vector<hall::Sign>& Wanderer::Signs() {
@@ -129,6 +123,10 @@ std::string Wanderer::Disagreement() {
   return "";
 }
 
+bool Wanderer::Agrees() {
+  return !IsBusy() && !ShowsText(LanguageText("reconnect")) && Disagreement().empty();
+}
+
 void Wanderer::AwaitAgreement(const std::string& after) {
   std::string last;
   const bool agrees = WaitUntil(
@@ -152,124 +150,52 @@ void Wanderer::ReadTheWordAndSignOut() {
       "the login", [this] { return Find("Button_Login") != nullptr; }, kLeaveSeconds);
 }
 
-std::string Wanderer::Meddle(std::mt19937& random) {
-  const hall::Player* self = nullptr;
-  hall::Table* table = nullptr;
-  {
-    const hall::LockedHall hall = Hall();
-    self = FindSelf(*hall);
-    table = self ? hall->rooms().TableOf(*self) : nullptr;
-  }
-  if (!table || !IsAtTable()) return "";
-  const auto pick = [&random](const auto& among) {
-    return among[std::uniform_int_distribution<size_t>(0, std::size(among) - 1)(random)];
-  };
-  std::vector<int> taken;
-  std::vector<int> free;
-  for (int seat = 0; seat < table->rules().seats; ++seat) {
-    (table->At(seat) ? taken : free).push_back(seat);
-  }
-  switch (std::uniform_int_distribution(0, 3)(random)) {
-    case 0:
-      AnnounceTableAgain();
-      return "the table announced again";
-    case 1: {
-      if (taken.empty() || free.empty()) return "";
-      const int from = pick(taken);
-      const int to = pick(free);
-      hall::Player* player = table->At(from);
-      if (!table->MoveSeat(*player, to)) return "";
-      Step(3);
-      return "a move from seat " + std::to_string(from) + " to " + std::to_string(to);
-    }
-    case 2: {
-      // The pot tables fold a player taken away in mid-hand; the other dealers count on every
-      // seat of a hand to its end, so there the walk takes players away between hands.
-      constexpr hall::Sign kFoldingTables[] = {hall::Sign::Texas, hall::Sign::FiveCard,
-                                               hall::Sign::ZhaJinHua};
-      if (table->playing() &&
-          std::ranges::find(kFoldingTables, table->sign()) == std::end(kFoldingTables)) {
-        return "";
-      }
-      std::erase_if(taken, [table](int seat) { return !table->At(seat)->computer(); });
-      if (taken.empty()) return "";
-      const int seat = pick(taken);
-      RemovePlayer(seat);
-      return "the computer player at seat " + std::to_string(seat) + " taken away";
-    }
-    default: {
-      // Each property again with its own value, in a tag wide enough to hold it.
-      constexpr hall::Property kRead[] = {hall::Property::Blind, hall::Property::BaseScore,
-                                          hall::Property::SpecialScore, hall::Property::Banker,
-                                          hall::Property::Edgepool0};
-      const hall::Property property = pick(kRead);
-      const int64_t value = table->room().Get(property);
-      std::vector<hall::ValueType> tags = {hall::ValueType::Int64};
-      if (value >= 0 && value <= INT32_MAX) tags.push_back(hall::ValueType::Int32);
-      if (value >= 0 && value <= UINT16_MAX) tags.push_back(hall::ValueType::Short);
-      if (value >= 0 && value <= UINT8_MAX) tags.push_back(hall::ValueType::Char);
-      const hall::ValueType tag = pick(tags);
-      SetRoomProperty(property, tag, value);
-      return "property " + std::to_string(static_cast<int>(property)) + " sent with tag " +
-             std::to_string(static_cast<int>(tag));
-    }
-  }
+hall::Table* Wanderer::OpenTable() {
+  if (!IsAtTable()) return nullptr;
+  const hall::LockedHall hall = Hall();
+  const hall::Player* self = FindSelf(*hall);
+  return self ? hall->rooms().TableOf(*self) : nullptr;
 }
 
-void Wanderer::TapSomething(std::mt19937& random) {
+bool Wanderer::TryMoveSeat(int from, int to) {
+  hall::Table* table = OpenTable();
+  hall::Player* player = table ? table->At(from) : nullptr;
+  if (!player || !table->MoveSeat(*player, to)) return false;
+  Step(3);
+  return true;
+}
+
+bool Wanderer::TryTakeAway(int seat) {
+  hall::Table* table = OpenTable();
+  if (!table || !table->At(seat)) return false;
+  RemovePlayer(seat);
+  return true;
+}
+
+std::vector<engine::Widget*> Wanderer::Reachable() {
   std::vector<engine::Widget*> widgets = AllShown<engine::Widget>();
   std::erase_if(widgets, [](engine::Widget* widget) {
     return !widget->isTouchEnabled() || ObstacleTo(*widget).has_value();
   });
-  if (widgets.empty()) return TapAt(AnyPoint(random));
-  engine::Widget& chosen =
-      *widgets[std::uniform_int_distribution<size_t>(0, widgets.size() - 1)(random)];
+  return widgets;
+}
+
+void Wanderer::TapAndType(engine::Widget& widget, std::string_view text) {
   // The tap may take the widget away.
-  const bool field = dynamic_cast<engine::TextField*>(&chosen) != nullptr;
-  TapAt(TouchPointOf(chosen));
+  const bool field = dynamic_cast<engine::TextField*>(&widget) != nullptr;
+  TapAt(TouchPointOf(widget));
   if (field && engine::director().events().textFocus()) {
-    constexpr const char* kTexts[] = {"",  "1", "tester", "13800138000", "一二三四五六七八九十",
-                                      "-5"};
-    engine::director().events().textFocus()->insertText(
-        kTexts[std::uniform_int_distribution<size_t>(0, std::size(kTexts) - 1)(random)]);
+    engine::director().events().textFocus()->insertText(text);
     Step();
   }
 }
 
-void Wanderer::SendLongText(std::mt19937& random) {
-  // The limit of what the client reads, and one byte more.
-  const auto length =
-      static_cast<size_t>(kMaxPropertyText + std::uniform_int_distribution(0, 1)(random));
-  // Whole characters of three bytes, the last of which ends at the limit or crosses it.
-  std::string text(length % 3, '!');
-  while (text.size() < length) text += "长";
-  // A box and a name need a character; a banner reaches the login screen too.
-  const bool signedIn = FindSelf() != nullptr;
-  const int kind = std::uniform_int_distribution(0, 2)(random);
-  switch (signedIn ? kind : 1) {
-    case 0:
-      return SendMessageBox(hall::BoxKind::Tip, text);
-    case 1:
-      return PushBanner(hall::Banner::System, text);
-    default:
-      return Rename(text);
-  }
-}
-
-void Wanderer::SpoilConfiguration(std::mt19937& random) {
-  constexpr hall::ConfigurationAnswer kSpoilt[] = {hall::ConfigurationAnswer::Empty,
-                                                   hall::ConfigurationAnswer::NotAList,
-                                                   hall::ConfigurationAnswer::CutShort};
-  Rig().configuration = kSpoilt[std::uniform_int_distribution<size_t>(0, 2)(random)];
+void Wanderer::SpoilConfiguration(hall::ConfigurationAnswer spoilt) {
+  Rig().configuration = spoilt;
   Relaunch();
   Await("the word of a bad configuration",
         [this] { return ShowsText(LanguageText("error_down_config")); });
   Rig().configuration = hall::ConfigurationAnswer::Whole;
   TapWhenReady("Button_OK");
   SignIn();
-}
-
-void Wanderer::DragSomewhere(std::mt19937& random) {
-  const engine::Vec2 from = AnyPoint(random);
-  DragAt(from, AnyPoint(random));
 }

@@ -1,13 +1,14 @@
 #pragma once
 
-#include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "engine/widgets/widget.h"
 #include "tests/support/journey/journey.h"
 
-/// A journey that goes anywhere: through every table of every sign, and, at random, wherever a
-/// tap or a drag leads.
+/// A journey that goes anywhere: through every table of every sign, and wherever a tap or a drag
+/// leads. Where it goes is the walker's choice; the soak makes its choices in one place.
 class Wanderer : public Journey {
  public:
   using Journey::Journey;
@@ -30,6 +31,8 @@ class Wanderer : public Journey {
   /// What the client shows against what the hall holds: empty when they agree. A client that is
   /// not signed in agrees with any hall.
   std::string Disagreement();
+  /// No busy overlay, no word of a reconnection, and a screen that agrees with the hall.
+  bool Agrees();
   /// Runs frames until the client is back from a mishap: no busy overlay and no word of a
   /// reconnection, and a screen that agrees with the hall. Throws when it does not get there.
   void AwaitAgreement(const std::string& after);
@@ -37,22 +40,19 @@ class Wanderer : public Journey {
   /// Confirms the box that ends the login, and runs frames until the login scene is there.
   void ReadTheWordAndSignOut();
 
-  /// At a table, makes the hall do one of the things that the protocol allows it at any moment:
-  /// announce the table again, move a player (the local one too) to a free seat, take a computer
-  /// player away, or send a property of the room again with another tag. Says what it did; empty
-  /// when there was nothing to do.
-  std::string Meddle(std::mt19937& random);
+  /// The hall's table of the signed-in player while the client shows it; null otherwise.
+  hall::Table* OpenTable();
+  /// What the hall does at a free moment of its own, for the moves of the walk: moves a player to a
+  /// free seat, or takes a computer player away; false, doing nothing, when it cannot.
+  bool TryMoveSeat(int from, int to);
+  bool TryTakeAway(int seat);
 
-  /// Taps a widget that takes touches and that a player could reach, or a point when there is
-  /// none; types into a field that takes the keyboard.
-  void TapSomething(std::mt19937& random);
-  void DragSomewhere(std::mt19937& random);
+  /// The widgets that take touches and that a player could reach.
+  std::vector<engine::Widget*> Reachable();
+  /// Taps the widget; when that gives a field the keyboard, types the text into it.
+  void TapAndType(engine::Widget& widget, std::string_view text);
 
-  // What any hall may do.
-
-  /// A box, a banner or the player's name, at the limit of its length or one byte over.
-  void SendLongText(std::mt19937& random);
   /// Starts the client again in front of a configuration list that it cannot read, and signs in
   /// once the list is whole again.
-  void SpoilConfiguration(std::mt19937& random);
+  void SpoilConfiguration(hall::ConfigurationAnswer spoilt);
 };

@@ -56,7 +56,12 @@ void CEventHundredTable::SetEdgepool(CRoomElement& room) {
 }
 
 void CEventHundredTable::SetEdgepool(int area, int64_t amount) {
-  if (CChipsContainer* pile = screen().GetControlContainer(area)) pile->Add(amount, true);
+  CChipsContainer* pile = screen().GetControlContainer(area);
+  if (!pile) return;
+  pile->Add(amount, true);
+  // The total stands beside the pile as it does after a bet, so that an area announced again, or
+  // met on entry, does not hide what it holds.
+  ShowTotal(*pile);
 }
 
 void CEventHundredTable::ClearEdgepool() {

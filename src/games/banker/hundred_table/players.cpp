@@ -60,12 +60,17 @@ void CEventHundredTable::OnUpdateBuffer(CPlayerElement& player, const _UPDATE_BU
   if (IsGold(change.property) && bankerSeat_ >= 0 && player.GetPos() == bankerSeat_) {
     UpdateBankerGold(uicommon::GetGold(player));
   }
+  if (change.property == Property::Name) {
+    SetText(GetUserPanel(player.GetPos()), "Label_Name", player.GetName());
+    if (bankerSeat_ >= 0 && player.GetPos() == bankerSeat_) UpdateBanker(bankerSeat_);
+  }
   // Whoever moves has a row at the new seat; the old one is gone already.
   if (change.property == Property::Pos) OnUpdateElement(player);
 }
 
 void CEventHundredTable::OnUpdateBuffer(CMyPlayerElement& /*self*/, const _UPDATE_BUFFER& change) {
   if (IsGold(change.property)) CUserInfo::SetGold(change.previous.AsInt64());
+  if (change.property == Property::Name) CUserInfo::SetName();
 }
 
 void CEventHundredTable::OnClearElement(CElement& element) {

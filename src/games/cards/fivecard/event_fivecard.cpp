@@ -79,6 +79,10 @@ void CEventFiveCard::OnUpdateBuffer(CPlayerElement& player, const _UPDATE_BUFFER
     SendCardCount = 0;
   }
   CEventPotPoker::OnUpdateBuffer(player, change);
+  // A local player who is out of the betting sees his hole card at once, not at the next card.
+  if (change.property == Property::GameState && IsOwnSeat(player.GetPos())) {
+    setCardTypeTip(player.GetPos());
+  }
 }
 
 void CEventFiveCard::InitGame() {

@@ -53,6 +53,9 @@ void CEventLandLord::OnUpdateBuffer(CMyPlayerElement& self, const _UPDATE_BUFFER
     case Property::MatchScore:
       CUserInfo::SetGold(change.previous.AsInt64());
       break;
+    case Property::Name:
+      CUserInfo::SetName();
+      break;
     case Property::Pos:
       // The table turns with the local player's seat; who stands up watches the others on.
       if (change.previous.AsInt() >= 0) ClearAll();

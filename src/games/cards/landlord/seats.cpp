@@ -33,6 +33,11 @@ void CEventLandLord::OnUpdateElement(CPlayerElement& player) {
   const int seat = player.GetPos();
   if (seat < 0) return;
   SetPlayerVisible(seat, true);
+  // A seat drawn again keeps the count of the cards that its hand holds.
+  const int place = ConvertPos(seat);
+  if (const auto hand = FindAtSeat<CItemsElement>(seat); hand && place != landlord::kOwnPlace) {
+    SetPlayerCardNum(place, static_cast<int>(hand->GetItems().size()));
+  }
   SetPlayerHost(seat, player.GetHost() > 0);
   SetPlayerName(seat, player.GetName());
   SetPlayerGold(seat, uicommon::GetGold(player));

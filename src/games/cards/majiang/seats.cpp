@@ -24,7 +24,11 @@ void CEventMaJiang::OnUpdateElement(CPlayerElement& player) {
   CMainEvent::DownHead(PictureKind::SeatHead, player.GetID(), seat, player.GetHead());
   SetPlayerReady(seat, player.GetReady() > 0);
   SetPlayerHost(seat, player.GetHost() > 0);
-  if (player.GetGameState() == kActing) ShowTime();
+  if (player.GetGameState() != kActing) return;
+  // A player pushed again as his turn begins keeps the drawn tile apart, as a change of his state
+  // would.
+  NewItem(player);
+  ShowTime();
 }
 
 void CEventMaJiang::OnUpdateElement(CMyPlayerElement& self) {
@@ -67,6 +71,8 @@ void CEventMaJiang::OnUpdateBuffer(CMyPlayerElement& self, const _UPDATE_BUFFER&
     case Property::Gold:
     case Property::MatchScore:
       return CUserInfo::SetGold(change.previous.AsInt64());
+    case Property::Name:
+      return CUserInfo::SetName();
     case Property::Pos:
       // The table turns with the local player's seat; who stands up watches the others on.
       ClearAll();

@@ -19,6 +19,9 @@ class CEventPoker : public SinkOf<CScenePoker, CEventCardTable> {
   using CEventCardTable::OnUpdateBuffer;
   using CEventCardTable::OnUpdateElement;
 
+  /// Whether the sink has seen the running hand start, and so counted its bets.
+  bool SawHandStart() const { return sawHandStart_; }
+
   // What each game supplies.
 
   /// Offers the controls that fit the local player's state, or makes the automatic bet.

@@ -52,11 +52,16 @@ void CEventPotPoker::RedrawPots(const CRoomElement& room) {
   for (int pot = 0; pot < PlaceCount(); ++pot) {
     carried = carried || room.GetBuffer(EdgepoolOf(pot), room.GetID()).has_value();
   }
-  if (!carried) return;
   int64_t total = 0;
   const auto count = [&total](int64_t chips) {
     total = poker::Bounded(total + poker::Bounded(chips));
   };
+  if (!carried) {
+    // Without the pots, who comes in mid-hand counts at least the stakes that he sees.
+    if (SawHandStart()) return;
+    for (const auto& stake : AllElements<CChipsElement>()) count(stake->GetChips0());
+    return setTotalChips(total);
+  }
   for (int pot = 0; pot < PlaceCount(); ++pot) {
     screen().Pot(pot).Reset(room.GetEdgepool(pot));
     count(room.GetEdgepool(pot));

@@ -54,6 +54,8 @@ void CEventFish::OnUpdateBuffer(CPlayerElement& player, const _UPDATE_BUFFER& ch
       return;
     case Property::ItemState:
       return SetWeapon(player.GetPos(), change.value.AsInt());
+    case Property::Name:
+      return SetText(FindUserPanel(player.GetPos()), "Label_Name", player.GetName());
     case Property::Chips0:
       return SetScore(player.GetPos(), player.GetChips0());
     default:

@@ -1,0 +1,198 @@
+#include "tests/support/picture/present.h"
+
+#include <algorithm>
+
+#include "engine/io/clock.h"
+#include "ui/table/scene_game.h"
+#include "ui/uicommon.h"
+
+namespace {
+
+using hall::Sign;
+
+/// The room where the journey last came back; one journey runs in a process.
+int32_t cameBackAt = -1;
+
+/// The picture once the table has come to rest: one that a second more leaves as it is, but for its
+/// clocks. With the hall's clock held, only the client's own flights and deals still move it.
+TablePicture AtRest(Journey& journey) {
+  constexpr float kStepSeconds = 1;
+  constexpr int kMostSteps = 12;
+  TablePicture last = PictureOfTable();
+  for (int step = 0; step < kMostSteps; ++step) {
+    journey.Wait(kStepSeconds);
+    TablePicture now = PictureOfTable();
+    if (DifferenceBetween(last, now, kStepSeconds).empty()) return now;
+    last = std::move(now);
+  }
+  return last;
+}
+
+/// Compares the table at rest before and after `meddle`, at a hall whose clock stands still
+/// meanwhile, so that a client that watched throughout would show the first picture, its clocks
+/// run on.
+std::string ChangedBy(Journey& journey, const std::function<void()>& meddle,
+                      const std::vector<AllowedDifference>& allowed) {
+  journey.HoldHallClock(true);
+  const TablePicture before = AtRest(journey);
+  const double start = engine::Clock::seconds();
+  meddle();
+  const TablePicture after = AtRest(journey);
+  const auto elapsed = static_cast<float>(engine::Clock::seconds() - start);
+  journey.HoldHallClock(false);
+  return DifferenceBetween(before, after, elapsed, allowed);
+}
+
+/// When a difference may show.
+enum class On { Both, ComingBack, Announcement };
+
+/// A difference that some tables may show, on announcement, after coming back or after both.
+struct Allowance {
+  std::vector<Sign> tables;
+  On on;
+  AllowedDifference difference;
+};
+
+const std::vector<Sign> kPotTables = {Sign::Texas, Sign::ZhaJinHua, Sign::FiveCard};
+const std::vector<Sign> kPokers = {Sign::Texas, Sign::FiveCard};
+const std::vector<Sign> kLandLords = {Sign::LandLord, Sign::WildLandLord};
+const std::vector<Sign> kMaJiangs = {Sign::MaJiang, Sign::MaJiangForTwo};
+const std::vector<Sign> kNiuNius = {Sign::NiuNiu, Sign::NiuNiuForTwo};
+const std::vector<Sign> kHundredTables = {Sign::NiuNiuHundred, Sign::PaiJiuHundred, Sign::Baccarat};
+
+std::vector<Sign> And(std::vector<Sign> first, const std::vector<Sign>& second) {
+  first.insert(first.end(), second.begin(), second.end());
+  return first;
+}
+
+/// What the hall gives a client nothing to rebuild from; each is listed in hall/README.md.
+const std::vector<Allowance>& Allowances() {
+  static const std::vector<Allowance> kAllowed = {
+      {And(kPotTables, kNiuNius),
+       On::Both,
+       {"place ", " (ring)",
+        "a seat announced while it acts starts its ring at the whole turn; nothing tells the time "
+        "that is left",
+        true}},
+      {And(kMaJiangs, kNiuNius),
+       On::Both,
+       {"", "Image_Time/Label_Time", "the turn's clock starts again at its whole length", true}},
+      {kLandLords,
+       On::Both,
+       {"", "Buttons_Call/time", "the call's clock starts again at its whole length", true}},
+      {kLandLords,
+       On::ComingBack,
+       {"place ", "user_timer", "the turn's clock starts again at its whole length", true}},
+      {kLandLords,
+       On::ComingBack,
+       {"place ", "Panel_LandLord/card_type_",
+        "the pass signs come from casts, and so do the call signs where the room does not carry "
+        "the seat of its last call"}},
+      {kLandLords,
+       On::ComingBack,
+       {"place ", "show_control",
+        "the room holds only the trick's last play; the plays before it come from casts"}},
+      {kPokers,
+       On::ComingBack,
+       {"", "Label_Total_Chips", "the total sums the bets that the client watched"}},
+      {kPokers,
+       On::ComingBack,
+       {"", "Label_Round_Num", "the round counts the bets that the client watched"}},
+      {kPokers,
+       On::ComingBack,
+       {"", "Label_Base_Chips", "the last raise is the last bet that the client watched"}},
+      {kNiuNius,
+       On::ComingBack,
+       {"place ", " (ring)",
+        "while the bank is grabbed, a Host of 0 says both that the player has not answered yet, "
+        "whose ring runs, and that he said no"}},
+      {kMaJiangs, On::ComingBack, {"", "MaJiang_Result", "the result of a hand comes in a cast"}},
+      {kHundredTables,
+       On::ComingBack,
+       {"", "Image_Desk/Label_Timer",
+        "the state's clock starts at the state's whole length on entry; the room tells no time "
+        "left",
+        true}},
+      {{Sign::Fish},
+       On::ComingBack,
+       {"", "Scene_Fire/Image_Desk",
+        "the sea's picture changes with each wave of fish; nothing tells which wave a newcomer "
+        "meets"}},
+  };
+  return kAllowed;
+}
+
+/// Differences that the checks find and that are not mended yet: each is a fault, not a choice,
+/// and goes with its mend.
+const std::vector<Allowance>& NotMendedYet() {
+  static const std::vector<Allowance> kFaults = {
+      {{Sign::FiveCard},
+       On::ComingBack,
+       {"", "Label_TouchTip", "the tip to look at the hole card is shown only on a deal"}},
+      // The type of a hand stands in the place of its player's name.
+      {{Sign::FiveCard},
+       On::Announcement,
+       {"", "Label_Name", "a hand's type is named before its last card has landed"}},
+      {{Sign::NiuNiuHundred},
+       On::Announcement,
+       {"", "Label_Winning_", "the doors' rates of the last rounds are counted otherwise"}},
+      // Between rounds the hall's room still holds the last round's totals and shoe.
+      {kHundredTables,
+       On::Announcement,
+       {"", "Edgepool_", "a round paid out shows its piles again"}},
+      {kHundredTables,
+       On::Announcement,
+       {"", "Label_Card_Num", "a round paid out shows a full shoe"}},
+      {kHundredTables, On::Announcement, {"", "Panel_Items_", "the hands of a round paid out go"}},
+      {kHundredTables,
+       On::Announcement,
+       {"", "Light_", "a round paid out lights its winners again"}},
+      {kHundredTables, On::Announcement, {"", "Seal_", "a round paid out shows its seals again"}},
+      {kHundredTables,
+       On::Announcement,
+       {"", "ListView_Way", "a round paid out is on the road before its result is shown"}},
+      {{Sign::Fish},
+       On::ComingBack,
+       {"", "Image_HeadBg", "the best score's crown comes back late"}},
+  };
+  return kFaults;
+}
+
+/// What the table where the journey stands may show otherwise on announcement or on coming back.
+std::vector<AllowedDifference> AllowedAt(Journey& journey, bool comingBack) {
+  const hall::Table& table = journey.Table();
+  // A client that came back keeps what it rebuilt then, which an announcement may rebuild
+  // otherwise: the differences allowed on coming back stand for the rest of the visit.
+  const bool cameBack = comingBack || table.roomId() == cameBackAt;
+  std::vector<AllowedDifference> allowed;
+  for (const auto* list : {&Allowances(), &NotMendedYet()}) {
+    for (const Allowance& allowance : *list) {
+      const bool when =
+          allowance.on == On::Both || (allowance.on == On::ComingBack ? cameBack : !comingBack);
+      if (!when || std::ranges::find(allowance.tables, table.sign()) == allowance.tables.end()) {
+        continue;
+      }
+      allowed.push_back(allowance.difference);
+    }
+  }
+  return allowed;
+}
+
+}  // namespace
+
+std::string ChangedByAnnouncement(Journey& journey) {
+  return ChangedBy(
+      journey, [&journey] { journey.AnnounceTableAgain(); }, AllowedAt(journey, false));
+}
+
+std::string ChangedByComingBack(Journey& journey) {
+  cameBackAt = journey.Table().roomId();
+  return ChangedBy(
+      journey,
+      [&journey] {
+        journey.Reconnect();
+        journey.Await("the table again",
+                      [] { return uicommon::GetCurrentScene<CSceneGame>() != nullptr; });
+      },
+      AllowedAt(journey, true));
+}

@@ -1,0 +1,15 @@
+/// The two checks that a table shows the present: announced again, and met again after a
+/// reconnection, it shows the picture of a table that the player watched throughout.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tests/support/journey/journey.h"
+#include "tests/support/picture/table_picture.h"
+
+/// At the table where the journey stands: the difference between its picture before and after
+/// `Journey::AnnounceTableAgain`; empty when there is none.
+std::string ChangedByAnnouncement(Journey& journey);
+/// The same for a reconnection, after which the client comes back to the table by itself.
+std::string ChangedByComingBack(Journey& journey);
