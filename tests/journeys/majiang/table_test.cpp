@@ -183,6 +183,50 @@ TEST_F(MaJiangJourney, OnlyASecondTapOnTheSameTileDiscards) {
   EXPECT_THAT(Sent(Skill::Play), ElementsAre(Parse("1z")));
 }
 
+class LapsedOffer : public MaJiangJourney, public testing::WithParamInterface<Sign> {};
+
+/// An offer left to lapse takes nothing from the turn that follows it.
+TEST_P(LapsedOffer, LeavesTheOwnTurnItsWholeClock) {
+  if (GetParam() == Sign::MaJiang) {
+    Begin(Sign::MaJiang, kFourSeats);
+    Discard(0, "1z");
+    Declare(1, {1});
+    Discard(1, "4s");
+    Declare(2, {0, kChiMiddle});
+    Discard(2, "2m");
+    Declare(3, {2, ParseOne("3z")});
+    Discard(3, "5m");
+  } else {
+    Begin(Sign::MaJiangForTwo, kTwoSeats);
+    Tap("Button_Gang");
+    TapAt(Get("layer_gang/first_row/[0]").worldBoundingBox().centre());
+    Tap("Button_Gang");
+    Discard(0, "9m");
+    Discard(1, "6m");
+  }
+  ASSERT_EQ(Offered(), "Chi Pass");
+  EXPECT_EQ(TextOf("Label_Time"), "10");
+  const size_t played = Sent(Skill::Play).size();
+  Await(
+      "the offer's lapse", [this] { return Offered() != "Chi Pass"; }, 20);
+  AwaitTurn(0);
+  EXPECT_EQ(TextOf("Label_Time"), "10");
+  Wait(3);
+  EXPECT_EQ(TextOf("Label_Time"), "7");
+  const std::string hand = HandAt(kOwnPlace);
+  const std::string drawn = hand.substr(hand.size() - 2);
+  const engine::Vec2 spot = OwnTile(drawn).worldBoundingBox().centre();
+  TapAt(spot);
+  TapAt(spot);
+  Step(2);
+  ASSERT_EQ(Sent(Skill::Play).size(), played + 1);
+  EXPECT_EQ(Sent(Skill::Play).back(), Parse(drawn));
+  EXPECT_FALSE(IsShown("user_info_1/user_host") || IsShown("Button_CancelHost"));
+  Save(GetParam() == Sign::MaJiang ? "after-lapsed-offer" : "two-person-after-lapsed-offer");
+}
+
+INSTANTIATE_TEST_SUITE_P(MaJiang, LapsedOffer, testing::Values(Sign::MaJiang, Sign::MaJiangForTwo));
+
 TEST_F(MaJiangJourney, AChiThatCanBeMadeInOneWayNeedsNoChooser) {
   Begin(Sign::MaJiangForTwo, kTwoSeats);
   Discard(0, "6z");

@@ -50,7 +50,8 @@ class CSceneMaJiang : public Creatable<CSceneMaJiang, CSceneGame> {
   void SetResultPanel(const majiang::ResultNotice& result);
 
   void RollDice(const majiang::DiceNotice& dice);
-  void SetTimer(int seconds) { countdown_ = seconds; }
+  /// Shows the countdown at its full time at once, its seconds counted from now.
+  void SetTimer(int seconds);
   void StartCountdown();
   /// Ends the countdown and the dice.
   void StopTimers();
