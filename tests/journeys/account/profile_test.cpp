@@ -79,13 +79,16 @@ TEST_F(Profile, TheDaysTotalsCountDrawsAndSixtyFourBits) {
 TEST_F(Profile, NicknameSexAndPasswordOutlastTheLogin) {
   Choose("Button_UserInfo");
   EXPECT_EQ(TextOf("TextField_Name"), kNickname);
-  Type("TextField_Name", "");
-  Choose("Panel_ModifyNick/Button_OK");
-  EXPECT_TRUE(Says("error_nick_length"));
+  // The same rule as at the character's creation.
+  for (const char* blank : {"", "   ", "x"}) {
+    Type("TextField_Name", blank);
+    Choose("Panel_ModifyNick/Button_OK");
+    EXPECT_TRUE(Says("error_nick_length")) << '"' << blank << '"';
+    Choose("Button_OK");
+  }
   EXPECT_THAT(Received(Skill::ChangeName), IsEmpty());
-  Choose("Button_OK");
 
-  Type("TextField_Name", "一鸣惊人");
+  Type("TextField_Name", " 一鸣惊人 ");
   Choose("Icon_6");
   Save("nickname");
   Choose("Panel_ModifyNick/Button_OK");
