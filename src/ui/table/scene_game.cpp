@@ -2,6 +2,7 @@
 
 #include "app/upper_screens.h"
 #include "elements/lookups.h"
+#include "engine/io/clock.h"
 #include "engine/io/ui_thread.h"
 #include "engine/render/pictures.h"
 #include "engine/widgets/button.h"
@@ -21,6 +22,9 @@ constexpr int32_t kLastIdlePlayerState = 3;
 /// wild card's decoys), below the message boxes and the busy overlay; the help over the chat.
 constexpr int kChatOrder = 1050;
 constexpr int kHelpOrder = 1100;
+
+/// The longest pause between the two clicks of a double click.
+constexpr double kDoubleClickSeconds = 0.5;
 
 bool IsInRunningHand() {
   const Ref<CRoomElement> room = FindRoom();
@@ -90,7 +94,18 @@ void CSceneGame::QuitRoomCallback() {
   }
 }
 
+bool CSceneGame::TakesReadyTap() {
+  const double now = engine::Clock::seconds();
+  if (now - lastReadyTap_ < kDoubleClickSeconds) return false;
+  lastReadyTap_ = now;
+  return true;
+}
+
 void CSceneGame::ReadyCallback() {
+  if (TakesReadyTap()) ToggleReady();
+}
+
+void CSceneGame::ToggleReady() {
   if (const auto self = Self()) {
     UseSelfSkill(self->GetReady() > 0 ? Skill::CancelReady : Skill::Ready);
   }

@@ -31,6 +31,11 @@ class CSceneGame : public CSceneChat {
   virtual void QuitRoomCallback();
   /// Declares the player ready, or takes that back.
   virtual void ReadyCallback();
+  /// Whether a ready tap is the player's: the second click of a double click would take back the
+  /// first before the player has seen it, so it is not.
+  bool TakesReadyTap();
+  /// Declares the player ready, or takes that back, whatever the tap.
+  static void ToggleReady();
   /// Shows the table's "Panel_Help" or, without one, the general help panel.
   virtual void HelpCallback();
   virtual void CheckPlayer(engine::Widget& head);
@@ -40,6 +45,8 @@ class CSceneGame : public CSceneChat {
   void setBackGround(std::string_view panel);
 
  private:
+  double lastReadyTap_ = -1e9;
+
   /// Moves a dialog of the layout onto this scene at `order`, where it stands as it stood, so that
   /// it covers the cards, chips and dice that fly on the scene while it is open.
   void Raise(engine::Node* root, std::string_view dialog, int order);

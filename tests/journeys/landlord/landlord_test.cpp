@@ -143,7 +143,9 @@ TEST_F(LandLord, APlainHandIsPlayedByTapsToTheResultAndTheNextOneStartsClean) {
   EXPECT_TRUE(IsShown("gerenxinxi_0/user_ready"));
   Save("ready");
   Tap("Button_ready");
-  EXPECT_TRUE(IsShown("quxiao"));
+  Tap("Button_ready");
+  EXPECT_TRUE(IsShown("quxiao")) << "a double click is one tap";
+  EXPECT_TRUE(Received(Skill::CancelReady).empty());
   Await("the deal", [this] { return CanTap("Button_Show"); });
   Wait(0.7f);
   EXPECT_EQ(CardsIn(kOwnHand), "JK 2s Ks");

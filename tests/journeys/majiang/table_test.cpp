@@ -130,7 +130,11 @@ TEST_F(MaJiangJourney, TwoPlayUpToASelfDrawnWin) {
 TEST_F(MaJiangJourney, GettingReadyStartsTheDiceAndTheDeal) {
   SitDown(Sign::MaJiang, kFourSeats);
   TapWhenReady("Button_ready");
-  EXPECT_TRUE(IsShown("quxiao") && IsShown("user_info_1/user_ready"));
+  Tap("Button_ready");
+  EXPECT_TRUE(IsShown("quxiao") && IsShown("user_info_1/user_ready"))
+      << "a double click is one tap";
+  EXPECT_THAT(Received(Skill::CancelReady), IsEmpty());
+  Wait(0.5f);
   Tap("Button_ready");
   EXPECT_TRUE(IsShown("zhunbei") && !IsShown("user_info_1/user_ready"));
   Wait(4);

@@ -335,7 +335,10 @@ TEST_F(NiuNiuJourney, TheTableForTwoWaitsForTheReadyButton) {
   EnterTable(Sign::NiuNiuForTwo);
   EXPECT_EQ(TextOf(At(1, "Label_Name")), kNickname);
   Tap("Button_Ready");
-  EXPECT_EQ(TextOf("Button_Ready"), "取消准备");
+  Tap("Button_Ready");
+  EXPECT_EQ(TextOf("Button_Ready"), "取消准备") << "a double click is one tap";
+  EXPECT_THAT(Received(Skill::CancelReady), IsEmpty());
+  Wait(0.5f);
   Tap("Button_Ready");
   EXPECT_EQ(Received(Skill::CancelReady).size(), 1u);
   Wait(0.5f);

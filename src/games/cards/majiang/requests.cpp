@@ -56,9 +56,9 @@ void CSceneMaJiang::SetReadyState(bool readyOffered) {
 
 void CSceneMaJiang::TouchReadyEvent() {
   const auto self = Self();
-  if (!self) return;
+  if (!self || !TakesReadyTap()) return;
   SetReadyState(self->GetReady() > 0);
-  ReadyCallback();
+  ToggleReady();
 }
 
 void CSceneMaJiang::TouchAgainEvent() {
