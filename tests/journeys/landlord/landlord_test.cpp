@@ -216,6 +216,9 @@ TEST_F(LandLord, APlainHandIsPlayedByTapsToTheResultAndTheNextOneStartsClean) {
   EXPECT_EQ(TextOf("Text_Down_Money"), "- 800");
   EXPECT_EQ(PictureOf("Image_Myself"), "ddz-dizhu-zuo.png");
   EXPECT_EQ(TimesHeard("sound/doudizhu/win.mp3"), 1);
+  EXPECT_EQ(TextOf("Text_My_Exp"), "5");
+  EXPECT_EQ(Self().Get(hall::Property::PlayCount), 1) << "one hand, as the day's log has it";
+  EXPECT_EQ(Self().Get(hall::Property::WinCount), 1);
   Save("result");
 
   Rig().rolls = {0};
