@@ -41,6 +41,10 @@ TEST_F(Profile, TheCentreShowsFiguresAndLogs) {
   Play(hall::Sign::Fish, {-15, -25});
   OpenCentre();
   EXPECT_EQ(TextOf("TextField_Nick"), kNickname);
+  EXPECT_EQ(PictureOf("Panel_Individual_Summary/Image_Icon"),
+            PictureOf("Panel_UserInfo/Image_Icon"))
+      << "the chosen portrait, until a photo comes";
+  EXPECT_EQ(PictureOf(kHead), "null.png");
   EXPECT_EQ(TextOf("Panel_Individual_Info/Label_Play_Count"), "5");
   EXPECT_EQ(TextOf("Panel_Individual_Info/Label_Win"), "3获胜/2落败");
   EXPECT_EQ(TextOf("Label_Win_Rate"), "60.000000%");
