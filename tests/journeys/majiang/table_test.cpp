@@ -123,6 +123,8 @@ TEST_F(MaJiangJourney, TwoPlayUpToASelfDrawnWin) {
   EXPECT_TRUE(IsShown("txt_name_up"));
   EXPECT_EQ(TextOf("txt_score_up"), "-200");
   EXPECT_FALSE(IsShown("txt_name_left") || IsShown("txt_name_right"));
+  // The button leaves the table as its back button does, so it promises no more than that.
+  EXPECT_EQ(TextOf("Button_Return"), "离开牌桌");
   Tap("Button_Return");
   Await("the room page", [this] { return IsShown("Button_back"); });
 }
