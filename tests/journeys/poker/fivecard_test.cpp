@@ -79,6 +79,9 @@ TEST_F(FiveCard, AHandGrowsCardByCardToTheShowdown) {
   Save("fivecard-showdown");
   Tap("Button_Cardtype");
   Save("fivecard-help");
+  Tap("Panel_Help/Button_Close");
+  AwaitHandsEnd();
+  EXPECT_THAT(MarkedPlaces(), testing::IsEmpty()) << "the marks go with the hand";
 }
 
 TEST_F(FiveCard, AfterALostConnectionTheHandIsDrawnAsItStood) {

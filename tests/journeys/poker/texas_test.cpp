@@ -86,6 +86,10 @@ TEST_F(Texas, AHandIsPlayedByTapsToThePayoutAndTheNextOneStartsClean) {
   EXPECT_FALSE(IsLit("public_item_control/[2]"));
   Wait(0.25f);
   Save("texas-showdown");
+  AwaitHandsEnd();
+  EXPECT_EQ(Board(), "");
+  EXPECT_THAT(MarkedPlaces(), testing::IsEmpty()) << "the marks go with the hand";
+  Save("texas-hand-over");
 
   AwaitTurn(4);
   EXPECT_EQ(Board(), "");

@@ -70,6 +70,9 @@ TEST_F(ZhaJinHua, AHandIsLookedAtRaisedAndComparedToThePayout) {
   Save("zhajinhua-showdown");
   Tap("Button_Cardtype");
   Save("zhajinhua-help");
+  Tap("Panel_Help/Button_Close");
+  AwaitHandsEnd();
+  EXPECT_THAT(MarkedPlaces(), testing::IsEmpty()) << "the marks go with the hand";
 }
 
 TEST_F(ZhaJinHua, TheAutomaticBetLastsForTheHand) {
