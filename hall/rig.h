@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "hall/codec.h"
+#include "hall/manners.h"
 #include "hall/protocol.h"
 
 namespace hall {
@@ -40,6 +41,11 @@ struct Rig {
   /// Carry gold is asked for in answer to the enter-room skill, not on entering the game.
   bool askToCarryOnEnteringRoom = false;
   ConfigurationAnswer configuration = ConfigurationAnswer::Whole;
+  /// The manners of every table opened from now on, and of the sign-in; none leaves them to
+  /// chance, drawn from the table's seed.
+  std::optional<Manners> manners = Manners{};
+
+  Manners MannersFor(uint64_t seed) const { return manners.value_or(Manners::Draw(seed)); }
 };
 
 }  // namespace hall

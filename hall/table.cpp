@@ -19,6 +19,7 @@ Table::Table(const Game& game, const Level& level, int32_t roomId, uint64_t seed
     : game_(game),
       level_(level),
       venue_(venue),
+      manners_(venue.rig.MannersFor(seed)),
       deals_(seed),
       whims_(deals_.Next()),
       seats_(static_cast<size_t>(game.rules.seats)),

@@ -9,6 +9,7 @@
 #include "hall/dealer.h"
 #include "hall/deck.h"
 #include "hall/game.h"
+#include "hall/manners.h"
 #include "hall/match.h"
 #include "hall/player.h"
 #include "hall/random.h"
@@ -44,6 +45,9 @@ class Table {
   Dealer& dealer() { return *dealer_; }
   /// Empty at an ordinary table.
   const std::optional<Match>& match() const { return match_; }
+  /// Drawn when the table opens; a test may change them at any moment.
+  Manners& manners() { return manners_; }
+  const Manners& manners() const { return manners_; }
 
   // Seats.
 
@@ -194,6 +198,7 @@ class Table {
   const Game& game_;
   const Level& level_;
   Venue venue_;
+  Manners manners_;
   Timers timers_;
   Random deals_;
   Random whims_;

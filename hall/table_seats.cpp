@@ -218,8 +218,12 @@ bool Table::MoveSeat(Player& player, int to) {
 }
 
 void Table::Unseat(Player& player) {
-  // Command 12 comes first, and the hall says nothing more of the player but a second one.
+  // Unless the manners say otherwise, command 12 comes first, and the hall says nothing more of
+  // the player but its own seat to the one taken away.
+  const Manners::Unseat order = manners_.unseat;
+  if (order == Manners::Unseat::PosBefore) player.Set(Property::Pos, kNoSeat);
   Broadcast(Command::ClearElement, Writer().Int32(player.id()));
+  if (order == Manners::Unseat::PosAfter) player.Set(Property::Pos, kNoSeat);
   player.SetAudience(nullptr);
   std::erase(viewers_, &player);
   if (match_) match_->Leave(player);

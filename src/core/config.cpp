@@ -4,6 +4,12 @@
 
 engine::Value CConfig::GetValue(std::string_view key) { return CreateInstance()->Get(key); }
 
+std::optional<uint16_t> CConfig::GetPort(std::string_view key) {
+  const int64_t port = GetValue(key).asInt64();
+  if (port < 1 || port > UINT16_MAX) return std::nullopt;
+  return static_cast<uint16_t>(port);
+}
+
 void CConfig::SetValue(std::string_view key, engine::Value value) {
   CreateInstance()->Set(key, std::move(value));
 }

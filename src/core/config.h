@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "core/lock.h"
@@ -17,6 +19,9 @@ class CConfig final : public CUnknownEx {
 
   static engine::Value GetValue(std::string_view key);
   static void SetValue(std::string_view key, engine::Value value);
+  /// A port of the configuration; nothing when it lies outside 1 to 65535, since any other value
+  /// would name another port.
+  static std::optional<uint16_t> GetPort(std::string_view key);
 
   /// The local player and the hall or match; null while there is none. See elements/lookups.h.
   static Ref<CMyPlayerElement> GetSelf();

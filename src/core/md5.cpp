@@ -8,13 +8,12 @@
 
 #include "build_settings.h"
 #include "core/format.h"
+#include "core/wire.h"
 
 namespace {
 
 // The network threads digest and encrypt passwords, possibly while the process exits.
 [[maybe_unused]] const int kKeptThroughExit = OPENSSL_init_crypto(OPENSSL_INIT_NO_ATEXIT, nullptr);
-
-constexpr size_t kMaxSaltedPassword = 1023;
 
 }  // namespace
 
@@ -28,7 +27,7 @@ std::string Md5Hex(std::string_view text) {
 
 std::string PasswordDigest(std::string_view password) {
   const std::string salted = std::string(password) + build_settings::kSigningSalt;
-  std::string digest = Md5Hex(salted.substr(0, kMaxSaltedPassword));
+  std::string digest = Md5Hex(salted.substr(0, kLongTextLimit));
   for (char& digit : digest) digit = static_cast<char>(std::toupper(digit));
   return digest;
 }

@@ -53,6 +53,16 @@ std::string CutText(std::string text, size_t maxLength) {
   return text;
 }
 
+std::string DropCutCharacter(std::string text) {
+  size_t lead = text.size();
+  while (lead > 0 && (text[lead - 1] & 0xC0) == 0x80) --lead;
+  if (lead == 0) return text;
+  const auto first = static_cast<uint8_t>(text[lead - 1]);
+  const size_t length = first >= 0xF0 ? 4 : first >= 0xE0 ? 3 : first >= 0xC0 ? 2 : 1;
+  if (text.size() - (lead - 1) < length) text.resize(lead - 1);
+  return text;
+}
+
 std::string ReadRestAsText(IMemoryStream& stream) {
   const std::span<const uint8_t> rest = Unread(stream);
   std::string text(rest.begin(), std::find(rest.begin(), rest.end(), 0));

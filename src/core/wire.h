@@ -108,6 +108,12 @@ std::optional<std::string> ReadText(IMemoryStream& stream, int64_t count);
 std::optional<std::string> ReadSizedText(IMemoryStream& stream,
                                          size_t maxLength = PacketHead::kMaxLength);
 
+/// The longest texts that the client keeps, in bytes: a name, a text, and a long text such as an
+/// address or a match's word at its end.
+inline constexpr size_t kNameLimit = 59;
+inline constexpr size_t kTextLimit = 127;
+inline constexpr size_t kLongTextLimit = 1023;
+
 /// The `count` bytes of a text, of which at most the first `maxLength` are kept, cut where no
 /// UTF-8 character is split: a sender's over-long text is shortened, not refused. Nothing when the
 /// bytes are not all there.
@@ -116,6 +122,9 @@ std::optional<std::string> ReadCutText(IMemoryStream& stream, int64_t count, siz
 std::optional<std::string> ReadSizedCutText(IMemoryStream& stream, size_t maxLength);
 /// The text shortened to at most `maxLength` bytes without splitting a UTF-8 character.
 std::string CutText(std::string text, size_t maxLength);
+/// The text without its last UTF-8 character when the bytes of that one end too soon, as a cut that
+/// knew nothing of characters leaves it.
+std::string DropCutCharacter(std::string text);
 
 /// All that is left, as a text that ends at its first zero byte.
 std::string ReadRestAsText(IMemoryStream& stream);

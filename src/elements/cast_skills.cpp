@@ -3,11 +3,10 @@
 
 #include "core/config.h"
 #include "core/main_event_post.h"
+#include "core/wire.h"
 #include "elements/element_kinds.h"
 
 namespace {
-
-constexpr size_t kMaxPasswordLength = 59;
 
 struct Stake {
   int32_t area;
@@ -64,7 +63,7 @@ void CMyPlayerElement::OnCastSkill(Skill id, IMemoryStream& body) {
   }
   switch (id) {
     case Skill::ChangePassword:
-      if (body.GetCount() <= kMaxPasswordLength) {
+      if (body.GetCount() <= kNameLimit) {
         CConfig::SetValue("password", ReadRestAsText(body));
       }
       return;

@@ -1,6 +1,7 @@
 #include "elements/element_buffer.h"
 
 #include "core/memory_pool.h"
+#include "core/wire.h"
 
 /// The pooled home of one property. Its element's lock guards it.
 class CBuffer final : public CCircularMemory {
@@ -102,7 +103,7 @@ std::optional<std::string> CElementBuffer::GetText(Property property) const {
   const std::optional<PropertyRecord> record = GetBuffer(property, GetID());
   if (!record) return std::nullopt;
   const std::string& text = record->value.text;
-  return text.substr(0, text.find('\0'));
+  return DropCutCharacter(text.substr(0, text.find('\0')));
 }
 
 std::vector<uint8_t> CElementBuffer::GetBytes(Property property, size_t capacity) const {

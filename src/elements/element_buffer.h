@@ -45,7 +45,7 @@ class CElementBuffer {
   // The element's own properties. One that was never set reads as 0, empty or `fallback`.
   int32_t GetInt(Property property, int32_t fallback = 0) const;
   int64_t GetInt64(Property property) const;
-  /// Up to its first zero byte.
+  /// Up to its first zero byte, without a last character that a cut has split.
   std::optional<std::string> GetText(Property property) const;
   /// Empty too when the value is no list, or is longer than `capacity`.
   std::vector<uint8_t> GetBytes(Property property, size_t capacity) const;

@@ -13,12 +13,15 @@ static_assert(kWireSize<RecordHead> == 29 && kWireSize<_UPDATE_BUFFER> == 32);
 
 }  // namespace
 
-// A longer text is read whole, so that the records after it stay in step, and kept cut.
+// A longer value is read whole, so that the records after it stay in step, and its first bytes are
+// kept as they are: a byte list is whole up to its limit, and a text's getter drops a character
+// that the cut has split.
 std::optional<CValue> ReadValueText(IMemoryStream& stream, const _VALUE& value) {
   if (value.type != ValueType::Text) return CValue(value);
   if (value.Length() < 1) return CValue("");
-  const std::optional<std::string> text = ReadCutText(stream, value.Length(), kMaxPropertyText);
+  std::optional<std::string> text = ReadText(stream, value.Length());
   if (!text) return std::nullopt;
+  if (text->size() > kMaxPropertyText) text->resize(kMaxPropertyText);
   return CValue(*text);
 }
 

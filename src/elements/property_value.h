@@ -6,12 +6,13 @@
 #include <string>
 #include <string_view>
 
+#include "core/wire.h"
 #include "elements/property_id.h"
 
 enum class ValueType : uint8_t { None, Char, Short, Int, Longlong, Float, Double, Text };
 
 /// The longest text or byte list that travels as a property.
-inline constexpr int kMaxPropertyText = 127;
+inline constexpr int kMaxPropertyText = kTextLimit;
 
 /// A tagged value as it travels: 9 bytes. Of a text or a byte list it holds only the length.
 /// Reading does not look at the tag, so a value that was never set reads as 0.

@@ -4,9 +4,6 @@
 
 namespace {
 
-constexpr uint32_t kMaxNameLength = 59;
-constexpr uint32_t kMaxTimeTextLength = 127;
-
 struct GameHead {
   GameSign sign;
   int32_t signSort;
@@ -21,19 +18,19 @@ struct GameHead {
 
 static_assert(kWireSize<GameHead> == 80);
 
-bool IsNameLength(uint32_t length) { return length >= 1 && length <= kMaxNameLength; }
+bool IsCategoryNameLength(uint32_t length) { return length >= 1 && length <= kNameLimit; }
 
 }  // namespace
 
 std::optional<GameListRecord> ReadGameListRecord(IMemoryStream& stream) {
   const std::optional<GameHead> head = Read<GameHead>(stream);
-  if (!head || !IsNameLength(head->categoryNameLength) || !IsNameLength(head->gameNameLength)) {
+  // A category's name is its key, so one that is too long is refused, not cut into another's.
+  if (!head || !IsCategoryNameLength(head->categoryNameLength) || head->gameNameLength < 1) {
     return std::nullopt;
   }
   const std::optional<std::string> categoryName = ReadText(stream, head->categoryNameLength);
-  const std::optional<std::string> gameName = ReadText(stream, head->gameNameLength);
-  const std::optional<std::string> timeText =
-      ReadCutText(stream, head->timeTextLength, kMaxTimeTextLength);
+  const std::optional<std::string> gameName = ReadCutText(stream, head->gameNameLength, kNameLimit);
+  const std::optional<std::string> timeText = ReadCutText(stream, head->timeTextLength, kTextLimit);
   if (!categoryName || !gameName || !timeText) return std::nullopt;
   return GameListRecord{.sign = head->sign,
                         .signSort = head->signSort,

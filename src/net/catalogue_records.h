@@ -35,8 +35,8 @@ struct GameListRecord {
   GameTerms terms;
 };
 
-/// Leaves the stream at the game's award block. Nothing when the record ends early, or a name is
-/// empty or a text too long.
+/// Leaves the stream at the game's award block. Nothing when the record ends early, a name is empty
+/// or the category's name too long; a longer game name or time text is cut.
 std::optional<GameListRecord> ReadGameListRecord(IMemoryStream& stream);
 
 /// One room of the entered game.

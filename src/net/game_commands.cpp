@@ -5,6 +5,7 @@
 
 #include "core/config.h"
 #include "core/main_event_post.h"
+#include "core/wire.h"
 #include "elements/element_kinds.h"
 #include "elements/element_manage.h"
 #include "net/game_connect.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr size_t kMaxMessageLength = 127;
 /// The server's kind for a message that ends the login.
 constexpr int32_t kForcedLogout = 2;
 /// A rank and the lengths of two texts.
@@ -167,7 +167,7 @@ void CGameConnect::OnCloseClient(IMemoryStream& /*body*/) { SetReconnect(false);
 
 void CGameConnect::OnMessageBox(IMemoryStream& body) {
   const std::optional<int32_t> kind = Read<int32_t>(body);
-  const std::optional<std::string> text = ReadSizedCutText(body, kMaxMessageLength);
+  const std::optional<std::string> text = ReadSizedCutText(body, kTextLimit);
   if (!kind || !text || text->empty()) return;
   if (*kind == kForcedLogout) {
     // Nothing more goes out on this login, whether or not the server closes.

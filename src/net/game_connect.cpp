@@ -43,8 +43,10 @@ Ref<CElement> MakeLocalPlayer() {
 void StartPushMessages(int32_t characterId) {
   const Ref<CMessageService> service = CMessageService::CreateInstance();
   service->SetMessageNotify(Query<IMessageNotify>(GetMainEventHub()));
-  service->Register(std::to_string(characterId), ConfigText("message_ip"),
-                    static_cast<uint16_t>(CConfig::GetValue("message_port").asInt()));
+  // Without a port the world chat stays away, as it does when its server cannot be reached.
+  const std::optional<uint16_t> port = CConfig::GetPort("message_port");
+  if (!port) return service->Unregister();
+  service->Register(std::to_string(characterId), ConfigText("message_ip"), *port);
   service->JoinChannel(kWorldChatChannel);
 }
 

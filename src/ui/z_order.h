@@ -1,9 +1,11 @@
 #pragma once
 
-/// What lies over what on the running scene.
+/// What lies over what on the running scene. A table's screen lies at 0 on it, so every order here
+/// covers the whole table, whatever `TableLayer` a piece of the table has.
 enum class ZOrder : int {
   ScriptDialog = 99,
   MatchTip = 99,
+  /// The lobby's dialogs and panels, the player's details and the dialogs that ask for an answer.
   Panel = 999,
   WorldChatInput = 1234,
   ReliefGold = 2000,
@@ -15,3 +17,22 @@ enum class ZOrder : int {
   NoticeBanner = 19871,
   SystemBanner = 19872,
 };
+
+/// What lies over what on a table's screen, above its layout and under every `ZOrder`.
+enum class TableLayer : int {
+  /// A card on its way from the shoe to a hand.
+  FlyingCard = 999,
+  /// LandLord's call and double buttons; MaJiang's row of tiles to choose from.
+  ChoicePanel = 1000,
+  /// MaJiang's dice as they roll.
+  Dice = 1001,
+  /// The points that flick past before LandLord's wild card shows: this order plus the point, up to
+  /// 13 above it.
+  WildCardDecoys = 1000,
+  /// The table's own dialogs: above what the table flies, deals and rolls; the help over the chat.
+  Chat = 1050,
+  Help = 1100,
+};
+
+/// The order to add a piece of the table at.
+constexpr int Order(TableLayer layer) { return static_cast<int>(layer); }

@@ -5,6 +5,7 @@
 #include "app/upper_screens.h"
 #include "core/config.h"
 #include "core/language.h"
+#include "core/wire.h"
 #include "elements/lookups.h"
 #include "engine/io/files.h"
 #include "lobby/account_screens.h"
@@ -29,9 +30,6 @@
 
 namespace {
 
-constexpr size_t kMaxMessageLength = 127;
-constexpr size_t kMaxNameLength = 59;
-constexpr size_t kMaxMatchTextLength = 1023;
 constexpr int32_t kMatchOver = 4;
 
 struct BoxRequest {
@@ -71,18 +69,20 @@ void CallWithPayload(IMemoryStream& data, void (*handler)(Value)) {
 
 bool IsAtLogin() { return uicommon::GetCurrentScene<CSceneLogin>() != nullptr; }
 
-void OnConnect() {
-  CUIMessageWait::Hide("reconnect");
-  const std::string ip = CConfig::GetValue("server_ip").asString();
-  const auto port = static_cast<uint16_t>(CConfig::GetValue("server_port").asInt());
-  if (!CGameConnect::CreateInstance()->Connect(ip, port)) {
-    CUIMessageTip::Show(LanguageText("error_connect"));
-  }
-}
-
 void OnConnectFailed() {
   CUIMessageWait::Hide("connecting_server");
   CUIMessageTip::Show(LanguageText("error_connect"));
+}
+
+void OnConnect() {
+  CUIMessageWait::Hide("reconnect");
+  const std::string ip = CConfig::GetValue("server_ip").asString();
+  const std::optional<uint16_t> port = CConfig::GetPort("server_port");
+  if (!port) {
+    OnConnectFailed();
+  } else if (!CGameConnect::CreateInstance()->Connect(ip, *port)) {
+    CUIMessageTip::Show(LanguageText("error_connect"));
+  }
 }
 
 void OnDisconnect(IMemoryStream& data) {
@@ -116,7 +116,7 @@ void OnDisconnect(IMemoryStream& data) {
 
 void OnMessageBox(IMemoryStream& data) {
   const auto box = Read<BoxRequest>(data);
-  const auto text = ReadSizedCutText(data, kMaxMessageLength);
+  const auto text = ReadSizedCutText(data, kTextLimit);
   if (!box || !text || text->empty()) return;
   switch (box->kind) {
     case MessageKind::Ok:
@@ -130,7 +130,7 @@ void OnMessageBox(IMemoryStream& data) {
 
 void OnRequestFriend(IMemoryStream& data) {
   const auto requester = Read<int32_t>(data);
-  const auto name = ReadSizedCutText(data, kMaxNameLength);
+  const auto name = ReadSizedCutText(data, kNameLimit);
   if (!requester || !name) return;
   CUIMessageYesNo::MessageBox(
       LanguageText("request_friend", *name),
@@ -142,7 +142,7 @@ void OnMessage(IMemoryStream& message) {
   const auto type = Read<uint8_t>(message);
   const auto length = Read<uint16_t>(message);
   if (!type || !length || *length == 0) return;
-  if (const auto text = ReadCutText(message, *length, kMaxMessageLength)) {
+  if (const auto text = ReadCutText(message, *length, kTextLimit)) {
     const PushKind kind{*type};
     CPushInfo::getInstance()->AddPushMessage(kind, *text);
     PostMainEvent(MainEvent::PushMessage, kind);
@@ -222,8 +222,8 @@ void OnExitRoomFailed(IMemoryStream& data) {
 void OnEndMatch(IMemoryStream& data) {
   const auto end = Read<MatchEnd>(data);
   if (!end) return;
-  const auto first = ReadCutText(data, end->firstLength, kMaxMatchTextLength);
-  const auto second = ReadCutText(data, end->secondLength, kMaxMatchTextLength);
+  const auto first = ReadCutText(data, end->firstLength, kLongTextLimit);
+  const auto second = ReadCutText(data, end->secondLength, kLongTextLimit);
   if (!first || !second) return;
   if (const Ref<CSceneElement> match = FindScene()) match->SetGameState(kMatchOver);
   g_upperScreens.hideMatchSignup();

@@ -126,6 +126,12 @@ TEST(Wire, AnOverlongTextIsCutWithoutSplittingACharacter) {
       {"a牌", 4, "a牌"}, {"牌", 0, ""},
   };
   for (const Case& c : kCases) EXPECT_EQ(CutText(c.text, c.limit), c.kept) << c.text;
+  // What a cut of bytes leaves of 牌 (e7 89 8c) and of a character of four bytes.
+  for (const std::string cut : {"a\xe7", "a\xe7\x89", "a\xf0\x9f\x82"}) {
+    EXPECT_EQ(DropCutCharacter(cut), "a");
+  }
+  for (const std::string whole : {"", "a", "a牌", "\x89"})
+    EXPECT_EQ(DropCutCharacter(whole), whole);
 
   const Ref<IMemoryStream> stream = Stream("05000000 'abcde' 'f'");
   EXPECT_EQ(ReadSizedCutText(*stream, 3), "abc");

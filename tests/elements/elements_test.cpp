@@ -188,6 +188,18 @@ TEST_F(Elements, AnOverlongTextIsCutAndWhatFollowsItIsKept) {
   EXPECT_TRUE(player->GetSkill(Skill::Bet));
 }
 
+TEST_F(Elements, AnOverlongListKeepsAllItsBytesAndAnOverlongTextItsWholeCharacters) {
+  // 牌 is e7 89 8c: of a cut after 127 bytes, only its first byte would stay.
+  const std::string split = std::string(126, 'n') + "牌";
+  const std::string bytes = std::string(126, '\x01') + "\xe7\x89\x8c";
+  const auto player =
+      Query<CPlayerElement>(Push(PushHead(kId, 1, 1, 0) + TextRecord(1001, kId, split)));
+  EXPECT_EQ(player->GetName(), split.substr(0, 126));
+  const auto hand =
+      Query<CItemsElement>(Push(PushHead(kId + 1, 2, 1, 0) + TextRecord(1020, kId + 1, bytes)));
+  EXPECT_EQ(hand->GetItems(), ByteList(bytes.begin(), bytes.begin() + 127));
+}
+
 TEST_F(Elements, AnElementIsWrittenAsThePushThatMadeIt) {
   const std::string push =
       PushHead(kId, 5, 1, 1) + TextRecord(1053, kId, "abc") + SkillRecord(4, 2);

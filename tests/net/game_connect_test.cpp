@@ -174,16 +174,19 @@ TEST_F(GameConnect, FillsTheCatalogueAndDropsBadRecords) {
   EXPECT_EQ(TakeEvents(), Events({Posted(19)}));
 }
 
-TEST_F(GameConnect, KeepsAGameWhoseTimeTextIsTooLongAndCutsTheText) {
+TEST_F(GameConnect, KeepsAGameWhoseNameOrTimeTextIsTooLongAndCutsTheTexts) {
+  // 61 bytes of name, of which 59 would split 牌.
+  const std::string name = std::string(58, 'g') + "牌";
   peer_->Say(Packet(19,
                     "41120000 01000000 02000000 03000000 05000000 03000000 04000000 64000000"
                     "0000000001000000 d007000000000000 06000000 07000000 08000000"
-                    "ffffffffffffffff 09000000 04000000 80000000 'Low' 'Hall' '" +
-                        std::string(128, 't') + "'") +
+                    "ffffffffffffffff 09000000 3d000000 80000000 'Low' '" +
+                        name + "' '" + std::string(128, 't') + "'") +
              Packet(20));
   const std::vector<std::string> calls = TakeCalls();
   ASSERT_EQ(calls.size(), 1u);
-  EXPECT_THAT(calls[0], HasSubstr(" " + std::string(127, 't') + " mode 4"));
+  EXPECT_THAT(calls[0],
+              HasSubstr(" " + std::string(58, 'g') + "/3 " + std::string(127, 't') + " mode 4"));
 }
 
 TEST_F(GameConnect, EntersAGameListsItsRoomsAndLeaves) {

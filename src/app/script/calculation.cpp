@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "core/wire.h"
 #include "engine/io/clock.h"
 
 namespace script {
@@ -14,7 +15,6 @@ namespace {
 constexpr int kMaxNumberLength = 18;
 constexpr int kDefaultDecimals = 6;
 constexpr double kSmallestDivisor = 1e-6;
-constexpr size_t kMaxOperandBytes = 127;
 constexpr std::string_view kOperatorSigns = "<=>";
 
 std::string NumberText(double value, int decimals = kDefaultDecimals) {
@@ -23,7 +23,7 @@ std::string NumberText(double value, int decimals = kDefaultDecimals) {
   return {text, static_cast<size_t>(std::clamp(length, 0, kMaxNumberLength))};
 }
 
-std::string Operand(std::string_view text) { return std::string(text.substr(0, kMaxOperandBytes)); }
+std::string Operand(std::string_view text) { return std::string(text.substr(0, kTextLimit)); }
 
 bool Holds(std::string_view condition) {
   const size_t start = condition.find_first_of(kOperatorSigns);

@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <atomic>
+#include <chrono>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -22,7 +23,7 @@ class Transfer {
  public:
   Transfer(const HttpRequest& request, std::chrono::seconds connectTimeout,
            std::chrono::seconds readTimeout, HttpClient::Handler handler)
-      : handler_(std::move(handler)) {
+      : handler_(std::move(handler)), readTimeout_(readTimeout) {
     set(CURLOPT_URL, request.url.c_str());
     set(CURLOPT_PROTOCOLS_STR, kSchemes);
     set(CURLOPT_REDIR_PROTOCOLS_STR, kSchemes);
@@ -33,8 +34,11 @@ class Transfer {
     // A proxy of the environment cannot reach this machine's own servers.
     set(CURLOPT_NOPROXY, "localhost,127.0.0.1");
     set(CURLOPT_NOSIGNAL, 1L);
+    // A slow answer may take as long as it needs, as long as its bytes keep coming.
     set(CURLOPT_CONNECTTIMEOUT, static_cast<long>(connectTimeout.count()));
-    set(CURLOPT_TIMEOUT, static_cast<long>((connectTimeout + readTimeout).count()));
+    set(CURLOPT_NOPROGRESS, 0L);
+    set(CURLOPT_XFERINFOFUNCTION, &Transfer::progress);
+    set(CURLOPT_XFERINFODATA, this);
     set(CURLOPT_WRITEFUNCTION, &Transfer::receive);
     set(CURLOPT_WRITEDATA, &body_);
     if (!request.form.empty()) attachForm(request.form);
@@ -74,6 +78,36 @@ class Transfer {
     set(CURLOPT_MIMEPOST, form_.get());
   }
 
+  /// What has gone on so far: once the request is on its way, the bytes sent and received.
+  struct Progress {
+    bool underWay = false;
+    curl_off_t sent = 0;
+    curl_off_t received = 0;
+
+    bool operator==(const Progress&) const = default;
+  };
+
+  /// Called every second at least; a nonzero answer ends the transfer.
+  static int progress(void* target, curl_off_t /*toReceive*/, curl_off_t received,
+                      curl_off_t /*toSend*/, curl_off_t sent) {
+    return static_cast<Transfer*>(target)->isSilent(sent, received) ? 1 : 0;
+  }
+
+  /// True once nothing has moved for the read time-out since the request went out. Until then the
+  /// connect time-out rules.
+  bool isSilent(curl_off_t sent, curl_off_t received) {
+    curl_off_t sending = 0;
+    curl_easy_getinfo(handle(), CURLINFO_PRETRANSFER_TIME_T, &sending);
+    const Progress now{.underWay = sending > 0, .sent = sent, .received = received};
+    const auto time = std::chrono::steady_clock::now();
+    if (now != progress_) {
+      progress_ = now;
+      lastMove_ = time;
+      return false;
+    }
+    return now.underWay && time - lastMove_ > readTimeout_;
+  }
+
   /// Taking fewer bytes than offered makes the transfer fail.
   static size_t receive(char* bytes, size_t /*itemSize*/, size_t count, void* target) {
     auto& body = *static_cast<std::string*>(target);
@@ -83,6 +117,9 @@ class Transfer {
   }
 
   HttpClient::Handler handler_;
+  const std::chrono::seconds readTimeout_;
+  Progress progress_;
+  std::chrono::steady_clock::time_point lastMove_ = std::chrono::steady_clock::now();
   std::string body_;
   std::unique_ptr<curl_mime, decltype(&curl_mime_free)> form_{nullptr, curl_mime_free};
   std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle_{curl_easy_init(), curl_easy_cleanup};

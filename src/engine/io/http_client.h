@@ -46,7 +46,8 @@ class HttpClient {
   static HttpClient& instance();
 
   void setConnectTimeout(std::chrono::seconds timeout) { connectTimeout_ = timeout; }
-  /// How long a whole transfer may take once it is connected.
+  /// How long a transfer may go without a byte sent or received once its request is on its way;
+  /// a slow answer whose bytes keep coming takes as long as it needs.
   void setReadTimeout(std::chrono::seconds timeout) { readTimeout_ = timeout; }
 
   void send(const HttpRequest& request, Handler handler);

@@ -6,12 +6,11 @@
 #include "games/card_table/seat_view.h"
 #include "games/rules/card.h"
 #include "ui/screen_kit.h"
+#include "ui/z_order.h"
 
 namespace {
 
 namespace act = engine::act;
-
-constexpr int kFlyingCardOrder = 999;
 
 }  // namespace
 
@@ -77,7 +76,7 @@ void CSceneCardTable::CardMoveToUser(int seat, float seconds) {
   card->setAnchor(engine::kAnchorCentre);
   card->setScale(deck->contentSize().height / card->contentSize().height);
   card->setPosition(toLocal(card_table::CentreOf(*deck)));
-  addChild(card, kFlyingCardOrder);
+  addChild(card, Order(TableLayer::FlyingCard));
   card->runAction(act::sequence({act::moveTo(seconds, toLocal(card_table::CentreOf(*hand))),
                                  act::call([this, place, seat] {
                                    ShowOneCard(place);

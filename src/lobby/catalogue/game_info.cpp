@@ -6,13 +6,11 @@
 
 namespace {
 
-constexpr size_t kMaxWordLength = 127;
-
 Award ParseAward(const std::string& line) {
   std::string place;
   std::string prize;
   std::istringstream(line) >> place >> prize;
-  return {CutText(std::move(place), kMaxWordLength), CutText(std::move(prize), kMaxWordLength)};
+  return {CutText(std::move(place), kTextLimit), CutText(std::move(prize), kTextLimit)};
 }
 
 }  // namespace

@@ -6,14 +6,8 @@
 #include "ui/push_info.h"
 #include "ui/screen_kit.h"
 
-namespace {
-
-constexpr size_t kMaxLineLength = 127;
-
-}  // namespace
-
 void SendWorldChat(std::string_view text) {
-  const std::string line = CutText(std::string(text), kMaxLineLength);
+  const std::string line = CutText(std::string(text), kTextLimit);
   if (line.empty()) return;
   if (const auto body = MakeBody(static_cast<uint8_t>(PushKind::WorldChat),
                                  static_cast<uint16_t>(line.size()), line)) {

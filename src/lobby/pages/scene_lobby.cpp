@@ -5,6 +5,7 @@
 #include "app/scene_general.h"
 #include "core/config.h"
 #include "core/language.h"
+#include "core/wire.h"
 #include "engine/layout/animations.h"
 #include "engine/layout/loaders.h"
 #include "engine/widgets/list_view.h"
@@ -26,8 +27,6 @@
 #include "ui/screen_kit.h"
 
 namespace {
-
-constexpr size_t kMaxCategoryNameLength = 127;
 
 /// Holds the signs when the layout gives them a plain panel.
 class CCoverView : public Creatable<CCoverView, engine::PageView> {
@@ -65,7 +64,7 @@ class CEventLobby : public SinkOf<CSceneLobby, CEventRoomList> {
  private:
   static void OnRefreshGameList(IMemoryStream& data) {
     const auto sign = Read<GameSign>(data);
-    const auto category = ReadSizedText(data, kMaxCategoryNameLength);
+    const auto category = ReadSizedText(data, kTextLimit);
     if (sign && category) CGameManage::CreateInstance()->RefreshGameList(*sign, *category);
   }
 };

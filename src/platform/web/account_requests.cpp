@@ -1,6 +1,7 @@
 // The requests of the signed-in player, each signed with the character's id.
 
 #include "core/language.h"
+#include "core/wire.h"
 #include "elements/lookups.h"
 #include "platform/payment.h"
 #include "platform/web/busy_request.h"
@@ -32,7 +33,7 @@ struct SignedQuery {
   std::string parameters;
   /// What the key signs after that id.
   std::string keyText;
-  size_t maxKeyTextLength = kMaxAddressLength;
+  size_t maxKeyTextLength = kLongTextLimit;
 };
 
 BusyRequest GettingData(const char* tag) {

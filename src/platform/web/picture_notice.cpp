@@ -3,19 +3,14 @@
 #include "core/wire.h"
 #include "elements/lookups.h"
 
-namespace {
-
 // The path is the client's own: the data folder, then a picture's name of up to 127 bytes. Cut,
-// it would name another file, so the limit is far above what it reaches.
-constexpr size_t kMaxPathLength = 1023;
-
-}  // namespace
+// it would name another file, so its limit is a long text's, far above what it reaches.
 
 std::optional<HeadNotice> ReadHeadNotice(IMemoryStream& data, PictureKind kind) {
   if (Read<PictureKind>(data) != kind) return std::nullopt;
   const auto playerId = Read<int32_t>(data);
   const auto index = Read<int32_t>(data);
-  const auto path = ReadSizedText(data, kMaxPathLength);
+  const auto path = ReadSizedText(data, kLongTextLimit);
   if (!playerId || !index || !path) return std::nullopt;
   return HeadNotice{*playerId, *index, *path};
 }
@@ -23,7 +18,7 @@ std::optional<HeadNotice> ReadHeadNotice(IMemoryStream& data, PictureKind kind) 
 std::optional<ImageNotice> ReadImageNotice(IMemoryStream& data, PictureKind kind) {
   if (Read<PictureKind>(data) != kind) return std::nullopt;
   const auto index = Read<int32_t>(data);
-  const auto path = ReadSizedText(data, kMaxPathLength);
+  const auto path = ReadSizedText(data, kLongTextLimit);
   if (!index || !path) return std::nullopt;
   return ImageNotice{*index, *path};
 }

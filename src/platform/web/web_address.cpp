@@ -38,9 +38,9 @@ std::string FillAddress(std::string_view pattern, std::initializer_list<std::str
     if (value != values.end()) address += PercentEncoded(*value++);
     pattern.remove_prefix(place + kPlaceholder.size());
   }
-  return address.append(pattern).substr(0, kMaxAddressLength);
+  return address.append(pattern).substr(0, kLongTextLimit);
 }
 
 std::string ServerAddress(std::string_view path) {
-  return CConfig::GetValue("url_server").asString().append(path).substr(0, kMaxAddressLength);
+  return CConfig::GetValue("url_server").asString().append(path).substr(0, kLongTextLimit);
 }

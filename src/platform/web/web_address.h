@@ -6,12 +6,13 @@
 #include <string>
 #include <string_view>
 
-/// Addresses, and the texts that keys are made of, are cut to this many bytes.
-inline constexpr size_t kMaxAddressLength = 1023;
+#include "core/wire.h"
+
+/// Addresses, and the texts that keys are made of, are cut to `kLongTextLimit` bytes.
 
 /// The "key" of a request: the MD5 of its leading values, written one after another, and the salt.
 /// Only the first `maxLength` bytes of the two count.
-std::string RequestKey(std::string_view leadingValues, size_t maxLength = kMaxAddressLength);
+std::string RequestKey(std::string_view leadingValues, size_t maxLength = kLongTextLimit);
 
 /// Each "%s" of `pattern` in turn takes the next value, percent-encoded so that it cannot add or
 /// change a parameter, or nothing when the values have run out. Nothing else is interpreted.

@@ -18,11 +18,6 @@ namespace {
 /// A player in any later state takes part in the hand.
 constexpr int32_t kLastIdlePlayerState = 3;
 
-/// The table's own dialogs: above what the tables fly, deal and roll on the scene (up to 1013, the
-/// wild card's decoys), below the message boxes and the busy overlay; the help over the chat.
-constexpr int kChatOrder = 1050;
-constexpr int kHelpOrder = 1100;
-
 /// The longest pause between the two clicks of a double click.
 constexpr double kDoubleClickSeconds = 0.5;
 
@@ -67,18 +62,18 @@ void CSceneGame::RegisterButtons(engine::Node* root) {
   OnTap(button("Button_Ready"), Click::Sound, [this] { ReadyCallback(); });
   OnTap(button("Button_Cardtype"), Click::Sound, [this] { HelpCallback(); });
   OnTap(button("Panel_Help/Button_Close"), Click::Sound, [this] { CloseHelpPanel(); });
-  Raise(root, "Panel_Chat", kChatOrder);
-  Raise(root, "Panel_Help", kHelpOrder);
+  Raise(root, "Panel_Chat", TableLayer::Chat);
+  Raise(root, "Panel_Help", TableLayer::Help);
 }
 
-void CSceneGame::Raise(engine::Node* root, std::string_view dialog, int order) {
+void CSceneGame::Raise(engine::Node* root, std::string_view dialog, TableLayer layer) {
   engine::Node* panel = FindOptional(root, dialog);
   if (!panel || panel->parent() == this) return;
   const engine::Vec2 at = panel->parent()->toWorld(panel->position());
   const engine::RefPtr<engine::Node> kept(panel);
   panel->removeFromParent();
   panel->setPosition(at);
-  addChild(panel, order);
+  addChild(panel, Order(layer));
 }
 
 void CSceneGame::RegisterHead(engine::Widget* head) {

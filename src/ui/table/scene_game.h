@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "ui/table/scene_chat.h"
+#include "ui/z_order.h"
 
 /// The base of every table's scene: the chat, and the buttons that all tables share.
 ///
@@ -47,7 +48,7 @@ class CSceneGame : public CSceneChat {
  private:
   double lastReadyTap_ = -1e9;
 
-  /// Moves a dialog of the layout onto this scene at `order`, where it stands as it stood, so that
+  /// Moves a dialog of the layout onto this scene at `layer`, where it stands as it stood, so that
   /// it covers the cards, chips and dice that fly on the scene while it is open.
-  void Raise(engine::Node* root, std::string_view dialog, int order);
+  void Raise(engine::Node* root, std::string_view dialog, TableLayer layer);
 };

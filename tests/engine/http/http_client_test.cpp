@@ -15,6 +15,11 @@ using engine::HttpClient;
 using engine::HttpRequest;
 using engine::HttpResponse;
 
+/// A second of connect and of read time-out; the trickle takes three in all.
+constexpr std::chrono::seconds kTimeout{1};
+constexpr size_t kTrickleBytes = 10;
+constexpr std::chrono::milliseconds kTricklePause{300};
+
 class HttpClientTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -26,6 +31,17 @@ class HttpClientTest : public testing::Test {
       answer.set_redirect(request.get_param_value("to"));
     });
     server_.Get("/held", [this](const auto&, auto&) { release_.get_future().wait(); });
+    server_.Get("/trickle", [](const auto&, auto& answer) {
+      answer.set_chunked_content_provider("text/plain", [](size_t sent, httplib::DataSink& sink) {
+        if (sent == kTrickleBytes) {
+          sink.done();
+        } else {
+          std::this_thread::sleep_for(kTricklePause);
+          sink.write("t", 1);
+        }
+        return true;
+      });
+    });
     server_.Post("/form", [](const auto& request, auto& answer) {
       answer.body = request.get_file_value("uid").content + request.get_file_value("head").content;
     });
@@ -92,6 +108,17 @@ TEST_F(HttpClientTest, PostsTextAndFilePartsOfAForm) {
 
   engine::files::remove(photo);
   EXPECT_EQ(Fetch(upload).status, HttpResponse::kNoAnswer);
+}
+
+TEST_F(HttpClientTest, AnAnswerEndsWhenItFallsSilentNotWhileItsBytesKeepComing) {
+  HttpClient& client = HttpClient::instance();
+  client.setConnectTimeout(kTimeout);
+  client.setReadTimeout(kTimeout);
+  EXPECT_EQ(Fetch({base_ + "/trickle"}).body, std::string(kTrickleBytes, 't'));
+  EXPECT_EQ(Fetch({base_ + "/held"}).status, HttpResponse::kNoAnswer);
+  release_.set_value();
+  client.setConnectTimeout(std::chrono::seconds{30});
+  client.setReadTimeout(std::chrono::seconds{60});
 }
 
 TEST_F(HttpClientTest, ASlowAnswerHoldsUpNoOther) {

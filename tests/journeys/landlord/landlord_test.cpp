@@ -229,6 +229,15 @@ TEST_F(LandLord, APlainHandIsPlayedByTapsToTheResultAndTheNextOneStartsClean) {
   EXPECT_EQ(TextOf("gerenxinxi_2/user_card"), "17");
 }
 
+TEST_F(LandLord, ThePlayersDetailsLieOverTheCallButtons) {
+  SitDown(Sign::LandLord, 0);
+  TapWhenReady("Button_ready");
+  OpenDetails("gerenxinxi_0/Image_Head");
+  Await("the own call", [this] { return IsShown("Button_Three"); });
+  ExpectUnderTheDetails({&Get("Button_Three")});
+  Save("details-over-the-call");
+}
+
 TEST_F(LandLord, WildCardsAreDrawnAndAPlayWithSeveralReadingsIsChosen) {
   BecomeLandlord(Sign::WildLandLord);
   EXPECT_THAT(CardsIn(kOwnHand), testing::StartsWith("K* K* K* K* JK jk 2s"));

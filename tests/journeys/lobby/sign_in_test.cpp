@@ -99,6 +99,30 @@ TEST_F(SigningIn, AGameServerThatIsDownLeavesTheFormUsable) {
   EXPECT_TRUE(CanTap("Button_Login"));
 }
 
+TEST_F(SigningIn, APortThatNoConnectionCanReachIsRefusedAndNotWrapped) {
+  Start();
+  const int32_t game = std::get<int32_t>(Hall()->web().configuration()["server_port"]);
+  const int32_t messages = std::get<int32_t>(Hall()->web().configuration()["message_port"]);
+  for (const int32_t port : {game + 65536, 65536, 0, -1}) {
+    Hall()->web().configuration()["server_port"] = port;
+    PostMainEvent(MainEvent::DownConfig);
+    Wait(1);
+    SubmitLogin();
+    EXPECT_TRUE(Says("error_connect")) << port;
+    EXPECT_FALSE(IsShown("Panel_MessageWait")) << port;
+    EXPECT_TRUE(CanTap("Button_Login")) << port;
+  }
+  EXPECT_THAT(Received(hall::Command::Login), testing::IsEmpty());
+
+  Hall()->web().configuration()["server_port"] = game;
+  Hall()->web().configuration()["message_port"] = messages + 65536;
+  PostMainEvent(MainEvent::DownConfig);
+  Wait(1);
+  SignIn();
+  Wait(5);
+  EXPECT_EQ(Hall()->messages().listeners(), 0) << "the world chat behind a wrapped port";
+}
+
 TEST_F(SigningIn, APhoneRegistersAndLaterResetsItsPassword) {
   Start();
   FillSmsForm("Register", "Button_GetCode", "first-one");

@@ -169,6 +169,15 @@ TEST_F(MaJiangJourney, GettingReadyStartsTheDiceAndTheDeal) {
   EXPECT_THAT(FindAll("dice"), IsEmpty());
 }
 
+TEST_F(MaJiangJourney, ThePlayersDetailsLieOverTheRollingDice) {
+  SitDown(Sign::MaJiang, kFourSeats);
+  TapWhenReady("Button_ready");
+  OpenDetails(Numbered("user_info_", kTopPlace, "/Image_Head"));
+  Await("the dice", [this] { return !FindAll("dice").empty(); });
+  ExpectUnderTheDetails(FindAll("dice"));
+  Save("details-over-the-dice");
+}
+
 TEST_F(MaJiangJourney, OnlyASecondTapOnTheSameTileDiscards) {
   Begin(Sign::MaJiang, kFourSeats);
   const auto centre = [this](const char* tile) {

@@ -4,10 +4,13 @@
 #include "core/main_event_post.h"
 #include "engine/io/files.h"
 #include "engine/widgets/slider.h"
+#include "games/card_table/scene_card_table.h"
 #include "tests/journeys/poker/poker_journey.h"
 #include "tests/support/card_notation.h"
 #include "ui/by_name.h"
 #include "ui/table/progress_timer.h"
+#include "ui/uicommon.h"
+#include "ui/z_order.h"
 
 namespace {
 
@@ -244,6 +247,21 @@ TEST_F(Texas, TheHelpAndTheChatCoverTheCardsThatAreDealtWhileTheyAreOpen) {
   AwaitDealtUnderTheDialogs(14);
   Tap("Panel_Help/Button_Close");
   EXPECT_FALSE(IsShown("Panel_Help"));
+}
+
+TEST_F(Texas, ThePlayersDetailsLieOverTheCardsThatAreDealt) {
+  SitDown({10000, 8000, 12000, 9000, 7000, 15000, 6000});
+  OpenDetails("Panel_Player_5/Image_Head");
+  const auto flying = [] {
+    std::vector<engine::Node*> cards;
+    for (engine::Node* node : uicommon::GetCurrentScene<CSceneCardTable>()->children()) {
+      if (node->zOrder() == Order(TableLayer::FlyingCard)) cards.push_back(node);
+    }
+    return cards;
+  };
+  Await("a card on its way", [&] { return !flying().empty(); });
+  ExpectUnderTheDetails(flying());
+  Save("texas-details-over-the-deal");
 }
 
 TEST_F(Texas, HelpChatAndMoreGoldAreAtHand) {

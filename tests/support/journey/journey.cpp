@@ -1,5 +1,7 @@
 #include "tests/support/journey/journey.h"
 
+#include <gmock/gmock.h>
+
 #include <algorithm>
 #include <iterator>
 #include <stdexcept>
@@ -10,6 +12,7 @@
 #include "hall/dealers/all_games.h"
 #include "hall/hall.h"
 #include "tests/support/settling/settling.h"
+#include "tests/support/sight.h"
 #include "ui/table/scene_game.h"
 #include "ui/uicommon.h"
 
@@ -122,6 +125,19 @@ void Journey::TapWhenReady(const std::string& path, float seconds) {
   Await(
       path, [&] { return CanTap(path); }, seconds);
   Tap(path);
+}
+
+void Journey::OpenDetails(const std::string& head) {
+  Tap(head);
+  Await("the player's details", [this] { return IsShown("Panel_Player_look"); });
+}
+
+void Journey::ExpectUnderTheDetails(const std::vector<engine::Node*>& pieces) {
+  EXPECT_FALSE(pieces.empty()) << "nothing in play to cover";
+  for (engine::Node* piece : pieces) {
+    EXPECT_THAT(ObstacleTo(*piece), testing::Optional(testing::HasSubstr("Panel_Player_look")))
+        << piece->name() << " lies over the player's details";
+  }
 }
 
 hall::Player& Journey::Self() {

@@ -52,6 +52,11 @@ class Journey : public Screen {
   void Await(const std::string& what, const std::function<bool()>& condition, float seconds = 30);
   /// Awaits the moment when a player could tap there, and does.
   void TapWhenReady(const std::string& path, float seconds = 30);
+  /// Taps a seat's head at a table and waits for the player's details.
+  void OpenDetails(const std::string& head);
+  /// Fails the test unless the player's details lie over each of the pieces, which the table has in
+  /// play, and there is at least one.
+  void ExpectUnderTheDetails(const std::vector<engine::Node*>& pieces);
 
   // The hall.
 

@@ -11,6 +11,7 @@
 #include "games/rules/card.h"
 #include "ui/screen_kit.h"
 #include "ui/table/chips_container.h"
+#include "ui/z_order.h"
 
 namespace act = engine::act;
 using engine::ListView;
@@ -21,7 +22,6 @@ namespace {
 
 constexpr char kCountdown[] = "countdown";
 constexpr int kChipMarkerOrder = 99;
-constexpr int kFlyingCardOrder = 999;
 constexpr float kSecondsBeforeResult = 1;
 
 struct BetRequest {
@@ -43,7 +43,7 @@ bool CSceneHundredTable::init() {
   root_ = Find(this, style_.panel);
   playerRows_ = Find<ListView>(root_, "Image_Desk/Panel_Platform_0");
   dealing_ = engine::create<Node>();
-  addChild(dealing_, kFlyingCardOrder);
+  addChild(dealing_, Order(TableLayer::FlyingCard));
   areaMap_ = BetAreaMap(engine::files::read(style_.areaMap).value_or(""));
 
   BindButtons();

@@ -13,10 +13,10 @@
 #include "platform/common_api.h"
 #include "ui/screen_kit.h"
 #include "ui/table/item_control.h"
+#include "ui/z_order.h"
 
 namespace {
 
-constexpr int kChoiceOrder = 1000;
 constexpr float kChoiceAboveCentre = 60;
 
 struct CallButton {
@@ -54,7 +54,7 @@ bool CSceneLandLord::init() {
   choice_ = engine::create<landlord::ChoicePanel>();
   choice_->setPosition(contentSize().centre() +
                        engine::Vec2{-choice_->contentSize().width / 2, kChoiceAboveCentre});
-  addChild(choice_, kChoiceOrder);
+  addChild(choice_, Order(TableLayer::ChoicePanel));
   addChild(root);
 
   ShowReadyFace(false);

@@ -6,6 +6,7 @@
 #include "games/cards/landlord/card_faces.h"
 #include "games/cards/landlord/scene_landlord.h"
 #include "ui/by_name.h"
+#include "ui/z_order.h"
 
 namespace {
 
@@ -22,7 +23,6 @@ constexpr float kDrawnScale = 0.7f;
 constexpr float kLaidScale = 0.39f;
 constexpr float kRightOfCentre = 20;
 constexpr float kGapToBottomCards = 10;
-constexpr int kDecoyOrder = 1000;
 constexpr int kWildCardOrder = 110;
 
 }  // namespace
@@ -35,7 +35,7 @@ void CSceneLandLord::LaiZiCardAni(int point) {
     for (const int previous = shown; shown == previous || shown == point;) {
       shown = maths::getRandNum(cards::kPoints) + 1;
     }
-    if (engine::Widget* decoy = AddWildFace(shown, kDecoyOrder + shown)) {
+    if (engine::Widget* decoy = AddWildFace(shown, Order(TableLayer::WildCardDecoys) + shown)) {
       decoy->setVisible(false);
       decoys_.emplace_back(decoy);
     }

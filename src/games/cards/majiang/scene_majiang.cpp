@@ -17,6 +17,7 @@
 #include "games/cards/majiang/rows/meld_row.h"
 #include "games/cards/majiang/tile_chooser.h"
 #include "ui/screen_kit.h"
+#include "ui/z_order.h"
 
 using namespace majiang;
 
@@ -24,8 +25,6 @@ namespace {
 
 namespace act = engine::act;
 
-constexpr int kChooserOrder = 1000;
-constexpr int kDiceOrder = 1001;
 constexpr float kSecondRollAfter = 2.5f;
 constexpr float kSecondRollLies = 2;
 constexpr float kDiceApart = 60;
@@ -83,7 +82,7 @@ bool CSceneMaJiang::init() {
   result_ = Find<engine::Widget>(root, "MaJiang_Result");
   chooser_ = engine::create<TileChooser>();
   if (claims_) chooser_->setPositionY(claims_->position().y);
-  addChild(chooser_, kChooserOrder);
+  addChild(chooser_, Order(TableLayer::ChoicePanel));
 
   BindRequests();
   SetReadyState(true);
@@ -213,7 +212,7 @@ void CSceneMaJiang::RollOnce(DicePair values) {
     auto* die = engine::create<engine::Sprite>();
     die->setName("dice");
     die->setPosition(spot);
-    addChild(die, kDiceOrder);
+    addChild(die, Order(TableLayer::Dice));
     die->runAction(Tumble(value));
     dice_.push_back(die);
     spot.x += kDiceApart;
