@@ -295,6 +295,20 @@ TEST_F(MaJiangJourney, WhoeverSleepsIsHostedUntilTheyCancel) {
   EXPECT_TRUE(Get<TileRow>("user_item_1/item_control").isTouchEnabled());
 }
 
+TEST_F(MaJiangJourney, AHostedPlayerCanStillReachEveryClaim) {
+  Begin(Sign::MaJiang, kFourSeats);
+  Await("hosting", [this] { return IsShown("user_info_1/user_host"); });
+  Declare(1, {1});
+  Discard(1, "9m");
+  Discard(2, "5p");
+  EXPECT_EQ(Offered(), "Peng Gang Pass");
+  EXPECT_FALSE(IsShown("Button_CancelHost")) << "the offer to cancel gives way to the claims";
+  Save("hosted-offer");
+  Tap("Button_Pass");
+  EXPECT_TRUE(CanTap("Button_CancelHost"));
+  EXPECT_TRUE(IsShown("user_info_1/user_host"));
+}
+
 TEST_F(MaJiangJourney, TheResultIsOfTheOwnSeatAndSurvivesStraySeats) {
   Rig().seat = 2;
   EnterTable(Sign::MaJiang);
