@@ -118,6 +118,11 @@ void CSceneGame::CheckPlayer(engine::Widget& head) {
   if (head.userValue() > 0) g_upperScreens.showPlayerLook(static_cast<int>(head.userValue()));
 }
 
+void CSceneGame::SetOwnDecision(bool open) {
+  if (open && !ownDecision_) CloseHelpPanel();
+  ownDecision_ = open;
+}
+
 void CSceneGame::CloseHelpPanel() { SetVisible(this, "Panel_Help", false); }
 
 void CSceneGame::setBackGround(std::string_view panel) {

@@ -42,11 +42,16 @@ class CSceneGame : public CSceneChat {
   virtual void CheckPlayer(engine::Widget& head);
   virtual void CloseHelpPanel();
 
+  /// Told whether the local player has a decision to make. When one opens the table's help gives
+  /// way, so that the decision's buttons and clock are in view; it may be opened again over them.
+  void SetOwnDecision(bool open);
+
   /// Shows the picture of the named panel untinted.
   void setBackGround(std::string_view panel);
 
  private:
   double lastReadyTap_ = -1e9;
+  bool ownDecision_ = false;
 
   /// Moves a dialog of the layout onto this scene at `layer`, where it stands as it stood, so that
   /// it covers the cards, chips and dice that fly on the scene while it is open.

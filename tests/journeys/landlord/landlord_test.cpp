@@ -150,9 +150,12 @@ TEST_F(LandLord, APlainHandIsPlayedByTapsToTheResultAndTheNextOneStartsClean) {
   Wait(0.7f);
   EXPECT_EQ(CardsIn(kOwnHand), "JK 2s Ks");
 
+  Tap("Button_Cardtype");
   Call(1, 1);
   Call(2, 0);
   Await("the own call", [this] { return CanTap("Button_Two"); });
+  EXPECT_FALSE(IsShown("Panel_Help")) << "the help gives way to the turn";
+
   EXPECT_FALSE(IsShown("Button_One") || IsShown("Button_Show"));
   EXPECT_EQ(SignAt(2), "1score.png");
   EXPECT_EQ(SignAt(0), "no_call.png");

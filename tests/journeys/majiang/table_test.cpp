@@ -38,9 +38,11 @@ TEST_F(MaJiangJourney, AHandWithEveryClaimIsWonAndTheNextBegins) {
   Declare(2, {0, kChiMiddle});
   Discard(2, "2m");
   Declare(3, {2, ParseOne("3z")});
+  Tap("Button_Cardtype");
   Discard(3, "5m");
 
   EXPECT_EQ(Offered(), "Chi Pass");
+  EXPECT_FALSE(IsShown("Panel_Help")) << "the help gives way to the turn";
   Tap("Button_Chi");
   Save("chooser");
   EXPECT_EQ(Offered(), "");

@@ -328,6 +328,10 @@ TEST_F(NiuNiuJourney, TheHelpAndTheChatCoverTheCardsThatAreDealtWhileTheyAreOpen
   Save("niuniu-help-over-the-deal");
   AwaitDealtUnderTheDialogs(25);
   EXPECT_TRUE(IsShown("Panel_Help"));
+  AwaitTurn(0);
+  Step(2);
+  EXPECT_FALSE(IsShown("Panel_Help")) << "the help gives way to the turn";
+  EXPECT_TRUE(CanTap("ListView_Bet/[0]"));
 }
 
 TEST_F(NiuNiuJourney, TheTableForTwoWaitsForTheReadyButton) {
@@ -358,7 +362,10 @@ TEST_F(NiuNiuJourney, TheTableForTwoWaitsForTheReadyButton) {
   }
 
   Tap("Button_Ready");
+  Tap("Button_Cardtype");
   TapWhenReady("Button_No_Grab");
+  EXPECT_FALSE(IsShown("Panel_Help")) << "the help gives way to the turn";
+
   EXPECT_FALSE(IsShown("Button_Ready"));
   Await("the multiples", [this] { return IsShown("Panel_Buttons"); });
   Wait(0.5f);

@@ -52,7 +52,10 @@ TEST_F(FiveCard, AHandGrowsCardByCardToTheShowdown) {
   Bet({1, 2, 3}, kCall);
   Bet({2}, 400);
   EXPECT_EQ(TimesHeard("sound/fivecard/dealer_8_12.mp3"), 1) << "the pair of kings speaks";
+  Tap("Button_Cardtype");
   Bet({3}, kFold);
+  AwaitOwnTurn();
+  EXPECT_FALSE(IsShown("Panel_Help")) << "the help gives way to the turn";
   TapWhenReady("Button_Call");
   Tap("CheckBox_Auto_Bet_3");
   Bet({1}, kCall);

@@ -30,8 +30,11 @@ TEST_F(ZhaJinHua, AHandIsLookedAtRaisedAndComparedToThePayout) {
   EXPECT_EQ(PictureOf("Panel_Player_5/Image_Fold"), "mark_watch.png");
   EXPECT_FALSE(CanTap("ListView_Bet/[0]"));
   Stake({1, 2, 3}, kCall);
+  Tap("Button_Cardtype");
   Stake({4, 5, 6}, kFold);
   AwaitOwnTurn();
+  EXPECT_FALSE(IsShown("Panel_Help")) << "the help gives way to the turn";
+
   EXPECT_EQ(HandAt(4), "?? ?? ??");
   EXPECT_FALSE(IsShown("item_cardtype"));
   Tap("Button_Watch");

@@ -132,6 +132,7 @@ void CEventNiuNiu::ShowControl() {
 }
 
 void CEventNiuNiu::SetControlButtonVisable(Controls state) {
+  screen().SetOwnDecision(state != Controls::None);
   SetShown(&screen(), "Panel_Banker", state == Controls::Grab);
   SetShown(&screen(), "Panel_Buttons", state == Controls::Multiples);
 }
