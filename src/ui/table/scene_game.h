@@ -49,11 +49,12 @@ class CSceneGame : public CSceneChat {
   /// Shows the picture of the named panel untinted.
   void setBackGround(std::string_view panel);
 
- private:
-  double lastReadyTap_ = -1e9;
-  bool ownDecision_ = false;
-
+ protected:
   /// Moves a dialog of the layout onto this scene at `layer`, where it stands as it stood, so that
   /// it covers the cards, chips and dice that fly on the scene while it is open.
   void Raise(engine::Node* root, std::string_view dialog, TableLayer layer);
+
+ private:
+  double lastReadyTap_ = -1e9;
+  bool ownDecision_ = false;
 };
