@@ -15,10 +15,6 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using Body = hall::Bytes;
 
-/// The local player's hand, those to the right, opposite and to the left, then the draws.
-constexpr char kFourSeats[] =
-    "34678m 99s 555p 166z  19m 12478s 29p 1177z  28m 35569s 158p 555z  5m 26s 113477p 3333z "
-    "2z 4z 9m 8p 4z 4z 1p 2z 2z 6s 6m";
 constexpr char kTwoSeats[] = "1111m 2222m 345m 77z  66m 889m 11223345z  6z 9m 6z 4z 7z";
 
 TEST_F(MaJiangJourney, AHandWithEveryClaimIsWonAndTheNextBegins) {
@@ -205,14 +201,7 @@ class LapsedOffer : public MaJiangJourney, public testing::WithParamInterface<Si
 /// An offer left to lapse takes nothing from the turn that follows it.
 TEST_P(LapsedOffer, LeavesTheOwnTurnItsWholeClock) {
   if (GetParam() == Sign::MaJiang) {
-    Begin(Sign::MaJiang, kFourSeats);
-    Discard(0, "1z");
-    Declare(1, {1});
-    Discard(1, "4s");
-    Declare(2, {0, kChiMiddle});
-    Discard(2, "2m");
-    Declare(3, {2, ParseOne("3z")});
-    Discard(3, "5m");
+    PlayToAChiOfFourSeats();
   } else {
     Begin(Sign::MaJiangForTwo, kTwoSeats);
     Tap("Button_Gang");
@@ -368,14 +357,7 @@ TEST_F(MaJiangJourney, APlayerTakenAwayInMidHandLeavesAnEmptySeat) {
 }
 
 TEST_F(MaJiangJourney, TheLocalPlayerTakenAwayKeepsNoSeatAndNoButtons) {
-  Begin(Sign::MaJiang, kFourSeats);
-  Discard(0, "1z");
-  Declare(1, {1});
-  Discard(1, "4s");
-  Declare(2, {0, kChiMiddle});
-  Discard(2, "2m");
-  Declare(3, {2, ParseOne("3z")});
-  Discard(3, "5m");
+  PlayToAChiOfFourSeats();
   ASSERT_EQ(Offered(), "Chi Pass");
   const std::string right = Table().At(1)->name();
   RemovePlayer(0);
