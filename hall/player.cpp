@@ -42,7 +42,7 @@ void Player::Carry(int64_t amount) {
 void Player::Record(const HandResult& result) {
   results_.push_back(result);
   Add(Property::PlayCount, 1);
-  Add(Property::Exp, 1);
+  Add(Property::Exp, kExperiencePerHand);
   Add(result.change > 0 ? Property::WinCount : Property::LostCount, 1);
 }
 

@@ -60,8 +60,10 @@ class Player : public Element {
   /// Oldest first.
   std::vector<HandResult>& results() { return results_; }
   const std::vector<HandResult>& results() const { return results_; }
-  /// Adds a result, and counts it among the hands played and the wins or losses.
+  /// Adds a result, and counts it among the hands played and the wins or losses, with this much
+  /// experience.
   void Record(const HandResult& result);
+  static constexpr int kExperiencePerHand = 1;
 
   bool connected() const { return link_ != nullptr; }
   /// The connection of a human's client; null when there is none.

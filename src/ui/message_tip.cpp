@@ -11,6 +11,8 @@ void CUIMessageTip::Show(std::string_view text) {
   ShowOnScene(&tip, ZOrder::Tip);
 }
 
+void CUIMessageTip::Hide() { TheOnly<CUIMessageTip>().removeFromParent(); }
+
 bool CUIMessageTip::init() {
   AddLayout(this, "MessageTip.csb");
   return true;

@@ -10,6 +10,8 @@ class CUIMessageTip : public CSceneScript {
  public:
   /// Does nothing while no scene runs.
   static void Show(std::string_view text);
+  /// Takes the tip down before its time, once what it says no longer holds.
+  static void Hide();
 
   bool init() override;
 };

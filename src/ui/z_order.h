@@ -31,8 +31,10 @@ enum class TableLayer : int {
   /// The points that flick past before LandLord's wild card shows: this order plus the point, up to
   /// 13 above it.
   WildCardDecoys = 1000,
-  /// The table's own dialogs: above what the table flies, deals and rolls; the help over the chat.
+  /// The table's own dialogs: above what the table flies, deals and rolls; the help over the chat,
+  /// and Baccarat's road map, whose dimming covers the chat's button, between them.
   Chat = 1050,
+  Roads = 1075,
   Help = 1100,
 };
 

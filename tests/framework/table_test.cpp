@@ -229,6 +229,9 @@ TEST_F(Table, SharesItsReadyHelpAndHeadButtons) {
   ExpectSkill(1004);
   self_->SetReady(1);
   screen_.Tap("Button_Ready");
+  server_.ExpectSilence();  // the second click of a double click
+  screen_.Wait(0.5f);
+  screen_.Tap("Button_Ready");
   ExpectSkill(1005);
 
   screen_.Tap("Button_Cardtype");

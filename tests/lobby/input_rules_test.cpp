@@ -21,4 +21,16 @@ TEST(InputRules, NameTheFirstThingThatIsWrong) {
   for (const auto& row : cases) EXPECT_STREQ(row.first, row.second) << "case " << &row - cases;
 }
 
+TEST(InputRules, ANicknameIsWhatStandsBetweenTheBlanks) {
+  const std::pair<const char*, const char*> cases[] = {{"  一鸣惊人 ", "一鸣惊人"},
+                                                       {"\u3000 张 三\u3000", "张 三"},
+                                                       {"   ", ""},
+                                                       {"\u3000\u3000", ""}};
+  for (const auto& [typed, meant] : cases) EXPECT_EQ(NicknameOf(typed), meant) << typed;
+
+  EXPECT_STREQ(ObjectionToNickname(NicknameOf("   ")), "error_nick_length");
+  EXPECT_STREQ(ObjectionToNickname("x"), "error_nick_length");
+  EXPECT_STREQ(ObjectionToNickname("张"), nullptr) << "a character of three bytes is enough";
+}
+
 }  // namespace

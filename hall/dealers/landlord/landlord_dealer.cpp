@@ -311,9 +311,8 @@ class LandLordDealer : public Dealer {
     for (Player* player : table().Players()) {
       const bool won = SameSide(player->seat(), winner);
       const int experience = won ? kWinnersExperience : kLosersExperience;
-      player->Add(Property::Exp, experience);
-      player->Add(Property::PlayCount, 1);
-      player->Add(won ? Property::WinCount : Property::LostCount, 1);
+      // The booking of the hand counts it, and its first point of experience.
+      player->Add(Property::Exp, experience - Player::kExperiencePerHand);
       result.Int32(player->id()).Int32(static_cast<int32_t>(gains[player->seat()]));
       result.Int32(experience);
     }

@@ -30,7 +30,7 @@ void SeatView::Vacate() const {
   uicommon::Hide(panel_);
   SetPlayerName("");
   SetPlayerGold(0);
-  SetVisible(panel_, "Image_Fold", false);
+  ClearHandMark();
   setWinImg(false);
 }
 
@@ -51,8 +51,10 @@ void SeatView::setWinImg(bool shown) const { SetVisible(panel_, "Image_Win", sho
 
 void SeatView::setDealerImg(bool shown) const { SetVisible(panel_, "Image_Dealer", shown); }
 
+void SeatView::ClearHandMark() const { SetVisible(panel_, "Image_Fold", false); }
+
 void SeatView::ClearMarks() const {
-  SetVisible(panel_, "Image_Fold", false);
+  ClearHandMark();
   setWinImg(false);
   setDealerImg(false);
 }

@@ -31,6 +31,8 @@ class SeatView {
   void SetMark(std::string_view frame) const;
   void setWinImg(bool shown) const;
   void setDealerImg(bool shown) const;
+  /// Hides the fold, lost or look mark, which belongs to one hand.
+  void ClearHandMark() const;
   void ClearMarks() const;
   /// Shows the text of a language key in the speech bubble for three seconds.
   void playPiPaoAni(std::string_view key) const;

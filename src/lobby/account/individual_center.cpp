@@ -93,6 +93,7 @@ void CSceneIndividualCenter::onEnter() {
   const auto self = Self();
   if (!self) return;
   Node* summary = Find(this, kSummary);
+  uicommon::SetCharacterIcon(summary, "Image_Icon", self->GetIcon());
   SetText(summary, "TextField_Nick", self->GetName());
   SetText(summary, "Label_Gold", uicommon::ConvGoldStr(uicommon::GetGold(*self)));
   ShowFigures(Find(this, "Panel_Individual_Info"), *self);

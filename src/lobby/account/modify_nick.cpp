@@ -3,6 +3,7 @@
 #include "elements/lookups.h"
 #include "engine/render/pictures.h"
 #include "lobby/account/dialog_parts.h"
+#include "lobby/login/input_rules.h"
 #include "ui/message_box.h"
 #include "ui/message_wait.h"
 #include "ui/screen_kit.h"
@@ -61,8 +62,11 @@ void CSceneModifyNick::OnSelectIcon(int32_t icon) {
 
 void CSceneModifyNick::OnOK() {
   if (!Self()) return;
-  const std::string name = GetText(this, "TextField_Name");
-  if (name.empty()) return CUIMessageBox::MessageBox(LanguageText("error_nick_length"));
+  const std::string typed = GetText(this, "TextField_Name");
+  const std::string_view name = NicknameOf(typed);
+  if (const char* objection = ObjectionToNickname(name)) {
+    return CUIMessageBox::MessageBox(LanguageText(objection));
+  }
   const int32_t sex = icon_ >= kFirstMaleIcon ? 1 : 0;
   // The overlay waits for an answer, so only for a request that went out.
   if (TryUseSelfSkill(Skill::ChangeProfile, icon_, sex, SizedText{name})) {

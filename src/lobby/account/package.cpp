@@ -105,11 +105,13 @@ void CScenePackage::onExit() {
 
 void CScenePackage::OnClickSale(engine::Widget& button) {
   OpenItemPanel(salePanel_, "show_sale", button.parent());
+  SetText(salePanel_, "Text_Title", LanguageText("sell_ticket_title", item_.name));
   SetText(salePanel_, "Text_Content", LanguageText("sell_ticket", item_.name, button.tag()));
 }
 
 void CScenePackage::OnClickUse(engine::Widget& button) {
   OpenItemPanel(usePanel_, "show_use", button.parent());
+  SetText(usePanel_, "Text_Title", LanguageText("exchange_ticket", item_.name));
   SetText(usePanel_, "Text_Content", LanguageText("use_ticket", item_.name));
 }
 
@@ -145,7 +147,6 @@ void CScenePackage::OpenItemPanel(engine::Node* panel, std::string_view timeline
   uicommon::PlayActionNew(panel, kLayout, timeline, false);
   SetText(panel, kCountField, "1");
   SetText(panel, "Text_ItemName", item_.name);
-  SetText(panel, "Text_Title", LanguageText("exchange_ticket", item_.name));
 }
 
 void CScenePackage::OnSale() { PostMainEvent(MainEvent::SellItem, item_.pid, CountOf(salePanel_)); }

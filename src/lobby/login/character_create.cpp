@@ -4,17 +4,12 @@
 #include "engine/widgets/check_box.h"
 #include "engine/widgets/page_view.h"
 #include "engine/widgets/text_field.h"
+#include "lobby/login/input_rules.h"
 #include "net/game_connect.h"
 #include "net/upcalls.h"
 #include "ui/message_box.h"
 #include "ui/message_wait.h"
 #include "ui/screen_kit.h"
-
-namespace {
-
-constexpr size_t kShortestName = 2;
-
-}  // namespace
 
 bool CSceneCharacterCreate::init() {
   AddLayout(this, "publish/SceneCharacterCreate.json");
@@ -46,9 +41,10 @@ void CSceneCharacterCreate::SelectSex(engine::Node* box) {
 void CSceneCharacterCreate::CharacterCreate() {
   const auto* field = Find<engine::TextField>(this, "TextField_Name");
   if (!field) return;
-  const std::string name = field->text();
-  if (name.size() < kShortestName) {
-    CUIMessageBox::MessageBox(LanguageText("error_nick_length"));
+  const std::string typed = field->text();
+  const std::string_view name = NicknameOf(typed);
+  if (const char* objection = ObjectionToNickname(name)) {
+    CUIMessageBox::MessageBox(LanguageText(objection));
     return;
   }
   const bool male = IsChecked(this, "CheckBox_Male");

@@ -9,6 +9,7 @@
 #include "lobby/pages/room_entry.h"
 #include "lobby/pages/scene_lobby.h"
 #include "net/game_connect.h"
+#include "ui/message_tip.h"
 #include "ui/screen_kit.h"
 
 namespace {
@@ -36,7 +37,8 @@ bool CSceneGamePage::init() {
   });
   OnTap(page, "Button_game", Click::Silent, [] { ReplaceScene(CSceneRoomGeneral::CreateScene()); });
   OnTap(page, "Button_sng", Click::Silent, [] { ReplaceScene(CSceneRoomSNG::CreateScene()); });
-  // Tournaments have no page, so "Button_mtt" leads nowhere.
+  // Tournaments have no page yet; the entrance says so rather than lie dead.
+  OnTap(page, "Button_mtt", Click::Silent, [] { CUIMessageTip::Show(LanguageText("mtt_closed")); });
   addChild(page);
   return true;
 }

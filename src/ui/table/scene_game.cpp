@@ -2,6 +2,7 @@
 
 #include "app/upper_screens.h"
 #include "elements/lookups.h"
+#include "engine/io/clock.h"
 #include "engine/io/ui_thread.h"
 #include "engine/render/pictures.h"
 #include "engine/widgets/button.h"
@@ -16,6 +17,9 @@ namespace {
 
 /// A player in any later state takes part in the hand.
 constexpr int32_t kLastIdlePlayerState = 3;
+
+/// The longest pause between the two clicks of a double click.
+constexpr double kDoubleClickSeconds = 0.5;
 
 bool IsInRunningHand() {
   const Ref<CRoomElement> room = FindRoom();
@@ -85,7 +89,18 @@ void CSceneGame::QuitRoomCallback() {
   }
 }
 
+bool CSceneGame::TakesReadyTap() {
+  const double now = engine::Clock::seconds();
+  if (now - lastReadyTap_ < kDoubleClickSeconds) return false;
+  lastReadyTap_ = now;
+  return true;
+}
+
 void CSceneGame::ReadyCallback() {
+  if (TakesReadyTap()) ToggleReady();
+}
+
+void CSceneGame::ToggleReady() {
   if (const auto self = Self()) {
     UseSelfSkill(self->GetReady() > 0 ? Skill::CancelReady : Skill::Ready);
   }
@@ -101,6 +116,11 @@ void CSceneGame::HelpCallback() {
 
 void CSceneGame::CheckPlayer(engine::Widget& head) {
   if (head.userValue() > 0) g_upperScreens.showPlayerLook(static_cast<int>(head.userValue()));
+}
+
+void CSceneGame::SetOwnDecision(bool open) {
+  if (open && !ownDecision_) CloseHelpPanel();
+  ownDecision_ = open;
 }
 
 void CSceneGame::CloseHelpPanel() { SetVisible(this, "Panel_Help", false); }

@@ -32,16 +32,29 @@ class CSceneGame : public CSceneChat {
   virtual void QuitRoomCallback();
   /// Declares the player ready, or takes that back.
   virtual void ReadyCallback();
+  /// Whether a ready tap is the player's: the second click of a double click would take back the
+  /// first before the player has seen it, so it is not.
+  bool TakesReadyTap();
+  /// Declares the player ready, or takes that back, whatever the tap.
+  static void ToggleReady();
   /// Shows the table's "Panel_Help" or, without one, the general help panel.
   virtual void HelpCallback();
   virtual void CheckPlayer(engine::Widget& head);
   virtual void CloseHelpPanel();
 
+  /// Told whether the local player has a decision to make. When one opens the table's help gives
+  /// way, so that the decision's buttons and clock are in view; it may be opened again over them.
+  void SetOwnDecision(bool open);
+
   /// Shows the picture of the named panel untinted.
   void setBackGround(std::string_view panel);
 
- private:
+ protected:
   /// Moves a dialog of the layout onto this scene at `layer`, where it stands as it stood, so that
   /// it covers the cards, chips and dice that fly on the scene while it is open.
   void Raise(engine::Node* root, std::string_view dialog, TableLayer layer);
+
+ private:
+  double lastReadyTap_ = -1e9;
+  bool ownDecision_ = false;
 };

@@ -76,6 +76,8 @@ TEST_F(Bag, ASaleBringsGoldAndLowersItsRowAlone) {
   Choose("ListView_Item/[0]/Button_Sale");
   EXPECT_EQ(countAfter("Button_Add", 1), "2");
   EXPECT_THAT(TextOf("Image_ItemSale/Text_Content"), HasSubstr("8000"));
+  const std::string item = TextOf("ListView_Item/[0]/Label_Name");
+  EXPECT_EQ(TextOf("Image_ItemSale/Text_Title"), "出售" + item) << "a sale is no exchange";
   Save("bag-sale");
 
   Choose("Image_ItemSale/Button_Sale");
@@ -95,6 +97,7 @@ TEST_F(Bag, AnExchangeNeedsAPhoneAndIsRecorded) {
   EXPECT_FALSE(IsShown("Text_Empty"));
 
   Choose("ListView_Item/[1]/Button_Use");
+  EXPECT_EQ(TextOf("Image_ItemUse/Text_Title"), "兑换50元话费券");
   Save("bag-use");
   for (const char* phone : {"1380013800", "23800138000", "1380013800x"}) {
     Type("TextField_Phone", phone);

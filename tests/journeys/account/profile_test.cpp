@@ -41,6 +41,10 @@ TEST_F(Profile, TheCentreShowsFiguresAndLogs) {
   Play(hall::Sign::Fish, {-15, -25});
   OpenCentre();
   EXPECT_EQ(TextOf("TextField_Nick"), kNickname);
+  EXPECT_EQ(PictureOf("Panel_Individual_Summary/Image_Icon"),
+            PictureOf("Panel_UserInfo/Image_Icon"))
+      << "the chosen portrait, until a photo comes";
+  EXPECT_EQ(PictureOf(kHead), "null.png");
   EXPECT_EQ(TextOf("Panel_Individual_Info/Label_Play_Count"), "5");
   EXPECT_EQ(TextOf("Panel_Individual_Info/Label_Win"), "3获胜/2落败");
   EXPECT_EQ(TextOf("Label_Win_Rate"), "60.000000%");
@@ -79,13 +83,16 @@ TEST_F(Profile, TheDaysTotalsCountDrawsAndSixtyFourBits) {
 TEST_F(Profile, NicknameSexAndPasswordOutlastTheLogin) {
   Choose("Button_UserInfo");
   EXPECT_EQ(TextOf("TextField_Name"), kNickname);
-  Type("TextField_Name", "");
-  Choose("Panel_ModifyNick/Button_OK");
-  EXPECT_TRUE(Says("error_nick_length"));
+  // The same rule as at the character's creation.
+  for (const char* blank : {"", "   ", "x"}) {
+    Type("TextField_Name", blank);
+    Choose("Panel_ModifyNick/Button_OK");
+    EXPECT_TRUE(Says("error_nick_length")) << '"' << blank << '"';
+    Choose("Button_OK");
+  }
   EXPECT_THAT(Received(Skill::ChangeName), IsEmpty());
-  Choose("Button_OK");
 
-  Type("TextField_Name", "一鸣惊人");
+  Type("TextField_Name", " 一鸣惊人 ");
   Choose("Icon_6");
   Save("nickname");
   Choose("Panel_ModifyNick/Button_OK");

@@ -1,9 +1,13 @@
 #include "engine/scene/director.h"
 #include "engine/scene/event_dispatcher.h"
 #include "engine/widgets/check_box.h"
+#include "games/banker/hundred_table/scene_hundred_table.h"
 #include "tests/journeys/hundred/hundred_journey.h"
 #include "tests/support/card_notation.h"
+#include "tests/support/sight.h"
 #include "ui/by_name.h"
+#include "ui/uicommon.h"
+#include "ui/z_order.h"
 
 namespace {
 
@@ -97,6 +101,27 @@ TEST_F(Baccarat, TheRoadsShowTheHistoryUntilTheShoeRunsOut) {
   AwaitPayout();
   EXPECT_EQ(TextOf("Label_Card_Num"), "206");
   EXPECT_THAT(PicturesIn("Panel_Middle_Way"), ElementsAre("circle_busy.png"));
+}
+
+TEST_F(Baccarat, TheRoadsLieOverTheCardsThatAreDealt) {
+  SitDown("9h 2d Ks 2c");
+  const auto flying = [] {
+    std::vector<engine::Node*> cards;
+    for (engine::Node* layer : uicommon::GetCurrentScene<CSceneHundredTable>()->children()) {
+      if (layer->zOrder() != Order(TableLayer::FlyingCard)) continue;
+      for (engine::Node* card : layer->children()) cards.push_back(card);
+    }
+    return cards;
+  };
+  Tap("Button_Way");
+  Await(
+      "a card on its way", [&] { return !flying().empty(); }, 45);
+  for (engine::Node* card : flying()) {
+    EXPECT_THAT(ObstacleTo(*card), testing::Optional(testing::HasSubstr("Panel_Way")));
+  }
+  Save("baccarat-roads-over-the-deal");
+  Tap("Panel_Way");
+  EXPECT_FALSE(IsShown("Panel_Way"));
 }
 
 TEST_F(Baccarat, ADealThatTheNextRoundOvertakesLeavesOnlyItsMarkOnTheRoad) {

@@ -66,6 +66,18 @@ TEST_P(HundredTable, ATapAnywhereOnADrawnAreaBetsOnThatArea) {
             std::ssize(Scene().style().areas) - GetParam().firstArea);
 }
 
+TEST_P(HundredTable, AWordOfTheLastPhaseGivesWayToTheBetting) {
+  constexpr char kRefusal[] = "请等待下一局开始下注";
+  SitDown(GetParam().sign);
+  AwaitState(State::Free);
+  Await("the free time's last second", [this] { return TextOf("Image_Desk/Label_Timer") == "1"; });
+  Bet(0, FirstStem());
+  EXPECT_TRUE(ShowsText(kRefusal));
+  AwaitState(State::Betting);
+  EXPECT_FALSE(ShowsText(kRefusal)) << "beside the call to bet";
+  Save(GetParam().name + "-betting-begins");
+}
+
 TEST_P(HundredTable, EnteringDuringBettingOrBeingToldAgainShowsEverythingOnce) {
   SitDown(GetParam().sign);
   AwaitState(State::Open);

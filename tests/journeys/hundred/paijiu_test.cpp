@@ -64,7 +64,13 @@ TEST_F(PaiJiu, BetsFloatOverTheTableInTheirOrderAndInThreeLanes) {
     EXPECT_EQ(notice->text(), kNickname + Numbered(" 押", std::ssize(lanes), "门 100"));
   }
   EXPECT_THAT(lanes, ElementsAre(37, 0, -37));
-  Wait(4.1f);
+  const engine::Rect feed = Get("Image_Bet").parent()->worldBoundingBox();
+  EXPECT_FALSE(feed.intersects(Get("Panel_Items_0").worldBoundingBox())) << "the banker's box";
+  EXPECT_LE(feed.origin.x + feed.size.width, Get("Image_Desk").worldBoundingBox().origin.x +
+                                                 Get("Image_Desk").worldBoundingBox().size.width);
+  Wait(1.5f);
+  Save("paijiu-bet-feed");
+  Wait(2.6f);
   EXPECT_EQ(Get("Image_Bet").childCount(), 0);
 }
 

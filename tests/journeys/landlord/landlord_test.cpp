@@ -144,14 +144,19 @@ TEST_F(LandLord, APlainHandIsPlayedByTapsToTheResultAndTheNextOneStartsClean) {
   EXPECT_TRUE(IsShown("gerenxinxi_0/user_ready"));
   Save("ready");
   Tap("Button_ready");
-  EXPECT_TRUE(IsShown("quxiao"));
+  Tap("Button_ready");
+  EXPECT_TRUE(IsShown("quxiao")) << "a double click is one tap";
+  EXPECT_TRUE(Received(Skill::CancelReady).empty());
   Await("the deal", [this] { return CanTap("Button_Show"); });
   Wait(0.7f);
   EXPECT_EQ(CardsIn(kOwnHand), "JK 2s Ks");
 
+  Tap("Button_Cardtype");
   Call(1, 1);
   Call(2, 0);
   Await("the own call", [this] { return CanTap("Button_Two"); });
+  EXPECT_FALSE(IsShown("Panel_Help")) << "the help gives way to the turn";
+
   EXPECT_FALSE(IsShown("Button_One") || IsShown("Button_Show"));
   EXPECT_EQ(SignAt(2), "1score.png");
   EXPECT_EQ(SignAt(0), "no_call.png");
@@ -215,6 +220,9 @@ TEST_F(LandLord, APlainHandIsPlayedByTapsToTheResultAndTheNextOneStartsClean) {
   EXPECT_EQ(TextOf("Text_Down_Money"), "- 800");
   EXPECT_EQ(PictureOf("Image_Myself"), "ddz-dizhu-zuo.png");
   EXPECT_EQ(TimesHeard("sound/doudizhu/win.mp3"), 1);
+  EXPECT_EQ(TextOf("Text_My_Exp"), "5");
+  EXPECT_EQ(Self().Get(hall::Property::PlayCount), 1) << "one hand, as the day's log has it";
+  EXPECT_EQ(Self().Get(hall::Property::WinCount), 1);
   Save("result");
 
   Rig().rolls = {0};

@@ -15,10 +15,12 @@ TEST_F(MainRoad, ANewcomerGetsFromTheLoginToATable) {
   TapWhenReady("CheckBox_Male");
   Wait(1);
   Tap("CheckBox_Head_8");
-  Type("TextField_Name", "x");
-  Tap("Button_OK");
-  EXPECT_TRUE(Says("error_nick_length"));
-  Tap("Button_OK");
+  for (const char* blank : {"x", "   "}) {
+    Type("TextField_Name", blank);
+    Tap("Button_OK");
+    EXPECT_TRUE(Says("error_nick_length")) << '"' << blank << '"';
+    Tap("Button_OK");
+  }
   Type("TextField_Name", kNickname);
   Save("character");
   Tap("Button_OK");

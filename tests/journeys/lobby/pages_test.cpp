@@ -106,6 +106,9 @@ TEST_F(Pages, ASignOfTwoModesHasAGamePageAndItsMatchesLeadToATable) {
   ListMatch("免费体验赛", 0, 0);
   ListMatch("六人快速赛", 1, 5000);
   Tap(kTexasTile);
+  Tap("Button_mtt");
+  EXPECT_TRUE(Says("mtt_closed")) << "an entrance that is not open says so";
+  Wait(0.5f);
   Save("game-page");
   Tap("Button_game");
   EXPECT_EQ(TextOf("Button_1/Label_Name"), "初级场");

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/audio/audio.h"
+#include "games/cards/majiang/rules/mahjong_algorithm.h"
 #include "ui/by_name.h"
 
 using namespace majiang;
@@ -43,6 +44,17 @@ void MaJiangJourney::Discard(int seat, std::string_view tile) {
     TapAt(spot);
   }
   Step(2);
+}
+
+void MaJiangJourney::PlayToAChiOfFourSeats() {
+  Begin(hall::Sign::MaJiang, kFourSeats);
+  Discard(0, "1z");
+  Declare(1, {1});
+  Discard(1, "4s");
+  Declare(2, {0, kChiMiddle});
+  Discard(2, "2m");
+  Declare(3, {2, ParseOne("3z")});
+  Discard(3, "5m");
 }
 
 void MaJiangJourney::Declare(int seat, const hall::Bytes& body) {

@@ -13,6 +13,11 @@
 /// the test tells them. The local player has seat 0 and begins.
 class MaJiangJourney : public testing::Test, public Journey {
  protected:
+  /// The local player's hand, those to the right, opposite and to the left, then the draws.
+  static constexpr char kFourSeats[] =
+      "34678m 99s 555p 166z  19m 12478s 29p 1177z  28m 35569s 158p 555z  5m 26s 113477p 3333z "
+      "2z 4z 9m 8p 4z 4z 1p 2z 2z 6s 6m";
+
   MaJiangJourney();
   ~MaJiangJourney() override;
 
@@ -23,6 +28,9 @@ class MaJiangJourney : public testing::Test, public Journey {
 
   /// Waits until the seat must discard or may claim.
   hall::Player& AwaitTurn(int seat);
+  /// Four seats from the first turn until the local player may chi the five of characters of the
+  /// seat before: each of the others has made a claim on the way.
+  void PlayToAChiOfFourSeats();
   /// The local player taps the tile twice; any other seat asks the hall.
   void Discard(int seat, std::string_view tile);
   /// A computer player's claim.

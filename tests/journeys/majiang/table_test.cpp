@@ -15,10 +15,6 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using Body = hall::Bytes;
 
-/// The local player's hand, those to the right, opposite and to the left, then the draws.
-constexpr char kFourSeats[] =
-    "34678m 99s 555p 166z  19m 12478s 29p 1177z  28m 35569s 158p 555z  5m 26s 113477p 3333z "
-    "2z 4z 9m 8p 4z 4z 1p 2z 2z 6s 6m";
 constexpr char kTwoSeats[] = "1111m 2222m 345m 77z  66m 889m 11223345z  6z 9m 6z 4z 7z";
 
 TEST_F(MaJiangJourney, AHandWithEveryClaimIsWonAndTheNextBegins) {
@@ -38,9 +34,11 @@ TEST_F(MaJiangJourney, AHandWithEveryClaimIsWonAndTheNextBegins) {
   Declare(2, {0, kChiMiddle});
   Discard(2, "2m");
   Declare(3, {2, ParseOne("3z")});
+  Tap("Button_Cardtype");
   Discard(3, "5m");
 
   EXPECT_EQ(Offered(), "Chi Pass");
+  EXPECT_FALSE(IsShown("Panel_Help")) << "the help gives way to the turn";
   Tap("Button_Chi");
   Save("chooser");
   EXPECT_EQ(Offered(), "");
@@ -123,6 +121,8 @@ TEST_F(MaJiangJourney, TwoPlayUpToASelfDrawnWin) {
   EXPECT_TRUE(IsShown("txt_name_up"));
   EXPECT_EQ(TextOf("txt_score_up"), "-200");
   EXPECT_FALSE(IsShown("txt_name_left") || IsShown("txt_name_right"));
+  // The button leaves the table as its back button does, so it promises no more than that.
+  EXPECT_EQ(TextOf("Button_Return"), "离开牌桌");
   Tap("Button_Return");
   Await("the room page", [this] { return IsShown("Button_back"); });
 }
@@ -130,7 +130,11 @@ TEST_F(MaJiangJourney, TwoPlayUpToASelfDrawnWin) {
 TEST_F(MaJiangJourney, GettingReadyStartsTheDiceAndTheDeal) {
   SitDown(Sign::MaJiang, kFourSeats);
   TapWhenReady("Button_ready");
-  EXPECT_TRUE(IsShown("quxiao") && IsShown("user_info_1/user_ready"));
+  Tap("Button_ready");
+  EXPECT_TRUE(IsShown("quxiao") && IsShown("user_info_1/user_ready"))
+      << "a double click is one tap";
+  EXPECT_THAT(Received(Skill::CancelReady), IsEmpty());
+  Wait(0.5f);
   Tap("Button_ready");
   EXPECT_TRUE(IsShown("zhunbei") && !IsShown("user_info_1/user_ready"));
   Wait(4);
@@ -203,6 +207,43 @@ TEST_F(MaJiangJourney, OnlyASecondTapOnTheSameTileDiscards) {
   EXPECT_THAT(Sent(Skill::Play), ElementsAre(Parse("1z")));
 }
 
+class LapsedOffer : public MaJiangJourney, public testing::WithParamInterface<Sign> {};
+
+/// An offer left to lapse takes nothing from the turn that follows it.
+TEST_P(LapsedOffer, LeavesTheOwnTurnItsWholeClock) {
+  if (GetParam() == Sign::MaJiang) {
+    PlayToAChiOfFourSeats();
+  } else {
+    Begin(Sign::MaJiangForTwo, kTwoSeats);
+    Tap("Button_Gang");
+    TapAt(Get("layer_gang/first_row/[0]").worldBoundingBox().centre());
+    Tap("Button_Gang");
+    Discard(0, "9m");
+    Discard(1, "6m");
+  }
+  ASSERT_EQ(Offered(), "Chi Pass");
+  EXPECT_EQ(TextOf("Label_Time"), "10");
+  const size_t played = Sent(Skill::Play).size();
+  Await(
+      "the offer's lapse", [this] { return Offered() != "Chi Pass"; }, 20);
+  AwaitTurn(0);
+  EXPECT_EQ(TextOf("Label_Time"), "10");
+  Wait(3);
+  EXPECT_EQ(TextOf("Label_Time"), "7");
+  const std::string hand = HandAt(kOwnPlace);
+  const std::string drawn = hand.substr(hand.size() - 2);
+  const engine::Vec2 spot = OwnTile(drawn).worldBoundingBox().centre();
+  TapAt(spot);
+  TapAt(spot);
+  Step(2);
+  ASSERT_EQ(Sent(Skill::Play).size(), played + 1);
+  EXPECT_EQ(Sent(Skill::Play).back(), Parse(drawn));
+  EXPECT_FALSE(IsShown("user_info_1/user_host") || IsShown("Button_CancelHost"));
+  Save(GetParam() == Sign::MaJiang ? "after-lapsed-offer" : "two-person-after-lapsed-offer");
+}
+
+INSTANTIATE_TEST_SUITE_P(MaJiang, LapsedOffer, testing::Values(Sign::MaJiang, Sign::MaJiangForTwo));
+
 TEST_F(MaJiangJourney, AChiThatCanBeMadeInOneWayNeedsNoChooser) {
   Begin(Sign::MaJiangForTwo, kTwoSeats);
   Discard(0, "6z");
@@ -254,6 +295,20 @@ TEST_F(MaJiangJourney, WhoeverSleepsIsHostedUntilTheyCancel) {
   EXPECT_EQ(Sent(Skill::CancelHost).size(), 1U);
   EXPECT_FALSE(IsShown("Button_CancelHost") || IsShown("user_info_1/user_host"));
   EXPECT_TRUE(Get<TileRow>("user_item_1/item_control").isTouchEnabled());
+}
+
+TEST_F(MaJiangJourney, AHostedPlayerCanStillReachEveryClaim) {
+  Begin(Sign::MaJiang, kFourSeats);
+  Await("hosting", [this] { return IsShown("user_info_1/user_host"); });
+  Declare(1, {1});
+  Discard(1, "9m");
+  Discard(2, "5p");
+  EXPECT_EQ(Offered(), "Peng Gang Pass");
+  EXPECT_FALSE(IsShown("Button_CancelHost")) << "the offer to cancel gives way to the claims";
+  Save("hosted-offer");
+  Tap("Button_Pass");
+  EXPECT_TRUE(CanTap("Button_CancelHost"));
+  EXPECT_TRUE(IsShown("user_info_1/user_host"));
 }
 
 TEST_F(MaJiangJourney, TheResultIsOfTheOwnSeatAndSurvivesStraySeats) {
@@ -313,14 +368,7 @@ TEST_F(MaJiangJourney, APlayerTakenAwayInMidHandLeavesAnEmptySeat) {
 }
 
 TEST_F(MaJiangJourney, TheLocalPlayerTakenAwayKeepsNoSeatAndNoButtons) {
-  Begin(Sign::MaJiang, kFourSeats);
-  Discard(0, "1z");
-  Declare(1, {1});
-  Discard(1, "4s");
-  Declare(2, {0, kChiMiddle});
-  Discard(2, "2m");
-  Declare(3, {2, ParseOne("3z")});
-  Discard(3, "5m");
+  PlayToAChiOfFourSeats();
   ASSERT_EQ(Offered(), "Chi Pass");
   const std::string right = Table().At(1)->name();
   RemovePlayer(0);

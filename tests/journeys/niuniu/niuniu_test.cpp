@@ -327,6 +327,10 @@ TEST_F(NiuNiuJourney, TheHelpAndTheChatCoverTheCardsThatAreDealtWhileTheyAreOpen
   Save("niuniu-help-over-the-deal");
   AwaitDealtUnderTheDialogs(25);
   EXPECT_TRUE(IsShown("Panel_Help"));
+  AwaitTurn(0);
+  Step(2);
+  EXPECT_FALSE(IsShown("Panel_Help")) << "the help gives way to the turn";
+  EXPECT_TRUE(CanTap("ListView_Bet/[0]"));
 }
 
 TEST_F(NiuNiuJourney, TheTableForTwoWaitsForTheReadyButton) {
@@ -334,7 +338,10 @@ TEST_F(NiuNiuJourney, TheTableForTwoWaitsForTheReadyButton) {
   EnterTable(Sign::NiuNiuForTwo);
   EXPECT_EQ(TextOf(At(1, "Label_Name")), kNickname);
   Tap("Button_Ready");
-  EXPECT_EQ(TextOf("Button_Ready"), "取消准备");
+  Tap("Button_Ready");
+  EXPECT_EQ(TextOf("Button_Ready"), "取消准备") << "a double click is one tap";
+  EXPECT_THAT(Received(Skill::CancelReady), IsEmpty());
+  Wait(0.5f);
   Tap("Button_Ready");
   EXPECT_EQ(Received(Skill::CancelReady).size(), 1u);
   Wait(0.5f);
@@ -354,7 +361,10 @@ TEST_F(NiuNiuJourney, TheTableForTwoWaitsForTheReadyButton) {
   }
 
   Tap("Button_Ready");
+  Tap("Button_Cardtype");
   TapWhenReady("Button_No_Grab");
+  EXPECT_FALSE(IsShown("Panel_Help")) << "the help gives way to the turn";
+
   EXPECT_FALSE(IsShown("Button_Ready"));
   Await("the multiples", [this] { return IsShown("Panel_Buttons"); });
   Wait(0.5f);

@@ -52,7 +52,10 @@ TEST_F(FiveCard, AHandGrowsCardByCardToTheShowdown) {
   Bet({1, 2, 3}, kCall);
   Bet({2}, 400);
   EXPECT_EQ(TimesHeard("sound/fivecard/dealer_8_12.mp3"), 1) << "the pair of kings speaks";
+  Tap("Button_Cardtype");
   Bet({3}, kFold);
+  AwaitOwnTurn();
+  EXPECT_FALSE(IsShown("Panel_Help")) << "the help gives way to the turn";
   TapWhenReady("Button_Call");
   Tap("CheckBox_Auto_Bet_3");
   Bet({1}, kCall);
@@ -79,6 +82,9 @@ TEST_F(FiveCard, AHandGrowsCardByCardToTheShowdown) {
   Save("fivecard-showdown");
   Tap("Button_Cardtype");
   Save("fivecard-help");
+  Tap("Panel_Help/Button_Close");
+  AwaitHandsEnd();
+  EXPECT_THAT(MarkedPlaces(), testing::IsEmpty()) << "the marks go with the hand";
 }
 
 TEST_F(FiveCard, AfterALostConnectionTheHandIsDrawnAsItStood) {

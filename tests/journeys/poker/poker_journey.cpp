@@ -15,6 +15,21 @@ void PokerJourney::AwaitWinner(int place) {
   Await(mark, [&] { return IsShown(mark); });
 }
 
+void PokerJourney::AwaitHandsEnd() {
+  Await("the hand's end", [this] { return !Table().playing(); });
+  Step(2);
+}
+
+std::vector<int> PokerJourney::MarkedPlaces() const {
+  std::vector<int> places;
+  constexpr int kMostPlaces = 7;
+  for (int place = 1; place <= kMostPlaces; ++place) {
+    const std::string mark = Numbered("Panel_Player_", place, "/Image_Fold");
+    if (Find(mark) && IsShown(mark)) places.push_back(place);
+  }
+  return places;
+}
+
 std::vector<int64_t> PokerJourney::BetsSent() {
   std::vector<int64_t> bets;
   for (const hall::Request& request : Received(hall::Skill::Bet)) {

@@ -12,6 +12,11 @@ class PokerJourney : public CardTableJourney {
   void Bet(std::initializer_list<int> seats, int64_t amount);
   void AwaitOwnTurn();
   void AwaitWinner(int place);
+  /// Waits for the end of the hand, when the hall has cleared the table and the next has yet to
+  /// begin.
+  void AwaitHandsEnd();
+  /// The places that show a fold, lost or look mark.
+  std::vector<int> MarkedPlaces() const;
   /// The amounts, or in ZhaJinHua the options, that the hall has received with the bet skill.
   std::vector<int64_t> BetsSent();
 };

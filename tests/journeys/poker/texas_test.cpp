@@ -47,8 +47,13 @@ TEST_F(Texas, AHandIsPlayedByTapsToThePayoutAndTheNextOneStartsClean) {
   EXPECT_TRUE(IsShown("Panel_Player_4/Image_Dealer"));
   EXPECT_TRUE(IsShown("Panel_Player_7/Image_Fold"));
   EXPECT_EQ(SeatText(7, "Label_qipao"), "弃牌");
+  Tap("Button_Cardtype");
   Bet({5, 6}, kCall);
   AwaitOwnTurn();
+  EXPECT_FALSE(IsShown("Panel_Help")) << "the help gives way to the turn";
+  Tap("Button_Cardtype");
+  EXPECT_TRUE(IsShown("Panel_Help")) << "and opens again at a tap";
+  Tap("Panel_Help/Button_Close");
   EXPECT_EQ(TextOf("Button_Call"), "跟注 100");
   Tap("Button_Call");
   Bet({1, 2}, kCall);
@@ -89,6 +94,10 @@ TEST_F(Texas, AHandIsPlayedByTapsToThePayoutAndTheNextOneStartsClean) {
   EXPECT_FALSE(IsLit("public_item_control/[2]"));
   Wait(0.25f);
   Save("texas-showdown");
+  AwaitHandsEnd();
+  EXPECT_EQ(Board(), "");
+  EXPECT_THAT(MarkedPlaces(), testing::IsEmpty()) << "the marks go with the hand";
+  Save("texas-hand-over");
 
   AwaitTurn(4);
   EXPECT_EQ(Board(), "");

@@ -30,8 +30,11 @@ TEST_F(ZhaJinHua, AHandIsLookedAtRaisedAndComparedToThePayout) {
   EXPECT_EQ(PictureOf("Panel_Player_5/Image_Fold"), "mark_watch.png");
   EXPECT_FALSE(CanTap("ListView_Bet/[0]"));
   Stake({1, 2, 3}, kCall);
+  Tap("Button_Cardtype");
   Stake({4, 5, 6}, kFold);
   AwaitOwnTurn();
+  EXPECT_FALSE(IsShown("Panel_Help")) << "the help gives way to the turn";
+
   EXPECT_EQ(HandAt(4), "?? ?? ??");
   EXPECT_FALSE(IsShown("item_cardtype"));
   Tap("Button_Watch");
@@ -70,6 +73,9 @@ TEST_F(ZhaJinHua, AHandIsLookedAtRaisedAndComparedToThePayout) {
   Save("zhajinhua-showdown");
   Tap("Button_Cardtype");
   Save("zhajinhua-help");
+  Tap("Panel_Help/Button_Close");
+  AwaitHandsEnd();
+  EXPECT_THAT(MarkedPlaces(), testing::IsEmpty()) << "the marks go with the hand";
 }
 
 TEST_F(ZhaJinHua, TheAutomaticBetLastsForTheHand) {

@@ -1,6 +1,7 @@
 #include "games/banker/baccarat/scene_baccarat.h"
 
 #include "elements/lookups.h"
+#include "engine/actions/actions.h"
 #include "engine/widgets/check_box.h"
 #include "games/banker/baccarat/event_baccarat.h"
 #include "games/banker/baccarat/rules/round.h"
@@ -12,6 +13,8 @@ using _BACCARAT::kPlayerHand;
 namespace {
 
 enum Slot { kBankerSlot, kPlayerSlot, kTieSlot };
+
+constexpr float kRoadsFadeSeconds = 0.2f;
 
 // A bet on one side makes room for as much more on the other.
 constexpr hundred::BetArea kAreas[] = {{"Banker", kBankerSlot, kPlayerSlot},
@@ -65,6 +68,8 @@ CSceneBaccarat::CSceneBaccarat() : Creatable(kStyle) {}
 
 void CSceneBaccarat::Furnish() {
   OnTap(Root(), "Button_Way", Click::Sound, [this] { WayListCallBack(); });
+  // The roads are a dialog of their own, over the cards that fly while it is open.
+  Raise(Root(), "Panel_Way", TableLayer::Roads);
   for (int area = 0; area < std::ssize(kAreas); ++area) {
     const std::string name = Numbered("Image_Plate/CheckBox_", area);
     SetShown(Root(), name, IsAdministrator());
@@ -72,6 +77,17 @@ void CSceneBaccarat::Furnish() {
     if (box && IsAdministrator()) BindCheatBox(*box);
   }
 }
+
+void CSceneBaccarat::WayListCallBack() {
+  engine::Node* roads = Find(this, "Panel_Way");
+  if (!roads) return;
+  roads->stopAllActions();
+  roads->setOpacity(0);
+  roads->setVisible(true);
+  roads->runAction(engine::act::fadeIn(kRoadsFadeSeconds));
+}
+
+void CSceneBaccarat::QuitWayListCallBack() { SetVisible(this, "Panel_Way", false); }
 
 void CSceneBaccarat::BindCheatBox(engine::CheckBox& box) {
   // A box turns itself at any release inside it, but only a tap is sent: a release that is no tap

@@ -37,6 +37,8 @@ class CSceneBaccarat : public Creatable<CSceneBaccarat, CSceneHundredTable> {
 
  private:
   void Furnish() override;
+  void WayListCallBack() override;
+  void QuitWayListCallBack() override;
   CHandControl* CreateHand() const override { return engine::create<CBaccaratItemControl>(); }
   void ShowResult(uint8_t round) override;
 

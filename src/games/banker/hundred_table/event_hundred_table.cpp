@@ -6,6 +6,7 @@
 #include "elements/lookups.h"
 #include "games/banker/hundred_table/hand_control.h"
 #include "games/rules/card.h"
+#include "ui/message_tip.h"
 #include "ui/screen_kit.h"
 
 using hundred::ChipsNotice;
@@ -126,6 +127,8 @@ void CEventHundredTable::SetRoomState(RoomState state) {
     case RoomState::Free:
       return show("free_time", kFreeSeconds);
     case RoomState::Betting:
+      // A word of the wait before, such as a bet refused as too early, holds no more.
+      CUIMessageTip::Hide();
       CAudioManage::playEffect("sound/tips.wav");
       CAudioManage::playEffect("sound/game_start.mp3");
       StopTick();

@@ -76,6 +76,7 @@ class CSceneHundredTable : public CSceneGame {
   virtual void ShowResult(uint8_t round) = 0;
   virtual void ApplyBankerCallBack();
   virtual void WayListCallBack();
+  virtual void QuitWayListCallBack() { PlayAction("Hide_WayList"); }
 
   engine::Node* HandPanel(int hand) const;
   void PlayAction(std::string_view action) const;
@@ -90,7 +91,6 @@ class CSceneHundredTable : public CSceneGame {
 
   void SelectChipsCallBack(engine::Widget& list);
   void BetCallBack(const engine::Widget& plate) const;
-  void QuitWayListCallBack() const { PlayAction("Hide_WayList"); }
 
   void FlyCard(int hand);
   void CardMoveOver(engine::Node& card) const;

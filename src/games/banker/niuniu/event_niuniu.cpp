@@ -124,6 +124,7 @@ void CEventNiuNiu::ShowControl() {
 }
 
 void CEventNiuNiu::SetControlButtonVisable(Controls state) {
+  screen().SetOwnDecision(state != Controls::None);
   SetShown(&screen(), "Panel_Banker", state == Controls::Grab);
   SetShown(&screen(), "Panel_Buttons", state == Controls::Multiples);
 }

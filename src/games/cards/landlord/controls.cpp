@@ -69,6 +69,7 @@ void CEventLandLord::OnUpdateBuffer(CMyPlayerElement& self, const _UPDATE_BUFFER
 void CEventLandLord::ShowControl(const CPlayerElement& self) {
   const PlayerState state =
       self.GetHost() > 0 ? PlayerState::Waiting : PlayerState{self.GetGameState()};
+  screen().SetOwnDecision(state == PlayerState::Acting);
   if (state == PlayerState::Acting) {
     ShowControl();
   } else {

@@ -156,7 +156,7 @@ void CSceneLandLord::WithdrawChoice() {
 }
 
 void CSceneLandLord::TouchReadyEvent() {
-  if (!Self()) return;
+  if (!Self() || !TakesReadyTap()) return;
   const bool ready = !landlord::IsSelfReady();
   if (TryUseSelfSkill(ready ? Skill::Ready : Skill::CancelReady)) ShowReadyFace(ready);
 }

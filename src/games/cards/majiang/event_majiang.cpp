@@ -78,6 +78,7 @@ void CEventMaJiang::ShowControl(const CPlayerElement& self) {
     }
     if (self.GetGameState() == kActing) offer |= holding->OnOwnTurn();
   }
+  screen().SetOwnDecision(offer != 0 || self.GetGameState() == kActing);
   screen().ShowClaims(offer);
 }
 

@@ -56,9 +56,9 @@ void CSceneMaJiang::SetReadyState(bool readyOffered) {
 
 void CSceneMaJiang::TouchReadyEvent() {
   const auto self = Self();
-  if (!self) return;
+  if (!self || !TakesReadyTap()) return;
   SetReadyState(self->GetReady() > 0);
-  ReadyCallback();
+  ToggleReady();
 }
 
 void CSceneMaJiang::TouchAgainEvent() {
@@ -68,12 +68,21 @@ void CSceneMaJiang::TouchAgainEvent() {
 
 void CSceneMaJiang::ShowClaims(Offer offer) {
   if (chooser_) chooser_->Close();
-  if (offer == 0) return uicommon::Hide(claims_);
-  uicommon::Show(claims_);
-  SetShown(claims_, "Button_Pass", true);
-  for (const ClaimButton& button : kClaimButtons) {
-    SetShown(claims_, button.name, (offer & OfferOf(button.claim)) != 0);
+  if (offer == 0) {
+    uicommon::Hide(claims_);
+  } else {
+    uicommon::Show(claims_);
+    SetShown(claims_, "Button_Pass", true);
+    for (const ClaimButton& button : kClaimButtons) {
+      SetShown(claims_, button.name, (offer & OfferOf(button.claim)) != 0);
+    }
   }
+  ShowCancelHost(hosted_);
+}
+
+void CSceneMaJiang::ShowCancelHost(bool hosted) {
+  hosted_ = hosted;
+  SetShown(this, "Button_CancelHost", hosted && !(claims_ && claims_->isVisible()));
 }
 
 void CSceneMaJiang::TouchClaimEvent(Claim claim) {

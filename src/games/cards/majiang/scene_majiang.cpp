@@ -175,6 +175,12 @@ void CSceneMaJiang::SetResultPanel(const ResultNotice& result) {
   write(*self);
 }
 
+void CSceneMaJiang::SetTimer(int seconds) {
+  countdown_ = seconds;
+  SetText(this, "Panel_MaJiang/Image_Time/Label_Time", countdown_);
+  if (isScheduled("countdown")) StartCountdown();
+}
+
 void CSceneMaJiang::StartCountdown() {
   schedule("countdown", 1, [this](float) { OnTime(); });
 }

@@ -47,10 +47,14 @@ class CSceneMaJiang : public Creatable<CSceneMaJiang, CSceneGame> {
   void SetReadyState(bool readyOffered);
   /// Shows the buttons of these claims, or none. A choice that was still open lapses.
   void ShowClaims(majiang::Offer offer);
+  /// Offers to end the local player's hosting, or not. The offer gives way while claims are shown
+  /// where it stands, since a hosted player may still make them.
+  void ShowCancelHost(bool hosted);
   void SetResultPanel(const majiang::ResultNotice& result);
 
   void RollDice(const majiang::DiceNotice& dice);
-  void SetTimer(int seconds) { countdown_ = seconds; }
+  /// Shows the countdown at its full time at once, its seconds counted from now.
+  void SetTimer(int seconds);
   void StartCountdown();
   /// Ends the countdown and the dice.
   void StopTimers();
@@ -75,6 +79,7 @@ class CSceneMaJiang : public Creatable<CSceneMaJiang, CSceneGame> {
 
   ScopedSink sink_;
   int countdown_ = 0;
+  bool hosted_ = false;
   engine::Widget* claims_ = nullptr;
   engine::Widget* result_ = nullptr;
   majiang::TileChooser* chooser_ = nullptr;

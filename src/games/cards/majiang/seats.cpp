@@ -147,7 +147,7 @@ void CEventMaJiang::SetPlayerHost(int seat, bool hosted) {
   SetShown(panel, "user_host", hosted);
   const auto self = Self();
   if (!panel || !self || self->GetPos() != seat) return;
-  SetShown(&screen(), "Button_CancelHost", hosted);
+  screen().ShowCancelHost(hosted);
   if (CItemControlMaJiang* hand = screen().GetUserItems(kOwnPlace)) hand->setTouchEnabled(!hosted);
 }
 

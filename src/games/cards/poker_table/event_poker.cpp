@@ -51,6 +51,13 @@ void CEventPoker::OnUpdateBuffer(CRoomElement& room, const _UPDATE_BUFFER& chang
       change.previous.As<poker::RoomState>() == poker::RoomState::Idle) {
     StartHand(room.GetBanker());
   }
+  // Who folded, lost or looked did so in the hand that is over; a table met now shows no such mark.
+  if (change.property == Property::GameState &&
+      change.value.As<poker::RoomState>() == poker::RoomState::Idle) {
+    for (int place = 1; place <= PlaceCount(); ++place) {
+      card_table::SeatView(GetUserPanel(place)).ClearHandMark();
+    }
+  }
   if (change.property == Property::Banker) ShowDealerMark(change.value.AsInt());
 }
 

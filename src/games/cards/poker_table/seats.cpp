@@ -66,6 +66,7 @@ void CEventPoker::OnPlayerState(int seat, PlayerState state) {
 
 void CEventPoker::OnOwnState(const CMyPlayerElement& self, PlayerState state) {
   if (state == PlayerState::Folded) ShowFolded(self.GetPos());
+  screen().SetOwnDecision(state == PlayerState::Acting);
   ShowControl(state);
 }
 
