@@ -1,11 +1,53 @@
 #include "engine/render/draw_list.h"
 
+#include <algorithm>
+
+#include "engine/render/texture.h"
+
 namespace engine {
 namespace {
 
 constexpr size_t kCorners = 4;
 
+bool operator==(const Mat4& a, const Mat4& b) { return std::equal(a.m, a.m + 16, b.m); }
+
+bool sameVertex(const DrawList::BatchVertex& a, const DrawList::BatchVertex& b) {
+  return a.vertex.position == b.vertex.position && a.vertex.uv == b.vertex.uv &&
+         a.vertex.color == b.vertex.color && a.textureUnit == b.textureUnit &&
+         a.greyscale == b.greyscale;
+}
+
+bool sameClip(const DrawList::Clip& a, const DrawList::Clip& b) {
+  if (a.bounds != b.bounds || a.mask.has_value() != b.mask.has_value()) return false;
+  return !a.mask || (a.mask->frame == b.mask->frame && a.mask->transform == b.mask->transform &&
+                     a.mask->alphaThreshold == b.mask->alphaThreshold);
+}
+
+bool sameBatch(const DrawList::Batch& a, const DrawList::Batch& b) {
+  return !a.command && !b.command && a.clip == b.clip && a.firstQuad == b.firstQuad &&
+         a.quadCount == b.quadCount && a.textureCount == b.textureCount &&
+         std::equal(a.textures.begin(), a.textures.begin() + a.textureCount, b.textures.begin());
+}
+
 }  // namespace
+
+bool DrawList::drawsAs(const DrawList& other) const {
+  if (quadCount_ != other.quadCount_ || batches_.size() != other.batches_.size() ||
+      clips_.size() != other.clips_.size()) {
+    return false;
+  }
+  return std::equal(batches_.begin(), batches_.end(), other.batches_.begin(), sameBatch) &&
+         std::equal(clips_.begin(), clips_.end(), other.clips_.begin(), sameClip) &&
+         std::ranges::equal(vertices(), other.vertices(), sameVertex);
+}
+
+void DrawList::collectRevisions(std::vector<unsigned long>& revisions) const {
+  for (const Batch& batch : batches_) {
+    for (int unit = 0; unit < batch.textureCount; ++unit) {
+      revisions.push_back(batch.textures[unit] ? batch.textures[unit]->revision() : 0);
+    }
+  }
+}
 
 void DrawList::reset(const Rect& view) {
   quadCount_ = 0;

@@ -57,6 +57,11 @@ class DrawList {
   const Clip& clipOf(const Batch& batch) const { return clips_[batch.clip]; }
   std::span<const BatchVertex> vertices() const;
   int drawCalls() const { return drawCalls_; }
+  /// Whether it rasterises as `other` does: the same quads, pictures and clipping, and no
+  /// command, whose look cannot be known. Textures count as they are now.
+  bool drawsAs(const DrawList& other) const;
+  /// The revisions of the textures of its batches, in order, for telling a change of pixels.
+  void collectRevisions(std::vector<unsigned long>& revisions) const;
 
  private:
   int unitFor(Texture* texture);

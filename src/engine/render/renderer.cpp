@@ -44,11 +44,39 @@ float Renderer::setGlobalZOrder(float zOrder) {
 }
 
 void Renderer::rasterise(const Rect& viewport) {
+  // Copied into the lists of the frame before, whose memory is kept.
+  size_t kept = 0;
+  rasterisedRevisions_.clear();
+  for (const auto& [zOrder, layer] : layers_) {
+    if (layer.batches().empty()) continue;
+    if (kept == rasterised_.size()) rasterised_.emplace_back();
+    rasterised_[kept].first = zOrder;
+    rasterised_[kept++].second = layer;
+    layer.collectRevisions(rasterisedRevisions_);
+  }
+  rasterised_.resize(kept);
+  rasterisedViewport_ = viewport;
+
   Texture::countFrame();
   Rasteriser* rasteriser = Rasteriser::current();
   if (!rasteriser) return;
   rasteriser->begin(*camera_, viewport);
   for (const auto& [zOrder, layer] : layers_) rasteriser->draw(layer);
+}
+
+bool Renderer::repeatsLastRasterised(const Rect& viewport) const {
+  if (rasterisedViewport_ != viewport) return false;
+  auto shown = rasterised_.begin();
+  std::vector<unsigned long> revisions;
+  for (const auto& [zOrder, layer] : layers_) {
+    if (layer.batches().empty()) continue;
+    if (shown == rasterised_.end() || shown->first != zOrder || !layer.drawsAs(shown->second)) {
+      return false;
+    }
+    layer.collectRevisions(revisions);
+    ++shown;
+  }
+  return shown == rasterised_.end() && revisions == rasterisedRevisions_;
 }
 
 void Renderer::runFrameCallbacks() {

@@ -40,6 +40,9 @@ class Renderer {
 
   /// Clears the bound frame buffer and draws the frame into `viewport`, in pixels.
   void rasterise(const Rect& viewport);
+  /// Whether the frame gathered since `begin` would come out of `rasterise` into `viewport` as
+  /// the one that it rasterised last did, so that the picture on the screen can stay.
+  bool repeatsLastRasterised(const Rect& viewport) const;
   void runFrameCallbacks();
   /// Batches and commands. (See `gl::bindsOneTextureAtATime` for what a software renderer gets.)
   int drawCalls() const;
@@ -56,6 +59,11 @@ class Renderer {
   float zOrder_ = 0;
   DrawList* layer_ = nullptr;
   std::vector<FrameCallback> callbacks_;
+  /// The last frame rasterised: its layers that drew anything, with the revisions of their
+  /// textures, and where.
+  std::vector<std::pair<float, DrawList>> rasterised_;
+  std::vector<unsigned long> rasterisedRevisions_;
+  std::optional<Rect> rasterisedViewport_;
 };
 
 }  // namespace engine

@@ -94,25 +94,36 @@ Rect Director::viewport() const {
   return {{std::floor(origin.x), std::floor(origin.y)}, size};
 }
 
-void Director::runFrame(float seconds, Raster raster) {
-  if (!animating_ || ended_) return;
+bool Director::runFrame(float seconds, Raster raster) {
+  if (!animating_ || ended_) return false;
   scheduler_.update(seconds);
   Node::advanceAll(seconds);
   if (running_) running_->simulate(seconds);
   runQueuedUiCalls();
   changeScene();
-  drawFrame(raster);
+  const bool rasterised = drawFrame(raster);
   drainReleasePool();
+  return rasterised;
 }
 
-void Director::drawFrame(Raster raster) {
+float Director::secondsUntilNextFrame() const {
+  const bool sceneWaits = running_ != (stack_.empty() ? nullptr : stack_.back().get());
+  if (sceneWaits || redrawRequested_ || hasQueuedUiCalls()) return 0;
+  if (running_ && running_->isSimulating()) return 0;
+  return std::min(scheduler_.secondsUntilDue(), Node::secondsUntilActive());
+}
+
+bool Director::drawFrame(Raster raster) {
   const Camera::Scope camera(camera_);
   renderer_->begin(camera_, viewScale());
   if (running_) running_->visit(*renderer_, {}, false);
   if (notificationNode_) notificationNode_->visit(*renderer_, {}, false);
-  if (raster == Raster::Draw) renderer_->rasterise(viewport());
+  const bool rasterises = raster == Raster::Draw && (std::exchange(redrawRequested_, false) ||
+                                                     !renderer_->repeatsLastRasterised(viewport()));
+  if (rasterises) renderer_->rasterise(viewport());
   renderer_->runFrameCallbacks();
   releaseWhatIsNotShown();
+  return rasterises;
 }
 
 Image Director::screenshot() {

@@ -1,6 +1,7 @@
 // What nodes do over time: their actions and timers.
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/scene/node_state.h"
 
@@ -50,6 +51,16 @@ void Node::advanceAll(float seconds) {
     if (busy) awake[kept++] = node;
   }
   awake.resize(kept);
+}
+
+float Node::secondsUntilActive() {
+  float soonest = std::numeric_limits<float>::infinity();
+  for (const Node* node : awakeNodes()) {
+    if (!node || !node->running_ || node->paused_) continue;
+    if (!node->activity_->actions.empty()) return 0;
+    soonest = std::min(soonest, node->activity_->scheduler.secondsUntilDue());
+  }
+  return soonest;
 }
 
 void Node::stepActions(float seconds) {
