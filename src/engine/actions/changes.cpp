@@ -35,6 +35,17 @@ class Change : public TimedAction {
   std::shared_ptr<Apply> apply_;
 };
 
+/// Sweeps a ring, which needs a frame only for each degree that it turns.
+class Sweep : public Change {
+ public:
+  using Change::Change;
+
+  float secondsBetweenFrames() const override {
+    constexpr float kDegrees = 360;
+    return duration() / kDegrees;
+  }
+};
+
 class Blink : public TimedAction {
  public:
   Blink(float seconds, int blinks) : TimedAction(seconds), blinks_(blinks) {}
@@ -211,11 +222,12 @@ TimedAction* animate(const std::vector<SpriteFrame*>& frames, float secondsPerFr
 }
 
 TimedAction* progress(float seconds, float fromPercent, float toPercent) {
-  return tween(seconds, [=](Node& node, float fraction) {
+  const Apply apply = [=](Node& node, float fraction) {
     if (auto* ring = dynamic_cast<RadialProgress*>(&node)) {
       ring->setPercent(mix(fromPercent, toPercent, fraction));
     }
-  });
+  };
+  return create<Sweep>(seconds, [apply](Node&) { return apply; });
 }
 
 }  // namespace engine::act

@@ -1,6 +1,7 @@
 #include "engine/render/draw_list.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/texture.h"
 
@@ -29,16 +30,63 @@ bool sameBatch(const DrawList::Batch& a, const DrawList::Batch& b) {
          std::equal(a.textures.begin(), a.textures.begin() + a.textureCount, b.textures.begin());
 }
 
+/// The upright rectangle that four corners cover on the screen, in design units; none when one lies
+/// behind the eye.
+std::optional<Rect> screenBounds(const DrawList::BatchVertex* corners, const Mat4& toScreen,
+                                 Size design) {
+  const float* m = toScreen.m;
+  Vec2 lowest{INFINITY, INFINITY};
+  Vec2 highest{-INFINITY, -INFINITY};
+  for (size_t corner = 0; corner < kCorners; ++corner) {
+    const Vec3 p = corners[corner].vertex.position;
+    const float w = m[3] * p.x + m[7] * p.y + m[11] * p.z + m[15];
+    if (!(w > 1e-6f)) return std::nullopt;
+    const Vec2 onScreen{(m[0] * p.x + m[4] * p.y + m[8] * p.z + m[12]) / w,
+                        (m[1] * p.x + m[5] * p.y + m[9] * p.z + m[13]) / w};
+    lowest = {std::min(lowest.x, onScreen.x), std::min(lowest.y, onScreen.y)};
+    highest = {std::max(highest.x, onScreen.x), std::max(highest.y, onScreen.y)};
+  }
+  const auto toDesign = [design](Vec2 device) {
+    return Vec2{(device.x + 1) / 2 * design.width, (device.y + 1) / 2 * design.height};
+  };
+  const Vec2 from = toDesign(lowest);
+  const Vec2 to = toDesign(highest);
+  return Rect(from, Size(to.x - from.x, to.y - from.y));
+}
+
+Rect unite(const Rect& a, const Rect& b) {
+  const Vec2 from{std::min(a.left(), b.left()), std::min(a.bottom(), b.bottom())};
+  const Vec2 to{std::max(a.right(), b.right()), std::max(a.top(), b.top())};
+  return {from, Size(to.x - from.x, to.y - from.y)};
+}
+
 }  // namespace
 
-bool DrawList::drawsAs(const DrawList& other) const {
-  if (quadCount_ != other.quadCount_ || batches_.size() != other.batches_.size() ||
-      clips_.size() != other.clips_.size()) {
+bool DrawList::addDifference(const DrawList& before, const Mat4& toScreen, Size design,
+                             std::optional<Rect>& area) const {
+  if (quadCount_ != before.quadCount_ || batches_.size() != before.batches_.size() ||
+      clips_.size() != before.clips_.size() ||
+      !std::equal(batches_.begin(), batches_.end(), before.batches_.begin(), sameBatch) ||
+      !std::equal(clips_.begin(), clips_.end(), before.clips_.begin(), sameClip)) {
     return false;
   }
-  return std::equal(batches_.begin(), batches_.end(), other.batches_.begin(), sameBatch) &&
-         std::equal(clips_.begin(), clips_.end(), other.clips_.begin(), sameClip) &&
-         std::ranges::equal(vertices(), other.vertices(), sameVertex);
+  const std::span<const BatchVertex> now = vertices();
+  const std::span<const BatchVertex> then = before.vertices();
+  for (const Batch& batch : batches_) {
+    const Rect& clip = clips_[batch.clip].bounds;
+    for (int quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad) {
+      const size_t first = quad * kCorners;
+      if (std::equal(&now[first], &now[first] + kCorners, &then[first], sameVertex)) continue;
+      for (const BatchVertex* corners : {&now[first], &then[first]}) {
+        const std::optional<Rect> bounds = screenBounds(corners, toScreen, design);
+        if (!bounds) return false;
+        const Rect shown = bounds->intersection(clip);
+        if (shown.size.width <= 0 || shown.size.height <= 0) continue;
+        area = area ? unite(*area, shown) : shown;
+      }
+    }
+  }
+  return true;
 }
 
 void DrawList::collectRevisions(std::vector<unsigned long>& revisions) const {

@@ -38,11 +38,14 @@ class Renderer {
   /// What follows goes into that layer of the frame. Returns the layer that it went into before.
   float setGlobalZOrder(float zOrder);
 
-  /// Clears the bound frame buffer and draws the frame into `viewport`, in pixels.
-  void rasterise(const Rect& viewport);
-  /// Whether the frame gathered since `begin` would come out of `rasterise` into `viewport` as
-  /// the one that it rasterised last did, so that the picture on the screen can stay.
-  bool repeatsLastRasterised(const Rect& viewport) const;
+  /// Clears the bound frame buffer and draws the frame into `viewport`, in pixels. With an `area`
+  /// in design units, only that part of it is cleared and drawn: the rest keeps its pixels.
+  void rasterise(const Rect& viewport, const std::optional<Rect>& area = std::nullopt);
+  /// Where the frame gathered since `begin` differs from the one rasterised last, in design units:
+  /// none when it would come out the same, and the whole design area when it cannot be told.
+  std::optional<Rect> changedArea() const;
+  /// Whether it has a command, whose GL is its own.
+  bool hasCommands() const;
   void runFrameCallbacks();
   /// Batches and commands. (See `gl::bindsOneTextureAtATime` for what a software renderer gets.)
   int drawCalls() const;
@@ -63,7 +66,7 @@ class Renderer {
   /// textures, and where.
   std::vector<std::pair<float, DrawList>> rasterised_;
   std::vector<unsigned long> rasterisedRevisions_;
-  std::optional<Rect> rasterisedViewport_;
+  bool hasRasterised_ = false;
 };
 
 }  // namespace engine

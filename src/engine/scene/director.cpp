@@ -5,6 +5,8 @@
 
 #include "engine/io/heap.h"
 #include "engine/io/ui_thread.h"
+#include "engine/render/gl_context.h"
+#include "engine/render/kept_frame.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
@@ -16,7 +18,10 @@ constexpr Size kDefaultDesignSize{1136, 640};
 
 }  // namespace
 
-Director::Director() : camera_(kDefaultDesignSize), renderer_(std::make_unique<Renderer>()) {
+Director::Director()
+    : camera_(kDefaultDesignSize),
+      renderer_(std::make_unique<Renderer>()),
+      kept_(std::make_unique<KeptFrame>()) {
   heap::mapLargeBlocks();
 }
 
@@ -118,12 +123,30 @@ bool Director::drawFrame(Raster raster) {
   renderer_->begin(camera_, viewScale());
   if (running_) running_->visit(*renderer_, {}, false);
   if (notificationNode_) notificationNode_->visit(*renderer_, {}, false);
-  const bool rasterises = raster == Raster::Draw && (std::exchange(redrawRequested_, false) ||
-                                                     !renderer_->repeatsLastRasterised(viewport()));
-  if (rasterises) renderer_->rasterise(viewport());
+  const bool rasterises = raster == Raster::Draw && rasterise();
   renderer_->runFrameCallbacks();
   releaseWhatIsNotShown();
   return rasterises;
+}
+
+bool Director::rasterise() {
+  const Rect view = viewport();
+  std::optional<Rect> area = renderer_->changedArea();
+  if (std::exchange(redrawRequested_, false) || std::exchange(drawnViewport_, view) != view) {
+    area = Rect({}, designSize());
+  }
+  if (!area) return false;
+  bool holdsFrame = false;
+  // What draws GL of its own may need depth, which the kept frame does not have.
+  if (gl::context() == 0 || renderer_->hasCommands() || !kept_->bind(view.size, holdsFrame)) {
+    kept_->forget();
+    renderer_->rasterise(view);
+    return true;
+  }
+  const bool whole = !holdsFrame || *area == Rect({}, designSize());
+  renderer_->rasterise({{}, view.size}, whole ? std::nullopt : area);
+  kept_->show(view);
+  return true;
 }
 
 Image Director::screenshot() {

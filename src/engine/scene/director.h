@@ -11,6 +11,7 @@
 namespace engine {
 
 class Image;
+class KeptFrame;
 
 /// Whether a frame ends in pixels. One that does not needs no window and does all else the same.
 enum class Raster { Skip, Draw };
@@ -88,6 +89,8 @@ class Director {
   void changeScene();
   /// True when the frame was rasterised.
   bool drawFrame(Raster raster);
+  /// Rasterises as much of the frame as has changed since the last; false when nothing has.
+  bool rasterise();
   /// After the first frame of a new scene, lets go of the pictures that it does not show.
   void releaseWhatIsNotShown();
 
@@ -99,6 +102,8 @@ class Director {
   Scheduler scheduler_;
   EventDispatcher events_;
   std::unique_ptr<Renderer> renderer_;
+  std::unique_ptr<KeptFrame> kept_;
+  Rect drawnViewport_;
   float animationInterval_ = 1.0f / 60;
   bool animating_ = true;
   bool ended_ = false;

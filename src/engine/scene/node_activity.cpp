@@ -57,7 +57,10 @@ float Node::secondsUntilActive() {
   float soonest = std::numeric_limits<float>::infinity();
   for (const Node* node : awakeNodes()) {
     if (!node || !node->running_ || node->paused_) continue;
-    if (!node->activity_->actions.empty()) return 0;
+    for (const RefPtr<Action>& action : node->activity_->actions) {
+      soonest = std::min(soonest, action->secondsBetweenFrames());
+    }
+    if (soonest <= 0) return 0;
     soonest = std::min(soonest, node->activity_->scheduler.secondsUntilDue());
   }
   return soonest;

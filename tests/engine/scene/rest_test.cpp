@@ -113,6 +113,16 @@ TEST_F(RestTest, FramesRestUntilTheNextTimerAndNotWhileAnythingMoves) {
   EXPECT_NEAR(rest(), 1.8f, 0.02f);
 }
 
+TEST_F(RestTest, ASlowSweepOfARingNeedsAFrameOnlyForEachDegree) {
+  Node* ring = add(scene());
+  ring->runAction(act::sequence({act::progress(36, 100, 0), act::removeSelf()}));
+  ring->runAction(act::forever(act::sequence({act::progress(72, 0, 100)})));
+  play(0.1f);
+  EXPECT_NEAR(rest(), 0.1f, 1e-4f);
+  add(scene())->runAction(act::moveBy(1, {10, 0}));
+  EXPECT_EQ(rest(), 0);
+}
+
 class RestingWindowTest : public Stage, protected Application {
  protected:
   bool onLaunch() override { return true; }
