@@ -35,6 +35,18 @@ class Change : public TimedAction {
   std::shared_ptr<Apply> apply_;
 };
 
+/// Changes nothing, and so needs no frame until its end.
+class Pause : public TimedAction {
+ public:
+  using TimedAction::TimedAction;
+
+  void update(float fraction) override { fraction_ = fraction; }
+  float secondsBetweenFrames() const override { return duration() * (1 - fraction_); }
+
+ private:
+  float fraction_ = 0;
+};
+
 /// Sweeps a ring, which needs a frame only for each degree that it turns.
 class Sweep : public Change {
  public:
@@ -123,9 +135,7 @@ TimedAction* tween(float seconds, std::function<void(Node&, float)> apply) {
   return planned(seconds, [apply = std::move(apply)](Node&) { return apply; });
 }
 
-TimedAction* delay(float seconds) {
-  return tween(seconds, [](Node&, float) {});
-}
+TimedAction* delay(float seconds) { return create<Pause>(seconds); }
 
 TimedAction* call(std::function<void()> callback) {
   return instant([callback = std::move(callback)](Node&) {

@@ -113,7 +113,14 @@ TEST_F(RestTest, FramesRestUntilTheNextTimerAndNotWhileAnythingMoves) {
   EXPECT_NEAR(rest(), 1.8f, 0.02f);
 }
 
-TEST_F(RestTest, ASlowSweepOfARingNeedsAFrameOnlyForEachDegree) {
+TEST_F(RestTest, APauseWaitsForItsEndAndASlowSweepOfARingForEachDegree) {
+  bool called = false;
+  add(scene())->runAction(act::sequence({act::delay(2), act::call([&] { called = true; })}));
+  play(0.5f);
+  EXPECT_NEAR(rest(), 1.5f, 0.02f);
+  director().runFrame(rest());
+  EXPECT_TRUE(called);
+
   Node* ring = add(scene());
   ring->runAction(act::sequence({act::progress(36, 100, 0), act::removeSelf()}));
   ring->runAction(act::forever(act::sequence({act::progress(72, 0, 100)})));
