@@ -34,17 +34,7 @@ measure() {
     }'
 }
 
-# The hall and the display, as open_window starts them.
-coproc hall { exec "$build/tivra-hall" --web-port 0 --seed 3; }
-pids+=($!)
-read -r line <&"${hall[0]}"
-[[ $line =~ listening\ on\ ([0-9.]+:[0-9]+) ]]
-address=${BASH_REMATCH[1]}
-exec {ready}<> <(:)
-Xvfb -displayfd "$ready" -screen 0 1400x900x24 -nolisten tcp >/dev/null 2>&1 &
-pids+=($!)
-read -r -t 20 display <&"$ready"
-export DISPLAY=":$display" SDL_AUDIODRIVER=dummy
+open_display "$build/tivra-hall"
 
 # Starts the program afresh, timed from its start, with a data folder of its own.
 launch() {

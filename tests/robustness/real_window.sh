@@ -22,10 +22,10 @@ trap 'exit 129' HUP
 trap 'exit 130' INT
 trap 'exit 143' TERM
 
-open_window() {
-  local program=$1 hall=$2
-  shift 2
-  coproc hall { exec "$hall" --web-port 0 --seed 3; }
+# `open_display HALL` starts the hall and the virtual display alone, leaving the hall's address in
+# $address.
+open_display() {
+  coproc hall { exec "$1" --web-port 0 --seed 3; }
   pids+=($!)
   read -r line <&"${hall[0]}"
   [[ $line =~ listening\ on\ ([0-9.]+:[0-9]+) ]]
@@ -36,7 +36,12 @@ open_window() {
   pids+=($!)
   read -r -t 20 display <&"$ready"
   export DISPLAY=":$display" SDL_AUDIODRIVER=dummy
+}
 
+open_window() {
+  local program=$1 hall=$2
+  shift 2
+  open_display "$hall"
   "$program" --config-server "$address" --data-dir "$work/data" "${@//@HALL@/$address}" \
     >"$work/log" 2>&1 &
   client=$!

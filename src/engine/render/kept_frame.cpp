@@ -2,6 +2,8 @@
 
 #include <GLES2/gl2.h>
 
+#include <string>
+
 #include "engine/render/gl_context.h"
 
 namespace engine {
@@ -19,11 +21,6 @@ void main() {
 
 // Every texel lands on its own pixel, which takes full precision across a wide frame.
 constexpr char kFragmentShader[] = R"(
-#ifdef GL_FRAGMENT_PRECISION_HIGH
-precision highp float;
-#else
-precision mediump float;
-#endif
 uniform sampler2D u_frame;
 varying vec2 v_uv;
 
@@ -64,7 +61,8 @@ bool KeptFrame::bind(Size pixels, bool& holdsFrame) {
     glGenFramebuffers(1, &framebuffer_);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_, 0);
-    program_ = gl::buildProgram(kVertexShader, kFragmentShader, kAttributes);
+    program_ = gl::buildProgram(kVertexShader,
+                                std::string(gl::kFragmentPrecision) + kFragmentShader, kAttributes);
     constexpr float kCorners[] = {0, 0, 1, 0, 0, 1, 1, 1};
     glGenBuffers(1, &corners_);
     glBindBuffer(GL_ARRAY_BUFFER, corners_);

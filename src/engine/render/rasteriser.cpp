@@ -45,11 +45,6 @@ void main() {
 )";
 
 constexpr char kFragmentShader[] = R"(
-#ifdef GL_FRAGMENT_PRECISION_HIGH
-precision highp float;
-#else
-precision mediump float;
-#endif
 uniform sampler2D u_textures[TEXTURES];
 uniform sampler2D u_mask;
 uniform vec4 u_maskArea;
@@ -83,7 +78,7 @@ std::string fragmentShader(int textures, bool masked) {
     source += " v_uvAndStyle.z > " + std::to_string(unit - 1) + ".5 ?";
     source += " TEXEL(" + std::to_string(unit) + ") :";
   }
-  return source + " TEXEL(0)" + kFragmentShader;
+  return source + " TEXEL(0)\n" + gl::kFragmentPrecision + kFragmentShader;
 }
 
 void bindTo(int unit, Texture& texture) {
