@@ -137,8 +137,11 @@ bool Director::rasterise() {
   }
   if (!area) return false;
   bool holdsFrame = false;
-  // What draws GL of its own may need depth, which the kept frame does not have.
-  if (gl::context() == 0 || renderer_->hasCommands() || !kept_->bind(view.size, holdsFrame)) {
+  // What draws GL of its own may need depth, which the kept frame does not have; and the first
+  // frame of all comes sooner without the kept frame's copy, whose shader is yet to be compiled.
+  const bool direct =
+      gl::context() == 0 || renderer_->hasCommands() || Texture::framesCounted() == 0;
+  if (direct || !kept_->bind(view.size, holdsFrame)) {
     kept_->forget();
     renderer_->rasterise(view);
     return true;
