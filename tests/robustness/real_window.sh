@@ -32,17 +32,21 @@ start_display() {
   export DISPLAY=":$display" SDL_AUDIODRIVER=dummy
 }
 
-open_window() {
-  local program=$1 hall=$2
-  shift 2
-  coproc hall { exec "$hall" --web-port 0 --seed 3 --state "$work/world"; }
+# `open_display HALL` starts the hall and the virtual display alone, leaving the hall's address in
+# $address.
+open_display() {
+  coproc hall { exec "$1" --web-port 0 --seed 3 --state "$work/world"; }
   pids+=($!)
   read -r line <&"${hall[0]}"
   [[ $line =~ listening\ on\ ([0-9.]+:[0-9]+) ]]
   address=${BASH_REMATCH[1]}
-
   start_display
+}
 
+open_window() {
+  local program=$1 hall=$2
+  shift 2
+  open_display "$hall"
   "$program" --config-server "$address" --data-dir "$work/data" "${@//@HALL@/$address}" \
     >"$work/log" 2>&1 &
   client=$!

@@ -17,6 +17,9 @@ class Action : public Ref {
   virtual void stop() { target_ = nullptr; }
   virtual void step(float seconds) = 0;
   virtual bool isDone() const = 0;
+  /// How long what it shows may wait between two frames without looking worse: 0 for every frame,
+  /// more for a slow or merely decorative motion.
+  virtual float secondsBetweenFrames() const { return 0; }
 
   /// Null unless the action is running.
   Node* target() const { return target_; }

@@ -35,6 +35,29 @@ class Change : public TimedAction {
   std::shared_ptr<Apply> apply_;
 };
 
+/// Changes nothing, and so needs no frame until its end.
+class Pause : public TimedAction {
+ public:
+  using TimedAction::TimedAction;
+
+  void update(float fraction) override { fraction_ = fraction; }
+  float secondsBetweenFrames() const override { return duration() * (1 - fraction_); }
+
+ private:
+  float fraction_ = 0;
+};
+
+/// Sweeps a ring, which needs a frame only for each degree that it turns.
+class Sweep : public Change {
+ public:
+  using Change::Change;
+
+  float secondsBetweenFrames() const override {
+    constexpr float kDegrees = 360;
+    return duration() / kDegrees;
+  }
+};
+
 class Blink : public TimedAction {
  public:
   Blink(float seconds, int blinks) : TimedAction(seconds), blinks_(blinks) {}
@@ -112,9 +135,7 @@ TimedAction* tween(float seconds, std::function<void(Node&, float)> apply) {
   return planned(seconds, [apply = std::move(apply)](Node&) { return apply; });
 }
 
-TimedAction* delay(float seconds) {
-  return tween(seconds, [](Node&, float) {});
-}
+TimedAction* delay(float seconds) { return create<Pause>(seconds); }
 
 TimedAction* call(std::function<void()> callback) {
   return instant([callback = std::move(callback)](Node&) {
@@ -211,11 +232,12 @@ TimedAction* animate(const std::vector<SpriteFrame*>& frames, float secondsPerFr
 }
 
 TimedAction* progress(float seconds, float fromPercent, float toPercent) {
-  return tween(seconds, [=](Node& node, float fraction) {
+  const Apply apply = [=](Node& node, float fraction) {
     if (auto* ring = dynamic_cast<RadialProgress*>(&node)) {
       ring->setPercent(mix(fromPercent, toPercent, fraction));
     }
-  });
+  };
+  return create<Sweep>(seconds, [apply](Node&) { return apply; });
 }
 
 }  // namespace engine::act

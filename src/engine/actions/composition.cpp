@@ -21,6 +21,15 @@ class Composite : public TimedAction {
     }
   }
 
+  /// That of the parts that run, or every frame between them.
+  float secondsBetweenFrames() const override {
+    float least = INFINITY;
+    for (TimedAction* part : parts_) {
+      if (part->target()) least = std::min(least, part->secondsBetweenFrames());
+    }
+    return std::isinf(least) ? 0 : least;
+  }
+
  protected:
   explicit Composite(const std::vector<TimedAction*>& parts) {
     for (TimedAction* part : parts) {
@@ -142,6 +151,7 @@ class Forever : public Action {
   }
 
   bool isDone() const override { return false; }
+  float secondsBetweenFrames() const override { return round_->secondsBetweenFrames(); }
 
  private:
   RefPtr<TimedAction> round_;

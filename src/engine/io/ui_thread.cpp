@@ -13,6 +13,7 @@ struct Queue {
   Calls waiting;
   /// The previous frame's storage, kept so that queueing does not allocate.
   Calls spare;
+  std::function<void()> waker;
 };
 
 /// Never destroyed: other threads may still queue calls while the process exits.
@@ -26,6 +27,8 @@ Queue& queue() {
 void runOnUiThread(std::function<void()> call) {
   const std::lock_guard lock(queue().mutex);
   queue().waiting.push_back(std::move(call));
+  // Called under the lock, so that the waker is never called after it was replaced.
+  if (queue().waiting.size() == 1 && queue().waker) queue().waker();
 }
 
 void runQueuedUiCalls() {
@@ -40,6 +43,11 @@ void runQueuedUiCalls() {
   due.clear();
   const std::lock_guard lock(queue().mutex);
   queue().spare.swap(due);
+}
+
+void setUiCallWaker(std::function<void()> waker) {
+  const std::lock_guard lock(queue().mutex);
+  queue().waker = std::move(waker);
 }
 
 bool hasQueuedUiCalls() {

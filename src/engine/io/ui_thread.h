@@ -14,4 +14,8 @@ void runQueuedUiCalls();
 
 bool hasQueuedUiCalls();
 
+/// Called on the queueing thread when a call comes to an empty queue, so that a frame loop that
+/// rests until something happens wakes for it. Null for none.
+void setUiCallWaker(std::function<void()> waker);
+
 }  // namespace engine

@@ -28,6 +28,8 @@ class Playback : public Action {
   void startWithTarget(Node* target) override;
   void step(float seconds) override;
   bool isDone() const override { return done_; }
+  /// A timeline that loops decorates the screen, and fifteen frames a second show it well.
+  float secondsBetweenFrames() const override { return loop_ ? 1.0f / 15 : 0; }
 
  private:
   /// A track with the node that it moves.

@@ -20,6 +20,7 @@ class PhysicsScene : public Scene {
   PhysicsScene();
 
   void simulate(float seconds) override;
+  bool isSimulating() const override { return !bodies_.empty(); }
   int bodyCount() const { return static_cast<int>(bodies_.size()); }
 
  protected:

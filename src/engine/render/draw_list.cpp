@@ -1,11 +1,101 @@
 #include "engine/render/draw_list.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/texture.h"
+
 namespace engine {
 namespace {
 
 constexpr size_t kCorners = 4;
 
+bool operator==(const Mat4& a, const Mat4& b) { return std::equal(a.m, a.m + 16, b.m); }
+
+bool sameVertex(const DrawList::BatchVertex& a, const DrawList::BatchVertex& b) {
+  return a.vertex.position == b.vertex.position && a.vertex.uv == b.vertex.uv &&
+         a.vertex.color == b.vertex.color && a.textureUnit == b.textureUnit &&
+         a.greyscale == b.greyscale;
+}
+
+bool sameClip(const DrawList::Clip& a, const DrawList::Clip& b) {
+  if (a.bounds != b.bounds || a.mask.has_value() != b.mask.has_value()) return false;
+  return !a.mask || (a.mask->frame == b.mask->frame && a.mask->transform == b.mask->transform &&
+                     a.mask->alphaThreshold == b.mask->alphaThreshold);
+}
+
+bool sameBatch(const DrawList::Batch& a, const DrawList::Batch& b) {
+  return !a.command && !b.command && a.clip == b.clip && a.firstQuad == b.firstQuad &&
+         a.quadCount == b.quadCount && a.textureCount == b.textureCount &&
+         std::equal(a.textures.begin(), a.textures.begin() + a.textureCount, b.textures.begin());
+}
+
+/// The upright rectangle that four corners cover on the screen, in design units; none when one lies
+/// behind the eye.
+std::optional<Rect> screenBounds(const DrawList::BatchVertex* corners, const Mat4& toScreen,
+                                 Size design) {
+  const float* m = toScreen.m;
+  Vec2 lowest{INFINITY, INFINITY};
+  Vec2 highest{-INFINITY, -INFINITY};
+  for (size_t corner = 0; corner < kCorners; ++corner) {
+    const Vec3 p = corners[corner].vertex.position;
+    const float w = m[3] * p.x + m[7] * p.y + m[11] * p.z + m[15];
+    if (!(w > 1e-6f)) return std::nullopt;
+    const Vec2 onScreen{(m[0] * p.x + m[4] * p.y + m[8] * p.z + m[12]) / w,
+                        (m[1] * p.x + m[5] * p.y + m[9] * p.z + m[13]) / w};
+    lowest = {std::min(lowest.x, onScreen.x), std::min(lowest.y, onScreen.y)};
+    highest = {std::max(highest.x, onScreen.x), std::max(highest.y, onScreen.y)};
+  }
+  const auto toDesign = [design](Vec2 device) {
+    return Vec2{(device.x + 1) / 2 * design.width, (device.y + 1) / 2 * design.height};
+  };
+  const Vec2 from = toDesign(lowest);
+  const Vec2 to = toDesign(highest);
+  return Rect(from, Size(to.x - from.x, to.y - from.y));
+}
+
+Rect unite(const Rect& a, const Rect& b) {
+  const Vec2 from{std::min(a.left(), b.left()), std::min(a.bottom(), b.bottom())};
+  const Vec2 to{std::max(a.right(), b.right()), std::max(a.top(), b.top())};
+  return {from, Size(to.x - from.x, to.y - from.y)};
+}
+
 }  // namespace
+
+bool DrawList::addDifference(const DrawList& before, const Mat4& toScreen, Size design,
+                             std::optional<Rect>& area) const {
+  if (quadCount_ != before.quadCount_ || batches_.size() != before.batches_.size() ||
+      clips_.size() != before.clips_.size() ||
+      !std::equal(batches_.begin(), batches_.end(), before.batches_.begin(), sameBatch) ||
+      !std::equal(clips_.begin(), clips_.end(), before.clips_.begin(), sameClip)) {
+    return false;
+  }
+  const std::span<const BatchVertex> now = vertices();
+  const std::span<const BatchVertex> then = before.vertices();
+  for (const Batch& batch : batches_) {
+    const Rect& clip = clips_[batch.clip].bounds;
+    for (int quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad) {
+      const size_t first = quad * kCorners;
+      if (std::equal(&now[first], &now[first] + kCorners, &then[first], sameVertex)) continue;
+      for (const BatchVertex* corners : {&now[first], &then[first]}) {
+        const std::optional<Rect> bounds = screenBounds(corners, toScreen, design);
+        if (!bounds) return false;
+        const Rect shown = bounds->intersection(clip);
+        if (shown.size.width <= 0 || shown.size.height <= 0) continue;
+        area = area ? unite(*area, shown) : shown;
+      }
+    }
+  }
+  return true;
+}
+
+void DrawList::collectRevisions(std::vector<unsigned long>& revisions) const {
+  for (const Batch& batch : batches_) {
+    for (int unit = 0; unit < batch.textureCount; ++unit) {
+      revisions.push_back(batch.textures[unit] ? batch.textures[unit]->revision() : 0);
+    }
+  }
+}
 
 void DrawList::reset(const Rect& view) {
   quadCount_ = 0;

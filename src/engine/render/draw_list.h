@@ -57,6 +57,14 @@ class DrawList {
   const Clip& clipOf(const Batch& batch) const { return clips_[batch.clip]; }
   std::span<const BatchVertex> vertices() const;
   int drawCalls() const { return drawCalls_; }
+  /// Adds to `area` where on the screen, in design units, it draws otherwise than `before`: the old
+  /// and the new places of each quad that changed, within its clipping. False when that cannot be
+  /// told: a change of batches, of clipping or of the number of quads, or a command, whose look is
+  /// not known. Textures count by identity; their pixels are for the caller to compare.
+  bool addDifference(const DrawList& before, const Mat4& toScreen, Size design,
+                     std::optional<Rect>& area) const;
+  /// The revisions of the textures of its batches, in order, for telling a change of pixels.
+  void collectRevisions(std::vector<unsigned long>& revisions) const;
 
  private:
   int unitFor(Texture* texture);

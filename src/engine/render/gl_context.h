@@ -20,6 +20,15 @@ bool hasMipmaps();
 bool bindsOneTextureAtATime();
 void setBindsOneTextureAtATime(bool oneAtATime);
 
+/// Opens a fragment shader: full precision where the device has it.
+inline constexpr char kFragmentPrecision[] = R"(
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+precision highp float;
+#else
+precision mediump float;
+#endif
+)";
+
 /// A linked program, whose attributes have the locations of their places in `attributes` (a list
 /// that ends with null). 0 and a line on the console when it does not compile.
 unsigned buildProgram(const std::string& vertexSource, const std::string& fragmentSource,

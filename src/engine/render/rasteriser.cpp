@@ -45,11 +45,6 @@ void main() {
 )";
 
 constexpr char kFragmentShader[] = R"(
-#ifdef GL_FRAGMENT_PRECISION_HIGH
-precision highp float;
-#else
-precision mediump float;
-#endif
 uniform sampler2D u_textures[TEXTURES];
 uniform sampler2D u_mask;
 uniform vec4 u_maskArea;
@@ -83,7 +78,7 @@ std::string fragmentShader(int textures, bool masked) {
     source += " v_uvAndStyle.z > " + std::to_string(unit - 1) + ".5 ?";
     source += " TEXEL(" + std::to_string(unit) + ") :";
   }
-  return source + " TEXEL(0)" + kFragmentShader;
+  return source + " TEXEL(0)\n" + gl::kFragmentPrecision + kFragmentShader;
 }
 
 void bindTo(int unit, Texture& texture) {
@@ -153,11 +148,24 @@ const Rasteriser::Program& Rasteriser::program(int textures, bool masked) {
                           .maskThreshold = glGetUniformLocation(name, "u_maskThreshold")};
 }
 
-void Rasteriser::begin(const Camera& camera, const Rect& viewport) {
+void Rasteriser::begin(const Camera& camera, const Rect& viewport,
+                       const std::optional<Rect>& area) {
   camera_ = &camera;
   viewport_ = viewport;
+  area_.reset();
   glViewport(viewport.left(), viewport.bottom(), viewport.size.width, viewport.size.height);
   glDisable(GL_SCISSOR_TEST);
+  if (area) {
+    // Out to whole pixels and one more, for the edges that the rasteriser rounds.
+    const Size design = camera.designSize();
+    const Vec2 scale{viewport.size.width / design.width, viewport.size.height / design.height};
+    const Vec2 from{(std::floor(area->left() * scale.x) - 1) / scale.x,
+                    (std::floor(area->bottom() * scale.y) - 1) / scale.y};
+    const Vec2 to{(std::ceil(area->right() * scale.x) + 1) / scale.x,
+                  (std::ceil(area->top() * scale.y) + 1) / scale.y};
+    area_ = Rect(from, Size(to.x - from.x, to.y - from.y)).intersection({{}, design});
+    setScissor(*area_);
+  }
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glDepthMask(GL_TRUE);
@@ -181,7 +189,8 @@ void Rasteriser::draw(const DrawList& list) {
   }
 }
 
-void Rasteriser::setScissor(const Rect& bounds) const {
+void Rasteriser::setScissor(const Rect& clip) const {
+  const Rect bounds = area_ ? clip.intersection(*area_) : clip;
   const Size design = camera_->designSize();
   const auto column = [&](float x) { return std::lround(x * viewport_.size.width / design.width); };
   const auto row = [&](float y) { return std::lround(y * viewport_.size.height / design.height); };

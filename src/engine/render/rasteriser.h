@@ -16,8 +16,9 @@ class Rasteriser {
   /// Null while there is no context.
   static Rasteriser* current();
 
-  /// Clears the bound frame buffer, and aims what follows at `viewport`.
-  void begin(const Camera& camera, const Rect& viewport);
+  /// Clears the bound frame buffer, and aims what follows at `viewport`. With an `area` in design
+  /// units, only the whole pixels that it touches are cleared and drawn.
+  void begin(const Camera& camera, const Rect& viewport, const std::optional<Rect>& area);
   void draw(const DrawList& list);
 
  private:
@@ -42,6 +43,7 @@ class Rasteriser {
   std::map<std::pair<int, bool>, Program> programs_;
   const Camera* camera_ = nullptr;
   Rect viewport_;
+  std::optional<Rect> area_;
 };
 
 }  // namespace engine

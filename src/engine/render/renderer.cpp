@@ -43,12 +43,52 @@ float Renderer::setGlobalZOrder(float zOrder) {
   return std::exchange(zOrder_, zOrder);
 }
 
-void Renderer::rasterise(const Rect& viewport) {
+void Renderer::rasterise(const Rect& viewport, const std::optional<Rect>& area) {
+  // Copied into the lists of the frame before, whose memory is kept.
+  size_t kept = 0;
+  rasterisedRevisions_.clear();
+  for (const auto& [zOrder, layer] : layers_) {
+    if (layer.batches().empty()) continue;
+    if (kept == rasterised_.size()) rasterised_.emplace_back();
+    rasterised_[kept].first = zOrder;
+    rasterised_[kept++].second = layer;
+    layer.collectRevisions(rasterisedRevisions_);
+  }
+  rasterised_.resize(kept);
+  hasRasterised_ = true;
+
   Texture::countFrame();
   Rasteriser* rasteriser = Rasteriser::current();
   if (!rasteriser) return;
-  rasteriser->begin(*camera_, viewport);
+  rasteriser->begin(*camera_, viewport, area);
   for (const auto& [zOrder, layer] : layers_) rasteriser->draw(layer);
+}
+
+std::optional<Rect> Renderer::changedArea() const {
+  const Rect everything({}, camera_->designSize());
+  if (!hasRasterised_) return everything;
+  std::optional<Rect> area;
+  auto shown = rasterised_.begin();
+  std::vector<unsigned long> revisions;
+  for (const auto& [zOrder, layer] : layers_) {
+    if (layer.batches().empty()) continue;
+    if (shown == rasterised_.end() || shown->first != zOrder ||
+        !layer.addDifference(shown->second, camera_->viewProjection(), everything.size, area)) {
+      return everything;
+    }
+    layer.collectRevisions(revisions);
+    ++shown;
+  }
+  if (shown != rasterised_.end() || revisions != rasterisedRevisions_) return everything;
+  return area;
+}
+
+bool Renderer::hasCommands() const {
+  return std::any_of(layers_.begin(), layers_.end(), [](const auto& layer) {
+    const std::vector<DrawList::Batch>& batches = layer.second.batches();
+    return std::any_of(batches.begin(), batches.end(),
+                       [](const DrawList::Batch& batch) { return bool(batch.command); });
+  });
 }
 
 void Renderer::runFrameCallbacks() {

@@ -38,8 +38,14 @@ class Renderer {
   /// What follows goes into that layer of the frame. Returns the layer that it went into before.
   float setGlobalZOrder(float zOrder);
 
-  /// Clears the bound frame buffer and draws the frame into `viewport`, in pixels.
-  void rasterise(const Rect& viewport);
+  /// Clears the bound frame buffer and draws the frame into `viewport`, in pixels. With an `area`
+  /// in design units, only that part of it is cleared and drawn: the rest keeps its pixels.
+  void rasterise(const Rect& viewport, const std::optional<Rect>& area = std::nullopt);
+  /// Where the frame gathered since `begin` differs from the one rasterised last, in design units:
+  /// none when it would come out the same, and the whole design area when it cannot be told.
+  std::optional<Rect> changedArea() const;
+  /// Whether it has a command, whose GL is its own.
+  bool hasCommands() const;
   void runFrameCallbacks();
   /// Batches and commands. (See `gl::bindsOneTextureAtATime` for what a software renderer gets.)
   int drawCalls() const;
@@ -56,6 +62,11 @@ class Renderer {
   float zOrder_ = 0;
   DrawList* layer_ = nullptr;
   std::vector<FrameCallback> callbacks_;
+  /// The last frame rasterised: its layers that drew anything, with the revisions of their
+  /// textures, and where.
+  std::vector<std::pair<float, DrawList>> rasterised_;
+  std::vector<unsigned long> rasterisedRevisions_;
+  bool hasRasterised_ = false;
 };
 
 }  // namespace engine

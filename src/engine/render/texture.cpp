@@ -4,6 +4,7 @@
 #include <SDL_surface.h>
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
 #include <set>
 
@@ -22,6 +23,8 @@ std::set<Texture*>& alive() {
 }
 
 unsigned long framesDrawn = 0;
+/// Textures may be made on any thread.
+std::atomic<unsigned long> lastRevision = 0;
 
 /// Sends the rows from `top` up to `bottom` to the bound texture, premultiplied, with the first at
 /// (x, y).
@@ -51,12 +54,13 @@ Texture::Texture(Image pixels, std::string path)
     : pixels_(std::move(pixels)),
       path_(std::move(path)),
       width_(pixels_.width()),
-      height_(pixels_.height()) {
+      height_(pixels_.height()),
+      revision_(++lastRevision) {
   alive().insert(this);
 }
 
 Texture::Texture(PixelSize size, std::string path)
-    : path_(std::move(path)), width_(size.width), height_(size.height) {
+    : path_(std::move(path)), width_(size.width), height_(size.height), revision_(++lastRevision) {
   alive().insert(this);
 }
 
@@ -71,11 +75,14 @@ Texture& Texture::white() {
 }
 
 void Texture::setRepeating(bool repeating) {
-  if (std::exchange(repeating_, repeating) != repeating) wrapStale_ = true;
+  if (std::exchange(repeating_, repeating) == repeating) return;
+  wrapStale_ = true;
+  revision_ = ++lastRevision;
 }
 
 void Texture::paste(const Image& patch, int x, int y) {
   pasted_ = true;
+  revision_ = ++lastRevision;
   if (pixels_.empty()) {
     patches_.push_back({patch, x, y});
     return;

@@ -35,6 +35,10 @@ class Texture : public Ref {
   /// Binds it to the active texture unit, uploading what has changed. Needs the GL context.
   void bind();
 
+  /// Tells this texture and its look apart from every other, and from its own before a change of
+  /// pixels or of wrapping.
+  unsigned long revision() const { return revision_; }
+
   /// The file it was read from; empty for pixels made in memory.
   const std::string& path() const { return path_; }
   /// What it holds in memory and, once uploaded, in GL, mipmaps included.
@@ -65,6 +69,7 @@ class Texture : public Ref {
   int context_ = 0;
   bool mipmapped_ = false;
   unsigned long drawnInFrame_ = 0;
+  unsigned long revision_;
   /// What was pasted since the copy in memory went, for the next bind.
   struct Patch {
     Image pixels;

@@ -5,6 +5,8 @@
 
 #include "engine/io/heap.h"
 #include "engine/io/ui_thread.h"
+#include "engine/render/gl_context.h"
+#include "engine/render/kept_frame.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
@@ -16,7 +18,10 @@ constexpr Size kDefaultDesignSize{1136, 640};
 
 }  // namespace
 
-Director::Director() : camera_(kDefaultDesignSize), renderer_(std::make_unique<Renderer>()) {
+Director::Director()
+    : camera_(kDefaultDesignSize),
+      renderer_(std::make_unique<Renderer>()),
+      kept_(std::make_unique<KeptFrame>()) {
   heap::mapLargeBlocks();
 }
 
@@ -94,25 +99,57 @@ Rect Director::viewport() const {
   return {{std::floor(origin.x), std::floor(origin.y)}, size};
 }
 
-void Director::runFrame(float seconds, Raster raster) {
-  if (!animating_ || ended_) return;
+bool Director::runFrame(float seconds, Raster raster) {
+  if (!animating_ || ended_) return false;
   scheduler_.update(seconds);
   Node::advanceAll(seconds);
   if (running_) running_->simulate(seconds);
   runQueuedUiCalls();
   changeScene();
-  drawFrame(raster);
+  const bool rasterised = drawFrame(raster);
   drainReleasePool();
+  return rasterised;
 }
 
-void Director::drawFrame(Raster raster) {
+float Director::secondsUntilNextFrame() const {
+  const bool sceneWaits = running_ != (stack_.empty() ? nullptr : stack_.back().get());
+  if (sceneWaits || redrawRequested_ || hasQueuedUiCalls()) return 0;
+  if (running_ && running_->isSimulating()) return 0;
+  return std::min(scheduler_.secondsUntilDue(), Node::secondsUntilActive());
+}
+
+bool Director::drawFrame(Raster raster) {
   const Camera::Scope camera(camera_);
   renderer_->begin(camera_, viewScale());
   if (running_) running_->visit(*renderer_, {}, false);
   if (notificationNode_) notificationNode_->visit(*renderer_, {}, false);
-  if (raster == Raster::Draw) renderer_->rasterise(viewport());
+  const bool rasterises = raster == Raster::Draw && rasterise();
   renderer_->runFrameCallbacks();
   releaseWhatIsNotShown();
+  return rasterises;
+}
+
+bool Director::rasterise() {
+  const Rect view = viewport();
+  std::optional<Rect> area = renderer_->changedArea();
+  if (std::exchange(redrawRequested_, false) || std::exchange(drawnViewport_, view) != view) {
+    area = Rect({}, designSize());
+  }
+  if (!area) return false;
+  bool holdsFrame = false;
+  // What draws GL of its own may need depth, which the kept frame does not have; and the first
+  // frame of all comes sooner without the kept frame's copy, whose shader is yet to be compiled.
+  const bool direct =
+      gl::context() == 0 || renderer_->hasCommands() || Texture::framesCounted() == 0;
+  if (direct || !kept_->bind(view.size, holdsFrame)) {
+    kept_->forget();
+    renderer_->rasterise(view);
+    return true;
+  }
+  const bool whole = !holdsFrame || *area == Rect({}, designSize());
+  renderer_->rasterise({{}, view.size}, whole ? std::nullopt : area);
+  kept_->show(view);
+  return true;
 }
 
 Image Director::screenshot() {

@@ -11,6 +11,7 @@
 namespace engine {
 
 class Image;
+class KeptFrame;
 
 /// Whether a frame ends in pixels. One that does not needs no window and does all else the same.
 enum class Raster { Skip, Draw };
@@ -51,8 +52,15 @@ class Director {
 
   /// One frame in which `seconds` pass: timers, actions, the scene's simulation, calls queued for
   /// the UI thread, any change of scene, drawing, frame callbacks and the release pool.
-  /// Does nothing while the animation is stopped and after the end.
-  void runFrame(float seconds, Raster raster = Raster::Skip);
+  /// Does nothing while the animation is stopped and after the end. With `Raster::Draw` the frame
+  /// ends in pixels only when they would differ from the last frame's, or a redraw was asked for;
+  /// true when it did.
+  bool runFrame(float seconds, Raster raster = Raster::Skip);
+  /// Has the next drawn frame end in pixels whatever it shows, as when the window lost its picture.
+  void requestRedraw() { redrawRequested_ = true; }
+  /// How long the frames may rest, unless an event comes, before one can show something new or has
+  /// a timer to run: 0 while anything moves, infinity when nothing waits for time.
+  float secondsUntilNextFrame() const;
   /// The running scene as it is now, as large as the viewport. Empty without a window.
   Image screenshot();
   /// How many draw calls the last frame took, or would have taken had it been rasterised.
@@ -79,7 +87,10 @@ class Director {
   ~Director();
 
   void changeScene();
-  void drawFrame(Raster raster);
+  /// True when the frame was rasterised.
+  bool drawFrame(Raster raster);
+  /// Rasterises as much of the frame as has changed since the last; false when nothing has.
+  bool rasterise();
   /// After the first frame of a new scene, lets go of the pictures that it does not show.
   void releaseWhatIsNotShown();
 
@@ -91,9 +102,12 @@ class Director {
   Scheduler scheduler_;
   EventDispatcher events_;
   std::unique_ptr<Renderer> renderer_;
+  std::unique_ptr<KeptFrame> kept_;
+  Rect drawnViewport_;
   float animationInterval_ = 1.0f / 60;
   bool animating_ = true;
   bool ended_ = false;
+  bool redrawRequested_ = false;
   /// The first frame drawn of the scene that came last, once it is due.
   unsigned long firstFrameOfScene_ = 0;
 };

@@ -221,6 +221,10 @@ class Node : public Ref {
 
   /// Lets `seconds` pass for the timers, then the actions, of all running nodes.
   static void advanceAll(float seconds);
+  /// How long until a running node has something to do: 0 while one runs an action that moves in
+  /// every frame, the time to its next frame or timer otherwise, and infinity when none waits for
+  /// anything.
+  static float secondsUntilActive();
   Activity& activity();
   void wake();
   void stepActions(float seconds);

@@ -1,6 +1,7 @@
 // What nodes do over time: their actions and timers.
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/scene/node_state.h"
 
@@ -50,6 +51,19 @@ void Node::advanceAll(float seconds) {
     if (busy) awake[kept++] = node;
   }
   awake.resize(kept);
+}
+
+float Node::secondsUntilActive() {
+  float soonest = std::numeric_limits<float>::infinity();
+  for (const Node* node : awakeNodes()) {
+    if (!node || !node->running_ || node->paused_) continue;
+    for (const RefPtr<Action>& action : node->activity_->actions) {
+      soonest = std::min(soonest, action->secondsBetweenFrames());
+    }
+    if (soonest <= 0) return 0;
+    soonest = std::min(soonest, node->activity_->scheduler.secondsUntilDue());
+  }
+  return soonest;
 }
 
 void Node::stepActions(float seconds) {

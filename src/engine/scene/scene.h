@@ -17,6 +17,8 @@ class Scene : public Node {
 
   /// Called in every frame after all timers and actions: where a physics world takes its step.
   virtual void simulate(float seconds);
+  /// Whether `simulate` may move something in the next frame, so that frames must not rest.
+  virtual bool isSimulating() const { return false; }
 };
 
 }  // namespace engine

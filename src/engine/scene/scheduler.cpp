@@ -1,6 +1,7 @@
 #include "engine/scene/scheduler.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace engine {
 namespace {
@@ -47,6 +48,16 @@ void Scheduler::unscheduleAll() {
 bool Scheduler::isScheduled(std::string_view key) const {
   return std::any_of(timers_.begin(), timers_.end(),
                      [key](const auto& timer) { return timer->key == key; });
+}
+
+float Scheduler::secondsUntilDue() const {
+  double soonest = std::numeric_limits<float>::infinity();
+  for (const std::shared_ptr<Timer>& timer : timers_) {
+    if (timer->over) continue;
+    if (timer->wait <= kTolerance) return 0;
+    soonest = std::min(soonest, std::max(0.0, timer->wait - timer->waited - kTolerance));
+  }
+  return static_cast<float>(soonest);
 }
 
 void Scheduler::update(float seconds) {

@@ -29,6 +29,8 @@ class Scheduler {
   void unscheduleAll();
   bool isScheduled(std::string_view key) const;
   bool empty() const { return timers_.empty(); }
+  /// How long until the next call is due: 0 for a timer of every frame, and infinity with none.
+  float secondsUntilDue() const;
 
   /// Lets `seconds` pass.
   void update(float seconds);

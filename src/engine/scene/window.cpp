@@ -14,6 +14,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/io/clock.h"
+#include "engine/io/ui_thread.h"
 #include "engine/render/gl_context.h"
 #include "engine/scene/director.h"
 
@@ -31,6 +32,8 @@ namespace {
 /// A window that is being dragged to a new size is left alone until it has rested this long.
 constexpr Uint64 kReshapeRestMilliseconds = 400;
 constexpr int kIdleWaitMilliseconds = 100;
+/// A rest is cut into pieces no longer than this, for a clock that was stepped or a lost wake.
+constexpr float kLongestRestSeconds = 1;
 constexpr int kSmallestShare = 2;
 
 bool isSet(const char* variable) {
@@ -169,11 +172,17 @@ Window::~Window() {
 bool Window::run(Application& application) {
   using Pace = std::chrono::steady_clock;
   audio().open();
-  if (!application.onLaunch()) return false;
-
+  // A call queued for the UI thread by another wakes the loop from its rest.
+  const Uint32 wakeEvent = SDL_RegisterEvents(1);
+  setUiCallWaker([wakeEvent] {
+    SDL_Event event{};
+    event.type = wakeEvent;
+    SDL_PushEvent(&event);
+  });
+  const bool launched = application.onLaunch();
   double lastFrame = Clock::seconds();
   Pace::time_point due = Pace::now();
-  while (!director().hasEnded()) {
+  while (launched && !director().hasEnded()) {
     pumpEvents(application);
     if (!director().isAnimating()) {
       SDL_WaitEventTimeout(nullptr, kIdleWaitMilliseconds);
@@ -181,14 +190,29 @@ bool Window::run(Application& application) {
       continue;
     }
     const double now = Clock::seconds();
-    director().runFrame(static_cast<float>(now - std::exchange(lastFrame, now)), Raster::Draw);
-    SDL_GL_SwapWindow(window_);
+    const float seconds = static_cast<float>(now - std::exchange(lastFrame, now));
+    if (director().runFrame(seconds, Raster::Draw)) SDL_GL_SwapWindow(window_);
 
     const std::chrono::duration<float> interval(director().animationInterval());
     due = std::max(due + std::chrono::duration_cast<Pace::duration>(interval), Pace::now());
     std::this_thread::sleep_until(due);
+    rest();
   }
-  return true;
+  setUiCallWaker(nullptr);
+  return launched;
+}
+
+/// Waits for an event while nothing on the screen moves, until the next timer is due.
+void Window::rest() {
+  float seconds = director().secondsUntilNextFrame();
+  if (seconds <= 0 || director().hasEnded()) return;
+  if (reshapeAt_ != 0) {
+    const Uint64 ticks = SDL_GetTicks64();
+    seconds = std::min(seconds, ticks >= reshapeAt_ ? 0 : (reshapeAt_ - ticks) / 1e3f);
+  }
+  // Waking a little late lets the timer be due, where a little early would cost another frame.
+  const double milliseconds = std::ceil(std::min(seconds, kLongestRestSeconds) * 1e3);
+  SDL_WaitEventTimeout(nullptr, static_cast<int>(milliseconds));
 }
 
 void Window::pumpEvents(Application& application) {
@@ -248,6 +272,9 @@ void Window::handleWindowEvent(const SDL_Event& event, Application& application)
   switch (event.window.event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
       measure();
+      break;
+    case SDL_WINDOWEVENT_EXPOSED:
+      director().requestRedraw();
       break;
     case SDL_WINDOWEVENT_RESIZED:
       reshapeAt_ = SDL_GetTicks64() + kReshapeRestMilliseconds;

@@ -40,6 +40,7 @@ class Window {
  private:
   Window(SDL_Window* window, void* context);
 
+  void rest();
   void handle(const SDL_Event& event, Application& application);
   void handleWindowEvent(const SDL_Event& event, Application& application);
   void handleMouseButton(const SDL_Event& event);

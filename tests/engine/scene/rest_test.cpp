@@ -1,0 +1,159 @@
+// Frames that draw only what changes, and a loop that rests while nothing does.
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cmath>
+#include <thread>
+
+#include "engine/actions/actions.h"
+#include "engine/io/ui_thread.h"
+#include "engine/render/color_rect.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture.h"
+#include "engine/scene/window.h"
+#include "tests/engine/stage.h"
+
+namespace engine {
+namespace {
+
+class RestTest : public Stage {
+ protected:
+  static bool drawn() { return director().runFrame(1.0f / 60, Raster::Draw); }
+  static float rest() { return director().secondsUntilNextFrame(); }
+};
+
+TEST_F(RestTest, AFrameEndsInPixelsOnlyWhenWhatItShowsChanges) {
+  auto* patch = add<ColorRect>(scene(), Color4B{255, 0, 0, 255}, Size{40, 40});
+  auto* label = add<ColorRect>(scene(), Color4B{0, 0, 255, 255}, Size{8, 8});
+  EXPECT_TRUE(drawn());
+  EXPECT_FALSE(drawn());
+
+  // Every kind of change that shows, each drawn once.
+  const std::function<void()> changes[] = {
+      [&] { patch->setPosition(10, 0); },
+      [&] { patch->setOpacity(128); },
+      [&] {
+        patch->setFill({0, 255, 0, 255});
+      },
+      [&] { label->setVisible(false); },
+      [&] { label->setVisible(true); },
+      [&] { patch->setZOrder(1); },
+      [&] { patch->setClipsToBounds(true); },
+      [&] {
+        add<ColorRect>(*patch, Color4B{0, 0, 0, 255}, Size{4, 4});
+      },
+      [&] { patch->removeAllChildren(); },
+      [&] {
+        director().setFrameSize({568, 320});
+      },
+      [] { director().requestRedraw(); },
+  };
+  for (size_t i = 0; i < std::size(changes); ++i) {
+    changes[i]();
+    EXPECT_TRUE(drawn()) << "change " << i;
+    EXPECT_FALSE(drawn()) << "change " << i;
+  }
+
+  // A change that shows nothing, and one that comes back to what was drawn.
+  patch->setName("moved");
+  patch->setPosition(20, 0);
+  patch->setPosition(10, 0);
+  EXPECT_FALSE(drawn());
+  director().setFrameSize({});
+}
+
+TEST_F(RestTest, NewPixelsInATextureAreDrawnThoughNoQuadMoved) {
+  const RefPtr<Texture> glyphs = new Texture(Image(8, 8));
+  struct Glyphs : Node {
+    Texture* texture = nullptr;
+    void draw(Renderer& renderer, const Mat4&, bool) override {
+      const Quad quad = Quad::textured(*texture, {0, 0, 8, 8}, {0, 0}, {1, 1});
+      renderer.addQuads({&quad, 1}, {0, 0, 8, 8});
+    }
+  };
+  add<Glyphs>(scene())->texture = glyphs.get();
+  EXPECT_TRUE(drawn());
+  EXPECT_FALSE(drawn());
+  glyphs->paste(Image(2, 2, kWhite), 0, 0);
+  EXPECT_TRUE(drawn());
+  EXPECT_FALSE(drawn());
+}
+
+TEST_F(RestTest, FramesRestUntilTheNextTimerAndNotWhileAnythingMoves) {
+  EXPECT_TRUE(std::isinf(rest()));
+  Node* node = add(scene());
+  node->scheduleOnce("sooner", 2, [] {});
+  director().scheduler().scheduleOnce("later", 5, [] {});
+  play(0.5f);
+  EXPECT_NEAR(rest(), 1.5f, 0.01f);
+  play(1.6f);
+  EXPECT_NEAR(rest(), 2.9f, 0.01f);
+
+  // Whatever moves keeps the frames going; a paused node does not.
+  node->runAction(act::moveBy(1, {10, 0}));
+  EXPECT_EQ(rest(), 0);
+  node->pause();
+  EXPECT_GT(rest(), 0);
+  node->resume();
+  play(1.1f);
+  EXPECT_NEAR(rest(), 1.8f, 0.02f);
+  node->schedule("every frame", 0, [](float) {});
+  EXPECT_EQ(rest(), 0);
+  node->unscheduleAll();
+
+  // Work that waits for the next frame.
+  runOnUiThread([] {});
+  EXPECT_EQ(rest(), 0);
+  frame();
+  EXPECT_GT(rest(), 0);
+  director().replaceScene(create<Scene>());
+  EXPECT_EQ(rest(), 0);
+  frame();
+  EXPECT_NEAR(rest(), 1.8f, 0.02f);
+}
+
+TEST_F(RestTest, APauseWaitsForItsEndAndASlowSweepOfARingForEachDegree) {
+  bool called = false;
+  add(scene())->runAction(act::sequence({act::delay(2), act::call([&] { called = true; })}));
+  play(0.5f);
+  EXPECT_NEAR(rest(), 1.5f, 0.02f);
+  director().runFrame(rest());
+  EXPECT_TRUE(called);
+
+  Node* ring = add(scene());
+  ring->runAction(act::sequence({act::progress(36, 100, 0), act::removeSelf()}));
+  ring->runAction(act::forever(act::sequence({act::progress(72, 0, 100)})));
+  play(0.1f);
+  EXPECT_NEAR(rest(), 0.1f, 1e-4f);
+  add(scene())->runAction(act::moveBy(1, {10, 0}));
+  EXPECT_EQ(rest(), 0);
+}
+
+class RestingWindowTest : public Stage, protected Application {
+ protected:
+  bool onLaunch() override { return true; }
+  bool onCloseRequest() override { return false; }
+  void onEnterBackground() override {}
+  void onEnterForeground() override {}
+};
+
+TEST_F(RestingWindowTest, ACallQueuedByAnotherThreadWakesTheRestingLoop) {
+  std::string error;
+  const auto window = Window::open({.offscreen = true}, error);
+  ASSERT_TRUE(window) << error;
+  setenv("SDL_AUDIODRIVER", "none", 1);
+  // Without a wake the loop would rest in pieces of a second, until this timer.
+  scene().scheduleOnce("", 1000, [] {});
+  std::thread other([] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    runOnUiThread([] { director().end(); });
+  });
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_TRUE(window->run(*this));
+  other.join();
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(800));
+}
+
+}  // namespace
+}  // namespace engine
