@@ -281,10 +281,10 @@ TEST_F(Dialogs, OnTheDesktopEveryLinkAndPageOpensInTheBrowserAndAnswers) {
   Tap("Button_Close");
 
   const std::vector<std::string> opened = browser.Opened();
-  // Each address goes to a browser process of its own, and they note it in any order.
-  EXPECT_THAT(std::vector(opened.begin(), opened.begin() + 3),
-              testing::UnorderedElementsAre(Address("/contact.html"), Address("/privacy.html"),
-                                            Address("/index.html")));
+  // Each address goes to a browser process of its own, and they note it in any order: a page
+  // opened later may be noted before a link of the settings.
+  EXPECT_THAT(opened, testing::IsSupersetOf({Address("/contact.html"), Address("/privacy.html"),
+                                             Address("/index.html")}));
   for (const std::string& address : opened) {
     engine::HttpResponse answer;
     engine::HttpClient::instance().send(
