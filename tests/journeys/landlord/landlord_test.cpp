@@ -353,6 +353,25 @@ TEST_F(LandLord, ALeaveThatAStalledHallLeavesUnansweredIsSaidAndEndsInAReconnect
   EXPECT_EQ(Received(hall::Command::Login).size(), 2u);
 }
 
+// A call in a hand in play, which nothing follows: the table waits on the hall no longer than the
+// bound and a heartbeat.
+TEST_F(LandLord, ACallThatAStalledHallLeavesUnansweredEndsInAReconnection) {
+  constexpr float kHeartbeatSeconds = 5;
+  const std::string reconnecting = LanguageText("reconnect");
+  SitDown(Sign::LandLord, 0);
+  TapWhenReady("Button_ready");
+  Await("the own call", [this] { return CanTap("Button_Three"); });
+  StallConnection();
+  Tap("Button_Three");
+  Wait(kSilenceSeconds - kHeartbeatSeconds);
+  EXPECT_FALSE(ShowsText(reconnecting)) << "a turn may take its time";
+  Await(
+      "the reconnection", [&] { return ShowsText(reconnecting); }, 2 * kHeartbeatSeconds);
+  RestoreConnection();
+  Await("the end of the reconnection", [&] { return !ShowsText(reconnecting); });
+  EXPECT_EQ(Received(hall::Command::Login).size(), 2u);
+}
+
 TEST_F(LandLord, APlayerTakenAwayInMidHandLeavesAnEmptySeat) {
   BecomeLandlord(Sign::LandLord);
   PlayByTaps("3d");
