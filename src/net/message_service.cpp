@@ -13,7 +13,8 @@ void CMessageService::Register(const std::string& name, const std::string& ip, u
   const Ref<CBalancingConnect> balancing = MakeRef<CBalancingConnect>();
   balancing->SetBalancingCallback(this);
   ReplaceBalancing(balancing);
-  balancing->Connect(ip, port);
+  // This is the thread that selects the character, which the game connection's packets wait on.
+  balancing->ConnectAside(ip, port);
 }
 
 void CMessageService::Unregister() {

@@ -8,7 +8,9 @@ void CTestConnectManage::CreateTestConnect(const Endpoint& candidate) {
     const ScopedLock lock(lock_);
     probes_.push_back(probe);
   }
-  probe->Connect(candidate.ip, candidate.port);
+  // Side by side, so that a candidate that does not answer holds up neither the others nor the
+  // thread that handles the list.
+  probe->ConnectAside(candidate.ip, candidate.port);
 }
 
 void CTestConnectManage::ClearNodes() {

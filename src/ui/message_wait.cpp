@@ -66,7 +66,7 @@ Showing& CurrentShowing() {
 }  // namespace
 
 void CUIMessageWait::Show(std::string_view text, std::string_view tag, float timeOut,
-                          MessageCallback onCancel) {
+                          MessageCallback onCancel, TimeOutWord word) {
   Showing& showing = CurrentShowing();
   if (!RunningScene() || (showing.IsUp() && !showing.CheckFlag(tag))) return;
 
@@ -79,7 +79,9 @@ void CUIMessageWait::Show(std::string_view text, std::string_view tag, float tim
   uicommon::PlayAction(Find(&overlay, "Panel_MessageWait"), "MessageWait");
   // However the last showing ended, its time-out must not close this one.
   overlay.unscheduleAll();
-  if (timeOut > 0) overlay.scheduleOnce("time-out", timeOut, [&overlay] { overlay.TimeOut(); });
+  if (timeOut > 0) {
+    overlay.scheduleOnce("time-out", timeOut, [&overlay, word] { overlay.TimeOut(word); });
+  }
 }
 
 void CUIMessageWait::Hide() { PostMainEvent(MainEvent::HideWait); }
@@ -97,11 +99,11 @@ void CUIMessageWait::GiveUp() {
   Schedule();
 }
 
-void CUIMessageWait::TimeOut() {
+void CUIMessageWait::TimeOut(TimeOutWord word) {
   GiveUp();
   // The screen under it stands as it was, so the player can try again; a hall that stays silent
   // meanwhile is taken for lost, and the reconnection follows.
-  CUIMessageTip::Show(LanguageText("error_connect"));
+  if (word == TimeOutWord::NoAnswer) CUIMessageTip::Show(LanguageText("error_connect"));
 }
 
 bool CUIMessageWait::init() {

@@ -13,11 +13,15 @@ class CUIMessageWait : public CSceneScript {
  public:
   static constexpr float kNoTimeOut = -1;
 
+  /// What the player is told when a showing goes by its time-out: that no answer came, or nothing,
+  /// for a request whose answer says its own failure when it comes.
+  enum class TimeOutWord { NoAnswer, LeftToTheAnswer };
+
   /// Dropped while a showing with another tag is up, or no scene runs. The overlay goes by itself
-  /// after `timeOut` seconds, if that is above 0, and a tip says that no answer came. With
-  /// `onCancel` it has a cancel button.
+  /// after `timeOut` seconds, if that is above 0, with `word`. With `onCancel` it has a cancel
+  /// button.
   static void Show(std::string_view text, std::string_view tag, float timeOut,
-                   MessageCallback onCancel = nullptr);
+                   MessageCallback onCancel = nullptr, TimeOutWord word = TimeOutWord::NoAnswer);
   /// Has whatever is shown closed in the next frame.
   static void Hide();
   /// The same, if a showing with this tag, or with none, is up.
@@ -38,8 +42,8 @@ class CUIMessageWait : public CSceneScript {
   void Schedule() { removeFromParent(); }
   /// Ends the wait without its answer.
   void GiveUp();
-  /// Gives up the wait, and tells the player so.
-  void TimeOut();
+  /// Gives up the wait, and tells the player so unless the answer will.
+  void TimeOut(TimeOutWord word);
   void SetCallback(MessageCallback onCancel);
   void CancelCallback();
 

@@ -1,5 +1,6 @@
 #include "core/language.h"
 #include "core/main_event_post.h"
+#include "platform/web/busy_request.h"
 #include "tests/framework/framework_fixture.h"
 #include "ui/message_box.h"
 #include "ui/message_tip.h"
@@ -84,6 +85,21 @@ TEST_F(Dialogs, TheOverlayBelongsToItsTagUntilItGoes) {
   EXPECT_EQ(Busy(), "leaving");
   CUIMessageWait::Hide("leave");
   EXPECT_EQ(Busy(), "");
+}
+
+// A web request's transfer gives up after the overlay, and its answer has a failure box of its own:
+// the player hears of it once.
+TEST_F(Dialogs, AWebRequestsOverlayLeavesTheWordOfItsTimeOutToTheAnswer) {
+  const std::string word = LanguageText("error_connect");
+  const BusyRequest request("get_data", "web", BusyRequest::Overlay::TimesOut);
+  EXPECT_EQ(Busy(), LanguageText("get_data"));
+  screen_.Wait(10);
+  EXPECT_EQ(Busy(), "");
+  EXPECT_FALSE(screen_.ShowsText(word));
+
+  EXPECT_FALSE(AnsweredOrSay(engine::HttpResponse{}, "error_connect"));
+  screen_.Step(2);
+  EXPECT_TRUE(screen_.ShowsText(word));
 }
 
 TEST_F(Dialogs, NothingLeftFromAnEarlierShowingClosesTheOverlay) {

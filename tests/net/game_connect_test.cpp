@@ -8,6 +8,7 @@
 #include "core/md5.h"
 #include "elements/lookups.h"
 #include "engine/io/user_defaults.h"
+#include "net/message_service.h"
 #include "net/upcalls.h"
 #include "tests/support/peer/core_test.h"
 #include "tests/support/peer/scripted_server.h"
@@ -400,6 +401,16 @@ TEST_F(GameConnect, SelectingTheCharacterStartsThePushMessages) {
   messages.Say(Packet(1003) + Packet(1008, "01 0200 'hi'"));
   messages.Expect(Packet(1004, "0a000000 'world_chat'"));
   EXPECT_THAT(PushedMessages(), ElementsAre(Literal("01 0200 'hi'")));
+}
+
+// The selection is handled on the thread that handles the game connection's packets.
+TEST_F(GameConnect, APushMessageServerThatDoesNotAnswerHoldsUpNoSelection) {
+  const DeafServer deaf;
+  CConfig::SetValue("message_ip", "127.0.0.1");
+  CConfig::SetValue("message_port", deaf.Port());
+  LoadCharacter();
+  EXPECT_TRUE(IsConnectingAside()) << "the balancing connection still waits";
+  CMessageService::CreateInstance()->Unregister();
 }
 
 }  // namespace

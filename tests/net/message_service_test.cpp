@@ -59,6 +59,20 @@ TEST_F(MessageService, ChoosesTheServerThatAnswersSoonest) {
   EXPECT_LE(slowProbe.Read(100).size(), 12U) << "at most a heartbeat, and then the end";
 }
 
+TEST_F(MessageService, ACandidateThatCannotBeReachedHoldsUpNoOtherProbe) {
+  const DeafServer deaf;
+  Peer balancing = Register();
+  balancing.Expect("33333300 0c000000 e9030000");
+  balancing.Say(
+      Packet(1001, "02000000" + ServerRecord(deaf.Port()) + ServerRecord(server_.Port())));
+  Peer probe = server_.Accept();
+  probe.Expect(Packet(1002));
+  EXPECT_TRUE(IsConnectingAside()) << "the first probe still waits";
+  probe.Say(Packet(1002));
+  StepTime(5);
+  server_.Accept().Expect(kLogin);
+}
+
 TEST_F(MessageService, ABadOrEmptyListLeadsNowhere) {
   Peer balancing = Register();
   const std::string record = ServerRecord(server_.Port());

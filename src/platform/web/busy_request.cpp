@@ -6,9 +6,11 @@
 #include "ui/uicommon.h"
 
 BusyRequest::BusyRequest(const char* textKey, const char* tag, Overlay overlay) : tag_(tag) {
+  // The transfer gives up in its own time, and the answer's handler says so.
   CUIMessageWait::Show(
       LanguageText(textKey), tag_,
-      overlay == Overlay::TimesOut ? kRequestWaitSeconds : CUIMessageWait::kNoTimeOut);
+      overlay == Overlay::TimesOut ? kRequestWaitSeconds : CUIMessageWait::kNoTimeOut, nullptr,
+      CUIMessageWait::TimeOutWord::LeftToTheAnswer);
 }
 
 void BusyRequest::Send(const engine::HttpRequest& request, Handler handler) const {

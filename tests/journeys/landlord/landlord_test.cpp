@@ -6,6 +6,7 @@
 
 #include "app/audio_manage.h"
 #include "app/main_event.h"
+#include "core/language.h"
 #include "core/main_event_post.h"
 #include "engine/audio/audio.h"
 #include "engine/io/files.h"
@@ -14,6 +15,8 @@
 #include "engine/widgets/image_view.h"
 #include "games/cards/landlord/notices.h"
 #include "hall/dealers/landlord/referee.h"
+#include "net/game_connect.h"
+#include "net/upcalls.h"
 #include "tests/support/card_notation.h"
 #include "tests/support/journey/journey.h"
 #include "ui/by_name.h"
@@ -356,6 +359,47 @@ TEST_F(LandLord, AHandLongerThanTheRowShowsItsFirstTwentyCards) {
   Step(5);
   EXPECT_EQ(Get<CItemControl>(kOwnHand).Items().size(), 20u);
   Save("long-hand");
+}
+
+// Out of a hand the table is quiet, but the player who asks to leave waits on the hall: the wait
+// says that no answer came and leaves the table to try again, and the stalled hall is then taken
+// for lost.
+TEST_F(LandLord, ALeaveThatAStalledHallLeavesUnansweredIsSaidAndEndsInAReconnection) {
+  const std::string leaving = LanguageText("wait_for_exit");
+  const std::string reconnecting = LanguageText("reconnect");
+  EnterTable(Sign::LandLord);
+  StallConnection();
+  TapWhenReady("Button_Menu_Back");
+  EXPECT_TRUE(ShowsText(leaving));
+  Wait(kRequestWaitSeconds + 1);
+  EXPECT_FALSE(ShowsText(leaving));
+  EXPECT_TRUE(ShowsText(LanguageText("error_connect")));
+  EXPECT_TRUE(CanTap("Button_Menu_Back")) << "the player may try again";
+  Save("leave-unanswered");
+  Await(
+      "the reconnection", [&] { return ShowsText(reconnecting); }, kSilenceSeconds);
+  RestoreConnection();
+  Await("the end of the reconnection", [&] { return !ShowsText(reconnecting); });
+  EXPECT_EQ(Received(hall::Command::Login).size(), 2u);
+}
+
+// A call in a hand in play, which nothing follows: the table waits on the hall no longer than the
+// bound and a heartbeat.
+TEST_F(LandLord, ACallThatAStalledHallLeavesUnansweredEndsInAReconnection) {
+  constexpr float kHeartbeatSeconds = 5;
+  const std::string reconnecting = LanguageText("reconnect");
+  SitDown(Sign::LandLord, 0);
+  TapWhenReady("Button_ready");
+  Await("the own call", [this] { return CanTap("Button_Three"); });
+  StallConnection();
+  Tap("Button_Three");
+  Wait(kSilenceSeconds - kHeartbeatSeconds);
+  EXPECT_FALSE(ShowsText(reconnecting)) << "a turn may take its time";
+  Await(
+      "the reconnection", [&] { return ShowsText(reconnecting); }, 2 * kHeartbeatSeconds);
+  RestoreConnection();
+  Await("the end of the reconnection", [&] { return !ShowsText(reconnecting); });
+  EXPECT_EQ(Received(hall::Command::Login).size(), 2u);
 }
 
 TEST_F(LandLord, APlayerTakenAwayInMidHandLeavesAnEmptySeat) {
