@@ -36,13 +36,14 @@ void sendRows(const Image& pixels, int top, int bottom, int x, int y) {
                   premultiplied.get());
 }
 
-/// Sends all of `pixels`, which are premultiplied in their place.
-void sendPremultiplying(Image& pixels) {
+/// A file that could not be read is tried again once this many frames have been drawn.
+constexpr unsigned long kFramesBeforeRetry = 60;
+
+/// Premultiplies `pixels` in their place.
+void premultiply(Image& pixels) {
   const int pitch = pixels.width() * static_cast<int>(sizeof(Color4B));
   SDL_PremultiplyAlpha(pixels.width(), pixels.height(), SDL_PIXELFORMAT_ARGB8888, pixels.data(),
                        pitch, SDL_PIXELFORMAT_ARGB8888, pixels.data(), pitch);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, pixels.width(), pixels.height(), GL_RGBA,
-                  GL_UNSIGNED_BYTE, pixels.data());
 }
 
 }  // namespace
@@ -56,7 +57,7 @@ Texture::Texture(Image pixels, std::string path)
 }
 
 Texture::Texture(PixelSize size, std::string path)
-    : path_(std::move(path)), width_(size.width), height_(size.height) {
+    : path_(std::move(path)), width_(size.width), height_(size.height), rereadable_(true) {
   alive().insert(this);
 }
 
@@ -100,6 +101,7 @@ size_t Texture::pixelBytes() const {
 
 size_t Texture::uploadedBytes() const {
   if (context_ == 0 || context_ != gl::context()) return 0;
+  if (name_ == 0) return 0;
   size_t bytes = 0;
   for (int level = 0, width = width_, height = height_; level <= (mipmapped_ ? kSmallestMipmap : 0);
        ++level, width = std::max(1, width / 2), height = std::max(1, height / 2)) {
@@ -118,7 +120,7 @@ unsigned long Texture::framesCounted() { return framesDrawn; }
 
 void Texture::releaseUndrawnSince(unsigned long frame) {
   for (Texture* texture : alive()) {
-    if (!texture->path_.empty() && texture->drawnInFrame_ < frame) texture->release();
+    if (texture->rereadable_ && texture->drawnInFrame_ < frame) texture->release();
   }
 }
 
@@ -131,8 +133,14 @@ void Texture::release() {
 
 void Texture::bind() {
   drawnInFrame_ = framesDrawn;
-  if (context_ != gl::context()) upload();
+  const bool failedBefore =
+      failedInFrame_ != 0 && framesDrawn >= failedInFrame_ + kFramesBeforeRetry;
+  if (context_ != gl::context() || failedBefore) {
+    if (name_ != 0 && context_ == gl::context()) glDeleteTextures(1, &name_);
+    upload();
+  }
   glBindTexture(GL_TEXTURE_2D, name_);
+  if (wantsMipmaps_ && !mipmapped_ && !path_.empty() && gl::hasMipmaps()) addMipmaps();
   if (staleBottom_ > 0) {
     const int top = staleTop_;
     sendRows(pixels_, top, std::exchange(staleBottom_, 0), 0, top);
@@ -152,37 +160,63 @@ void Texture::upload() {
   mipmapped_ = false;
   wrapStale_ = true;
   staleBottom_ = 0;
-  if (pixels_.empty() && !path_.empty()) {
+  failedInFrame_ = 0;
+  if (pixels_.empty() && rereadable_) {
     pixels_ = Image::load(path_);
     // Only its header was read before, so a file that is cut short or gone is first found here.
-    if (pixels_.empty()) reportMiss(Miss::File, path_);
+    if (pixels_.empty()) {
+      reportMiss(Miss::File, path_);
+      failedInFrame_ = std::max(framesDrawn, 1UL);
+    }
   }
   if (pixels_.empty() && pasted_) {
     // What was pasted went with the other context.
     pixels_ = Image(width_, height_);
     patches_.clear();
   }
-  if (pixels_.empty()) pixels_ = Image(1, 1);
+  const bool unread = pixels_.empty();
+  if (unread) pixels_ = Image(1, 1);
 
   glGenTextures(1, &name_);
   glBindTexture(GL_TEXTURE_2D, name_);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixels_.width(), pixels_.height(), 0, GL_RGBA,
-               GL_UNSIGNED_BYTE, nullptr);
+  // The sampling is set before the storage, so that GL makes room for no more levels than drawn.
+  const bool mipmapped = wantsMipmaps_ && !path_.empty() && !unread && gl::hasMipmaps();
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                  mipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+  if (gl::hasMipmaps()) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, mipmapped ? kSmallestMipmap : 0);
+  }
   // Pixels that GL alone keeps are premultiplied in their place, without a copy.
-  const bool keepsNoCopy = pasted_ || !path_.empty();
-  if (keepsNoCopy) {
-    sendPremultiplying(pixels_);
-    pixels_ = {};
+  const bool keepsNoCopy = pasted_ || rereadable_;
+  if (mipmapped) {
+    glTexStorage2D(GL_TEXTURE_2D, kSmallestMipmap + 1, GL_RGBA8, pixels_.width(), pixels_.height());
+    if (keepsNoCopy) {
+      premultiply(pixels_);
+      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, pixels_.width(), pixels_.height(), GL_RGBA,
+                      GL_UNSIGNED_BYTE, pixels_.data());
+    } else {
+      sendRows(pixels_, 0, pixels_.height(), 0, 0);
+    }
+    glGenerateMipmap(GL_TEXTURE_2D);
+    mipmapped_ = true;
+  } else if (keepsNoCopy) {
+    premultiply(pixels_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixels_.width(), pixels_.height(), 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, pixels_.data());
   } else {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixels_.width(), pixels_.height(), 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, nullptr);
     sendRows(pixels_, 0, pixels_.height(), 0, 0);
   }
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  if (path_.empty() || !gl::hasMipmaps()) return;
+  if (keepsNoCopy || unread) pixels_ = {};
+}
+
+void Texture::addMipmaps() {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kSmallestMipmap);
   glGenerateMipmap(GL_TEXTURE_2D);
-  mipmapped_ = true;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  mipmapped_ = true;
 }
 
 }  // namespace engine

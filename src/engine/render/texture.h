@@ -13,9 +13,11 @@ namespace engine {
 /// are premultiplied by alpha, and its top row is at v = 0. Files come from `Pictures::texture`.
 class Texture : public Ref {
  public:
-  /// With a `path` to read them from again, the pixels are not kept once GL has them.
+  /// Pixels that it keeps, so that they survive the GL context and `releaseUndrawnSince`; the
+  /// `path` only names where they came from (a file that may change after it was read).
   explicit Texture(Image pixels, std::string path = {});
-  /// A picture file of that size, read when it is first drawn.
+  /// A picture file of that size, read when it is first drawn, and again after a release. A file
+  /// that cannot be read then is reported, drawn clear, and tried again at a later draw.
   Texture(PixelSize size, std::string path);
 
   /// One white pixel, for plain colour.
@@ -34,6 +36,9 @@ class Texture : public Ref {
 
   /// Binds it to the active texture unit, uploading what has changed. Needs the GL context.
   void bind();
+  /// Gives a picture file its smaller copies, from its next bind on: it is drawn smaller than its
+  /// pixels, or at sizes unknown beforehand. Without them it takes a quarter less memory.
+  void needMipmaps() { wantsMipmaps_ = true; }
 
   /// The file it was read from; empty for pixels made in memory.
   const std::string& path() const { return path_; }
@@ -55,7 +60,10 @@ class Texture : public Ref {
 
  private:
   void upload();
+  void addMipmaps();
   void release();
+  /// Read from its file at the first draw, and again when it has been released.
+  bool isRereadable() const { return rereadable_; }
 
   Image pixels_;
   std::string path_;
@@ -63,7 +71,11 @@ class Texture : public Ref {
   int height_;
   unsigned name_ = 0;
   int context_ = 0;
+  bool rereadable_ = false;
   bool mipmapped_ = false;
+  bool wantsMipmaps_ = false;
+  /// The frame of the last failed read, after which it is tried again.
+  unsigned long failedInFrame_ = 0;
   unsigned long drawnInFrame_ = 0;
   /// What was pasted since the copy in memory went, for the next bind.
   struct Patch {

@@ -263,6 +263,55 @@ TEST_F(DrawingTest, APictureThatCannotBeReadWhenFirstDrawnIsReported) {
                                                      folder.Path() + "/gone.png"));
 }
 
+TEST_F(DrawingTest, APictureThatCannotBeReadIsReportedAndTriedAgainAtALaterDraw) {
+  const TemporaryFolder folder;
+  files::addSearchPath(folder.Path());
+  const std::string path = folder.Path() + "/late.png";
+  ASSERT_TRUE(Image(10, 10, kRed).save(path + ".whole"));
+  folder.Write("late.png", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x0a\0\0\0\x0a", 24));
+  sprite(scene(), "late.png");
+  shoot();
+  EXPECT_EQ(pixel(5, 5), kBlack);
+  ASSERT_EQ(std::rename((path + ".whole").c_str(), path.c_str()), 0);
+  for (int i = 0; i < 100 && pixel(5, 5) != kRed; ++i) shoot();
+  EXPECT_EQ(pixel(5, 5), kRed) << "read once it can be";
+  EXPECT_THAT(misses_, testing::ElementsAre(path));
+}
+
+TEST_F(DrawingTest, APictureFromAFolderThatChangesKeepsThePixelsItWasReadWith) {
+  const TemporaryFolder folder;
+  const std::string path = folder.Path() + "/head.png";
+  ASSERT_TRUE(Image(10, 10, kRed).save(path));
+  Sprite* head = sprite(scene(), path);
+  shoot();
+  ASSERT_EQ(std::remove(path.c_str()), 0);
+  // A new scene that does not show it lets go of what it can read again.
+  const RefPtr<Node> kept(head);
+  director().replaceScene(create<Scene>());
+  frame();
+  shoot();
+  scene().addChild(head);
+  shoot();
+  EXPECT_EQ(pixel(5, 5), kRed);
+  EXPECT_TRUE(misses_.empty());
+}
+
+TEST_F(DrawingTest, OnlyAPictureDrawnSmallerThanItIsTakesRoomForMipmaps) {
+  const TemporaryFolder folder;
+  files::addSearchPath(folder.Path());
+  for (const char* file : {"whole.png", "halved.png"}) {
+    ASSERT_TRUE(Image(64, 64, kRed).save(folder.Path() + "/" + file));
+  }
+  sprite(scene(), "whole.png");
+  sprite(scene(), "halved.png")->setScale(0.5f);
+  shoot();
+  constexpr size_t kLevel = 64 * 64 * 4;
+  EXPECT_EQ(pictures().texture("whole.png")->uploadedBytes(), kLevel);
+  if (gl::hasMipmaps()) {
+    EXPECT_EQ(pictures().texture("halved.png")->uploadedBytes(), kLevel + kLevel / 4 + kLevel / 16);
+  }
+}
+
 TEST_F(DrawingTest, WhatNothingHoldsIsForgottenAndASheetGoesWholeOrNotAtAll) {
   const TemporaryFolder folder;
   files::addSearchPath(folder.Path());
