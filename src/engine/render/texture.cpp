@@ -118,13 +118,8 @@ void Texture::countFrame() { ++framesDrawn; }
 
 unsigned long Texture::framesCounted() { return framesDrawn; }
 
-void Texture::releaseUndrawnSince(unsigned long frame) {
-  for (Texture* texture : alive()) {
-    if (texture->rereadable_ && texture->drawnInFrame_ < frame) texture->release();
-  }
-}
-
-void Texture::release() {
+void Texture::releasePixels() {
+  if (!rereadable_) return;
   pixels_ = {};
   if (name_ != 0 && context_ == gl::context()) glDeleteTextures(1, &name_);
   name_ = 0;

@@ -51,9 +51,9 @@ class Texture : public Ref {
   /// Counts the frames drawn; the renderer calls it as it starts one.
   static void countFrame();
   static unsigned long framesCounted();
-  /// Lets go of the pixels, in memory and in GL, of every texture read from a file that no frame
-  /// since `frame` has drawn: what is not on the screen. The next draw reads the file again.
-  static void releaseUndrawnSince(unsigned long frame);
+  /// Lets go of the pixels, in memory and in GL, of a texture read from a file; the next draw
+  /// reads the file again. Pixels that could not be read again are kept.
+  void releasePixels();
 
  protected:
   ~Texture() override;
@@ -61,7 +61,6 @@ class Texture : public Ref {
  private:
   void upload();
   void addMipmaps();
-  void release();
   /// Read from its file at the first draw, and again when it has been released.
   bool isRereadable() const { return rereadable_; }
 

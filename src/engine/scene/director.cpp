@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/audio.h"
 #include "engine/io/heap.h"
 #include "engine/io/ui_thread.h"
+#include "engine/render/pictures.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/renderer.h"
-#include "engine/render/texture.h"
 
 namespace engine {
 namespace {
@@ -16,9 +17,7 @@ constexpr Size kDefaultDesignSize{1136, 640};
 
 }  // namespace
 
-Director::Director() : camera_(kDefaultDesignSize), renderer_(std::make_unique<Renderer>()) {
-  heap::mapLargeBlocks();
-}
+Director::Director() : camera_(kDefaultDesignSize), renderer_(std::make_unique<Renderer>()) {}
 
 Director::~Director() = default;
 
@@ -29,12 +28,15 @@ Director& Director::instance() {
 
 void Director::replaceScene(Scene* scene) {
   if (!scene) return;
+  handedInFrame_ = frames_;
   if (stack_.empty()) stack_.emplace_back();
   stack_.back() = scene;
 }
 
 void Director::pushScene(Scene* scene) {
-  if (scene) stack_.emplace_back(scene);
+  if (!scene) return;
+  handedInFrame_ = frames_;
+  stack_.emplace_back(scene);
 }
 
 void Director::popScene() {
@@ -56,12 +58,13 @@ void Director::changeScene() {
   running_ = topmost();
   drainReleasePool();
   if (running_) running_->onEnter();
-  firstFrameOfScene_ = Texture::framesCounted() + 1;
+  isLettingGoDue_ = true;
 }
 
-void Director::releaseWhatIsNotShown() {
-  if (firstFrameOfScene_ == 0 || Texture::framesCounted() < firstFrameOfScene_) return;
-  Texture::releaseUndrawnSince(std::exchange(firstFrameOfScene_, 0));
+void Director::letGoOfUnused() {
+  if (!std::exchange(isLettingGoDue_, false)) return;
+  pictures().letGoOfUnused(handedInFrame_);
+  audio().releaseEffects(handedInFrame_);
   heap::returnFreePages();
 }
 
@@ -103,6 +106,8 @@ void Director::runFrame(float seconds, Raster raster) {
   changeScene();
   drawFrame(raster);
   drainReleasePool();
+  letGoOfUnused();
+  ++frames_;
 }
 
 void Director::drawFrame(Raster raster) {
@@ -112,13 +117,11 @@ void Director::drawFrame(Raster raster) {
   if (notificationNode_) notificationNode_->visit(*renderer_, {}, false);
   if (raster == Raster::Draw) renderer_->rasterise(viewport());
   renderer_->runFrameCallbacks();
-  releaseWhatIsNotShown();
 }
 
 Image Director::screenshot() {
   RenderTexture target(viewport().size);
   if (running_) target.render(*running_);
-  releaseWhatIsNotShown();
   return target.image();
 }
 

@@ -57,6 +57,8 @@ class Director {
   Image screenshot();
   /// How many draw calls the last frame took, or would have taken had it been rasterised.
   int drawCalls() const;
+  /// The frames run so far; resources are stamped with it as they are asked for.
+  unsigned long frameNumber() const { return frames_; }
 
   /// The least time between two frames of the window; 1/60 s until set.
   float animationInterval() const { return animationInterval_; }
@@ -80,8 +82,9 @@ class Director {
 
   void changeScene();
   void drawFrame(Raster raster);
-  /// After the first frame of a new scene, lets go of the pictures that it does not show.
-  void releaseWhatIsNotShown();
+  /// What is kept: once a new scene has run its first frame, the pictures and sounds that nothing
+  /// holds, and that nobody has asked for since the scene was handed over, are let go.
+  void letGoOfUnused();
 
   Camera camera_;
   Size frameSize_;
@@ -94,8 +97,10 @@ class Director {
   float animationInterval_ = 1.0f / 60;
   bool animating_ = true;
   bool ended_ = false;
-  /// The first frame drawn of the scene that came last, once it is due.
-  unsigned long firstFrameOfScene_ = 0;
+  unsigned long frames_ = 0;
+  /// The frame in which the scene that runs, or is about to, was handed over.
+  unsigned long handedInFrame_ = 0;
+  bool isLettingGoDue_ = false;
 };
 
 inline Director& director() { return Director::instance(); }
