@@ -112,28 +112,11 @@ Texture* Pictures::texture(std::string_view file) {
 
 void Pictures::clear() { *this = {}; }
 
-void Pictures::letGoOfUnused(unsigned long askedSince) {
-  // What the cache itself holds of each texture: its own entry and every frame of it.
-  std::map<const Texture*, int> heldHere;
-  std::set<const Texture*> inUse;
-  const auto count = [&](const ByName<RefPtr<SpriteFrame>>& frames) {
-    for (const auto& [name, frame] : frames) {
-      ++heldHere[frame->texture()];
-      if (frame->referenceCount() > 1) inUse.insert(frame->texture());
-    }
-  };
-  count(frames_);
-  count(files_);
-  for (const auto& [file, texture] : textures_) ++heldHere[texture.get()];
-  for (const auto& [texture, held] : heldHere) {
-    if (texture->referenceCount() > held) inUse.insert(texture);
-  }
+void Pictures::letGoOfUnused(unsigned long askedSince, unsigned long drawnSince) {
   for (const auto& [file, texture] : textures_) {
     const auto asked = asked_.find(texture.get());
-    if (inUse.contains(texture.get()) || (asked != asked_.end() && asked->second >= askedSince)) {
-      continue;
-    }
-    texture->releasePixels();
+    const bool isAsked = asked != asked_.end() && asked->second >= askedSince;
+    if (!isAsked && texture->drawnInFrame() < drawnSince) texture->releasePixels();
   }
   std::erase_if(asked_, [&](const auto& entry) { return entry.second < askedSince; });
 }

@@ -51,10 +51,10 @@ class Pictures {
 
   /// Forgets everything. Pictures that are in use live on.
   void clear();
-  /// Lets go of the pixels of every picture file that nothing outside the cache holds (no frame of
-  /// its sheet either) and that nobody has asked for since the director's frame `askedSince`. It
-  /// stays known, with its frames, and is read again when next drawn.
-  void letGoOfUnused(unsigned long askedSince);
+  /// Lets go of the pixels of every picture file that nobody has asked for since the director's
+  /// frame `askedSince` and that no frame drawn since `drawnSince` (see `Texture::framesCounted`)
+  /// has drawn. It stays known, with its frames, and is read again when next drawn.
+  void letGoOfUnused(unsigned long askedSince, unsigned long drawnSince);
 
  private:
   template <class T>

@@ -51,6 +51,8 @@ class Texture : public Ref {
   /// Counts the frames drawn; the renderer calls it as it starts one.
   static void countFrame();
   static unsigned long framesCounted();
+  /// The last of those frames that drew it; 0 for none.
+  unsigned long drawnInFrame() const { return drawnInFrame_; }
   /// Lets go of the pixels, in memory and in GL, of a texture read from a file; the next draw
   /// reads the file again. Pixels that could not be read again are kept.
   void releasePixels();

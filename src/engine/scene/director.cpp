@@ -9,6 +9,7 @@
 #include "engine/render/pictures.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/renderer.h"
+#include "engine/render/texture.h"
 
 namespace engine {
 namespace {
@@ -58,12 +59,12 @@ void Director::changeScene() {
   running_ = topmost();
   drainReleasePool();
   if (running_) running_->onEnter();
-  isLettingGoDue_ = true;
+  firstFrameOfScene_ = Texture::framesCounted() + 1;
 }
 
 void Director::letGoOfUnused() {
-  if (!std::exchange(isLettingGoDue_, false)) return;
-  pictures().letGoOfUnused(handedInFrame_);
+  if (firstFrameOfScene_ == 0 || Texture::framesCounted() < firstFrameOfScene_) return;
+  pictures().letGoOfUnused(handedInFrame_, std::exchange(firstFrameOfScene_, 0));
   audio().releaseEffects(handedInFrame_);
   heap::returnFreePages();
 }

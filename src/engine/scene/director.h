@@ -82,8 +82,9 @@ class Director {
 
   void changeScene();
   void drawFrame(Raster raster);
-  /// What is kept: once a new scene has run its first frame, the pictures and sounds that nothing
-  /// holds, and that nobody has asked for since the scene was handed over, are let go.
+  /// What is kept: once a new scene has drawn its first frame, the pictures that it did not draw
+  /// and the sounds that are not playing are let go, unless they were asked for since the scene
+  /// was handed over: what it loaded for later.
   void letGoOfUnused();
 
   Camera camera_;
@@ -100,7 +101,9 @@ class Director {
   unsigned long frames_ = 0;
   /// The frame in which the scene that runs, or is about to, was handed over.
   unsigned long handedInFrame_ = 0;
-  bool isLettingGoDue_ = false;
+  /// The first frame drawn of the scene that came last, once it is due (see
+  /// `Texture::framesCounted`); 0 when none is.
+  unsigned long firstFrameOfScene_ = 0;
 };
 
 inline Director& director() { return Director::instance(); }

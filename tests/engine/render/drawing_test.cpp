@@ -286,7 +286,8 @@ TEST_F(DrawingTest, OnlyAPictureDrawnSmallerThanItIsTakesRoomForMipmaps) {
   }
 }
 
-TEST_F(DrawingTest, ANewScenesFirstFrameLetsGoOfThePicturesThatNothingHoldsOrAskedForSinceIt) {
+TEST_F(DrawingTest,
+       ANewScenesFirstFrameLetsGoOfWhatItDoesNotDrawUnlessAskedForSinceItWasHandedOver) {
   const TemporaryFolder folder;
   files::addSearchPath(folder.Path());
   const ValueMap place{{"x", 0}, {"y", 0}, {"width", 10}, {"height", 10}};
@@ -312,13 +313,15 @@ TEST_F(DrawingTest, ANewScenesFirstFrameLetsGoOfThePicturesThatNothingHoldsOrAsk
   const auto hasPixels = [&](const char* file) { return textures[file]->uploadedBytes() > 0; };
   ASSERT_TRUE(hasPixels("loose.png") && hasPixels("dropped.png"));
 
-  // The next scene holds a frame of one sheet and a picture that it does not show yet, and loads
-  // another sheet for later, as a table does.
+  // The next scene shows a frame of one sheet and holds a picture that it does not show yet, and
+  // loads another sheet for later, as a table does.
   const RefPtr<Scene> next = create<Scene>();
   add<Sprite>(*next, "held_b.png");
   add<Sprite>(*next, "hidden.png")->setVisible(false);
   ASSERT_TRUE(pictures().loadSheet("asked.plist"));
   director().replaceScene(next);
+  frame();
+  shoot();
   frame();
   EXPECT_TRUE(hasPixels("held.png") && hasPixels("asked.png"));
   EXPECT_EQ(textures["loose.png"]->uploadedBytes() + textures["loose.png"]->pixelBytes(), 0u);
