@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <memory>
 #include <set>
+#include <vector>
 
 #include "engine/io/misses.h"
 #include "engine/render/gl_context.h"
@@ -24,9 +25,25 @@ std::set<Texture*>& alive() {
 unsigned long framesDrawn = 0;
 
 /// Sends the rows from `top` up to `bottom` to the bound texture, premultiplied, with the first at
-/// (x, y).
-void sendRows(const Image& pixels, int top, int bottom, int x, int y) {
+/// (x, y). Coverage goes as luminance and alpha, both the alpha of white premultiplied.
+void sendRows(const Image& pixels, int top, int bottom, int x, int y, bool coverage) {
   const int rows = bottom - top;
+  if (coverage) {
+    std::vector<uint8_t> pairs(static_cast<size_t>(pixels.width()) * rows * 2);
+    for (int row = 0; row < rows; ++row) {
+      const Color4B* from = &pixels.at(0, top + row);
+      uint8_t* to = &pairs[static_cast<size_t>(row) * pixels.width() * 2];
+      for (int column = 0; column < pixels.width(); ++column) {
+        to[2 * column] = to[2 * column + 1] = from[column].a;
+      }
+    }
+    // A row of pairs need not fill whole words.
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 2);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, pixels.width(), rows, GL_LUMINANCE_ALPHA,
+                    GL_UNSIGNED_BYTE, pairs.data());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    return;
+  }
   const int pitch = pixels.width() * static_cast<int>(sizeof(Color4B));
   const std::unique_ptr<uint8_t[]> premultiplied(new uint8_t[static_cast<size_t>(pitch) * rows]);
   // Red and blue are treated alike, so the format need only be right about where alpha is.
@@ -102,10 +119,11 @@ size_t Texture::pixelBytes() const {
 size_t Texture::uploadedBytes() const {
   if (context_ == 0 || context_ != gl::context()) return 0;
   if (name_ == 0) return 0;
+  const size_t texelBytes = coverage_ ? 2 : sizeof(Color4B);
   size_t bytes = 0;
   for (int level = 0, width = width_, height = height_; level <= (mipmapped_ ? kSmallestMipmap : 0);
        ++level, width = std::max(1, width / 2), height = std::max(1, height / 2)) {
-    bytes += static_cast<size_t>(width) * height * sizeof(Color4B);
+    bytes += static_cast<size_t>(width) * height * texelBytes;
   }
   return bytes;
 }
@@ -138,10 +156,10 @@ void Texture::bind() {
   if (wantsMipmaps_ && !mipmapped_ && !path_.empty() && gl::hasMipmaps()) addMipmaps();
   if (staleBottom_ > 0) {
     const int top = staleTop_;
-    sendRows(pixels_, top, std::exchange(staleBottom_, 0), 0, top);
+    sendRows(pixels_, top, std::exchange(staleBottom_, 0), 0, top, coverage_);
   }
   for (const Patch& patch : std::exchange(patches_, {})) {
-    sendRows(patch.pixels, 0, patch.pixels.height(), patch.x, patch.y);
+    sendRows(patch.pixels, 0, patch.pixels.height(), patch.x, patch.y, coverage_);
   }
   if (std::exchange(wrapStale_, false)) {
     const GLint wrap = repeating_ ? GL_REPEAT : GL_CLAMP_TO_EDGE;
@@ -191,10 +209,14 @@ void Texture::upload() {
       glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, pixels_.width(), pixels_.height(), GL_RGBA,
                       GL_UNSIGNED_BYTE, pixels_.data());
     } else {
-      sendRows(pixels_, 0, pixels_.height(), 0, 0);
+      sendRows(pixels_, 0, pixels_.height(), 0, 0, false);
     }
     glGenerateMipmap(GL_TEXTURE_2D);
     mipmapped_ = true;
+  } else if (coverage_) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE_ALPHA, pixels_.width(), pixels_.height(), 0,
+                 GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE, nullptr);
+    sendRows(pixels_, 0, pixels_.height(), 0, 0, true);
   } else if (keepsNoCopy) {
     premultiply(pixels_);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixels_.width(), pixels_.height(), 0, GL_RGBA,
@@ -202,7 +224,7 @@ void Texture::upload() {
   } else {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixels_.width(), pixels_.height(), 0, GL_RGBA,
                  GL_UNSIGNED_BYTE, nullptr);
-    sendRows(pixels_, 0, pixels_.height(), 0, 0);
+    sendRows(pixels_, 0, pixels_.height(), 0, 0, false);
   }
   if (keepsNoCopy || unread) pixels_ = {};
 }

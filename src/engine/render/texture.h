@@ -33,6 +33,9 @@ class Texture : public Ref {
   void paste(const Image& patch, int x, int y);
   /// Whether it has been pasted into and starts clear in the current GL context.
   bool hasLostPixels() const;
+  /// Its pixels are white and differ in alpha alone, as glyphs do: GL keeps two bytes of each
+  /// instead of four. Before the first bind.
+  void setCoverageOnly() { coverage_ = true; }
 
   /// Binds it to the active texture unit, uploading what has changed. Needs the GL context.
   void bind();
@@ -73,6 +76,7 @@ class Texture : public Ref {
   unsigned name_ = 0;
   int context_ = 0;
   bool rereadable_ = false;
+  bool coverage_ = false;
   bool mipmapped_ = false;
   bool wantsMipmaps_ = false;
   /// The frame of the last failed read, after which it is tried again.
