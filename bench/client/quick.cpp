@@ -1,5 +1,5 @@
 // The budgets of the whole client: the login scene within a second of the launch, a table entered
-// within 200 ms of the UI thread, at most 100 MB of private memory at any table and 70 MB at the
+// within 200 ms of the UI thread, at most 100 MB of anonymous memory at any table and 70 MB at the
 // login scene and in the lobby. Each runs the client in front of the practice hall in this process,
 // and draws the first frame of what it measures, as the window would.
 
@@ -37,14 +37,19 @@ double SecondsSince(Clock::time_point start) {
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-/// A line of /proc/self/status, such as VmRSS, in megabytes.
-double StatusMegabytes(const std::string& field) {
-  std::ifstream status("/proc/self/status");
+/// A line of a file of /proc/self, such as VmRSS of "status", in megabytes.
+double ProcMegabytes(const char* file, const std::string& field) {
+  std::ifstream status(std::string("/proc/self/") + file);
   for (std::string line; std::getline(status, line);) {
     if (line.starts_with(field + ":")) return std::stod(line.substr(field.size() + 1)) / 1024;
   }
   return 0;
 }
+
+double StatusMegabytes(const std::string& field) { return ProcMegabytes("status", field); }
+
+/// The anonymous memory, as the memory figures of the window give it.
+double AnonymousMegabytes() { return ProcMegabytes("smaps_rollup", "Anonymous"); }
 
 /// From the start of the client, without pictures, to the login scene's first drawn frame. The
 /// first launch also opens the window and its GL context. A launch after the first includes the end
@@ -154,7 +159,7 @@ Owners MeasureOwners() {
   return owners;
 }
 
-/// The resident and private memory of this process, hall and all, at the login scene, in the
+/// The resident and anonymous memory of this process, hall and all, at the login scene, in the
 /// lobby, at each table of a tour of them all and in the lobby again, with frames drawn and the
 /// sound device open, as in the window; and what took it.
 void TableMemory(benchmark::State& state) {
@@ -163,14 +168,14 @@ void TableMemory(benchmark::State& state) {
   double largestTable = 0;
   double firstLobby = 0;
   double lobbyAgain = 0;
-  std::printf("%-14s %8s %8s %8s %8s %6s %6s %6s %6s %6s %6s  %s\n", "screen", "resident",
-              "private", "textures", "in-mem", "glyphs", "sounds", "fonts", "models", "pools",
-              "rest", "heap  largest textures");
+  std::printf("%-14s %8s %8s %8s %8s %6s %6s %6s %6s %6s %6s  %s\n", "screen", "resident", "anon",
+              "textures", "in-mem", "glyphs", "sounds", "fonts", "models", "pools", "rest",
+              "heap  largest textures");
   for ([[maybe_unused]] auto round : state) {
     // What a GL window takes before there is any client.
     journey.Capture();
     std::printf("%-14s %8.1f %8.1f\n", "window alone", StatusMegabytes("VmRSS"),
-                StatusMegabytes("RssAnon"));
+                AnonymousMegabytes());
     journey.Launch();
     journey.Await("the login scene", [&] { return journey.CanTap("Button_Login"); });
     const auto settle = [&](const std::string& name) {
@@ -179,7 +184,7 @@ void TableMemory(benchmark::State& state) {
         journey.Capture();
       }
       const double resident = StatusMegabytes("VmRSS");
-      const double anonymous = StatusMegabytes("RssAnon");
+      const double anonymous = AnonymousMegabytes();
       const Owners owners = MeasureOwners();
       const double known = owners.textures + owners.glyphPages + owners.sounds + owners.fonts +
                            owners.models + owners.pools;

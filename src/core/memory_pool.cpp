@@ -2,11 +2,13 @@
 
 #include <sanitizer/asan_interface.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 
 namespace {
-constexpr size_t kBlockSize = size_t{1} << 20;
+constexpr size_t kLargestBlock = size_t{1} << 20;
+constexpr size_t kSlotsInFirstBlock = 16;
 std::atomic<size_t> pooledBytes{0};
 }  // namespace
 
@@ -39,11 +41,15 @@ void CSlotPool::Free(void* object) {
 }
 
 void* CSlotPool::Carve() {
-  if (blocks_.empty() || carved_ + slotSize_ > kBlockSize) {
-    auto* block = static_cast<std::byte*>(std::malloc(kBlockSize));
+  if (blocks_.empty() || carved_ + slotSize_ > blockSize_) {
+    const size_t size = blocks_.empty()
+                            ? slotSize_ * kSlotsInFirstBlock
+                            : std::max(std::min(blockSize_ * 2, kLargestBlock), slotSize_);
+    auto* block = static_cast<std::byte*>(std::malloc(size));
     if (!block) return nullptr;
     blocks_.push_back(block);
-    pooledBytes += kBlockSize;
+    blockSize_ = size;
+    pooledBytes += size;
     carved_ = 0;
   }
   return blocks_.back() + std::exchange(carved_, carved_ + slotSize_);

@@ -37,8 +37,10 @@ class CCircularMemory : public Implements<CCircularMemory, CUnknownEx> {
   IMemoryPool* pool_ = nullptr;
 };
 
-/// Slots of one size, carved from blocks of 1 MiB and reused in the order they were returned. Any
-/// thread may call it. Under the address sanitizer a returned slot is poisoned.
+/// Slots of one size, carved from blocks and reused in the order they were returned. The first
+/// block holds a few slots, and each next one twice as many as the last, up to 1 MiB, so that a
+/// pool takes from the system about what its busiest moment needed. Any thread may call it. Under
+/// the address sanitizer a returned slot is poisoned.
 class CSlotPool final : public IMemoryPool {
  public:
   struct Slot {
@@ -66,6 +68,7 @@ class CSlotPool final : public IMemoryPool {
 
   const size_t slotSize_;
   std::vector<std::byte*> blocks_;
+  size_t blockSize_ = 0;
   size_t carved_ = 0;
   FreeList ready_;
   FreeList returned_;

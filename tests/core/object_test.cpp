@@ -60,6 +60,25 @@ TEST(MemoryPool, HandsReturnedObjectsOutAgainInOrderAndReset) {
   }
 }
 
+/// Small, as most pooled objects are.
+struct Note final : Implements<Note, CCircularMemory> {
+  void OnFreeMem() override {}
+
+  std::array<char, 64> text{};
+};
+
+TEST(MemoryPool, TakesFromTheSystemWhatItsObjectsNeedAndGrowsWithThem) {
+  const size_t before = PooledBytes();
+  std::vector<Ref<Note>> notes;
+  notes.push_back(CMemoryPool<Note>::Alloc());
+  EXPECT_LE(PooledBytes() - before, 64 * sizeof(Note)) << "one object takes no megabyte";
+  while (notes.size() < 20'000) notes.push_back(CMemoryPool<Note>::Alloc());
+  EXPECT_LE(PooledBytes() - before, 20'000 * sizeof(Note) * 3);
+  std::set<Note*> addresses;
+  for (const Ref<Note>& note : notes) addresses.insert(note.get());
+  EXPECT_EQ(addresses.size(), notes.size());
+}
+
 #ifdef __clang__
 #if __has_feature(address_sanitizer)
 TEST(MemoryPoolDeathTest, AReturnedObjectIsPoisoned) {

@@ -10,6 +10,7 @@
 
 #include "engine/io/console.h"
 #include "engine/io/files.h"
+#include "engine/scene/director.h"
 
 namespace engine {
 namespace {
@@ -40,19 +41,25 @@ class SoundCache {
  public:
   /// Null when the file cannot be decoded.
   Sound* get(const std::string& path) {
+    asked_[path] = director().frameNumber();
     const auto [entry, isNew] = sounds_.try_emplace(path, nullptr, Free);
     if (isNew) entry->second.reset(Load(path.c_str()));
     if (isNew && !entry->second) log("cannot play %s: %s", path.c_str(), Mix_GetError());
     return entry->second.get();
   }
 
-  void clear() { sounds_.clear(); }
+  void clear() {
+    sounds_.clear();
+    asked_.clear();
+  }
 
-  /// Forgets every sound for which `inUse` is false.
+  /// Forgets every sound for which `inUse` is false and that was not asked for since that frame.
   template <class InUse>
-  void forgetUnless(InUse inUse) {
-    std::erase_if(sounds_,
-                  [&](const auto& entry) { return !entry.second || !inUse(*entry.second); });
+  void forgetUnless(InUse inUse, unsigned long askedSince) {
+    std::erase_if(sounds_, [&](const auto& entry) {
+      return (!entry.second || !inUse(*entry.second)) && asked_[entry.first] < askedSince;
+    });
+    std::erase_if(asked_, [&](const auto& entry) { return !sounds_.contains(entry.first); });
   }
 
   template <class Measure>
@@ -64,6 +71,8 @@ class SoundCache {
 
  private:
   std::map<std::string, std::unique_ptr<Sound, void (*)(Sound*)>> sounds_;
+  /// The director's frame in which each was last asked for.
+  std::map<std::string, unsigned long> asked_;
 };
 
 }  // namespace
@@ -143,14 +152,16 @@ void Audio::preloadEffect(std::string_view file) {
   if (device_ && !path.empty()) device_->effects.get(path);
 }
 
-void Audio::releaseEffects() {
+void Audio::releaseEffects(unsigned long askedSince) {
   if (!device_) return;
-  device_->effects.forgetUnless([](Mix_Chunk& effect) {
-    for (int channel = 0; channel < kChannels; ++channel) {
-      if (Mix_Playing(channel) && Mix_GetChunk(channel) == &effect) return true;
-    }
-    return false;
-  });
+  device_->effects.forgetUnless(
+      [](Mix_Chunk& effect) {
+        for (int channel = 0; channel < kChannels; ++channel) {
+          if (Mix_Playing(channel) && Mix_GetChunk(channel) == &effect) return true;
+        }
+        return false;
+      },
+      askedSince);
 }
 
 void Audio::stopEffect(EffectId id) {

@@ -26,8 +26,9 @@ class Audio {
   /// 0 when the file is missing.
   EffectId playEffect(std::string_view file, bool loop = false);
   void preloadEffect(std::string_view file);
-  /// Forgets the decoded effects that are not playing; they are decoded again when next played.
-  void releaseEffects();
+  /// Forgets the decoded effects that are not playing and that nobody has played or preloaded
+  /// since the director's frame `askedSince`; they are decoded again when next played.
+  void releaseEffects(unsigned long askedSince = ~0UL);
   void stopEffect(EffectId id);
   void stopAllEffects();
   /// Holds the effects that are playing; later ones still play.

@@ -21,7 +21,7 @@ bool mentions(GLenum property, const char* word) {
   return text && std::strstr(text, word);
 }
 
-void attachShader(GLuint program, GLenum kind, const std::string& source) {
+GLuint attachShader(GLuint program, GLenum kind, const std::string& source) {
   const GLuint shader = glCreateShader(kind);
   const char* text = source.c_str();
   glShaderSource(shader, 1, &text, nullptr);
@@ -34,7 +34,7 @@ void attachShader(GLuint program, GLenum kind, const std::string& source) {
     log("a shader does not compile: %s", message);
   }
   glAttachShader(program, shader);
-  glDeleteShader(shader);
+  return shader;
 }
 
 }  // namespace
@@ -59,10 +59,16 @@ void setBindsOneTextureAtATime(bool oneAtATime) { oneTextureAtATime = oneAtATime
 unsigned buildProgram(const std::string& vertexSource, const std::string& fragmentSource,
                       const char* const* attributes) {
   const GLuint program = glCreateProgram();
-  attachShader(program, GL_VERTEX_SHADER, vertexSource);
-  attachShader(program, GL_FRAGMENT_SHADER, fragmentSource);
+  const GLuint shaders[] = {attachShader(program, GL_VERTEX_SHADER, vertexSource),
+                            attachShader(program, GL_FRAGMENT_SHADER, fragmentSource)};
   for (GLuint i = 0; attributes[i]; ++i) glBindAttribLocation(program, i, attributes[i]);
   glLinkProgram(program);
+  // A linked program needs its shaders no more, nor GL its compiler until the next program.
+  for (const GLuint shader : shaders) {
+    glDetachShader(program, shader);
+    glDeleteShader(shader);
+  }
+  glReleaseShaderCompiler();
   GLint linked = GL_FALSE;
   glGetProgramiv(program, GL_LINK_STATUS, &linked);
   if (linked) return program;

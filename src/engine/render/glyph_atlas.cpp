@@ -97,6 +97,7 @@ GlyphAtlas::Glyph GlyphAtlas::store(const GlyphImage& image) {
 void GlyphAtlas::addPage() {
   if (pages_.size() == kMostPages) startAfresh();
   pages_.emplace_back(create<Texture>(Image(kPageSize, kPageSize)));
+  pages_.back()->setCoverageOnly();
   x_ = rowTop_ = rowBottom_ = 0;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/io/misses.h"
 #include "engine/io/property_list.h"
 #include "engine/render/texture.h"
+#include "engine/scene/director.h"
 
 namespace engine {
 namespace {
@@ -34,8 +35,15 @@ Pictures& Pictures::instance() {
   return *pictures;
 }
 
+void Pictures::markAsked(const Texture* texture) {
+  if (texture) asked_[texture] = director().frameNumber();
+}
+
 bool Pictures::loadSheet(std::string_view file) {
-  if (sheets_.contains(file)) return true;
+  if (const auto known = sheets_.find(file); known != sheets_.end()) {
+    markAsked(lookUp(textures_, known->second));
+    return true;
+  }
   const Value sheet = loadPropertyList(file);
   if (sheet["texture"].isNull()) return false;
   const std::string folder(file.substr(0, file.rfind('/') + 1));
@@ -56,12 +64,19 @@ SpriteFrame* Pictures::findFrame(std::string_view name) const { return lookUp(fr
 SpriteFrame* Pictures::frame(std::string_view name) {
   SpriteFrame* found = findFrame(name);
   if (!found) reportMiss(Miss::Frame, name);
+  if (found) markAsked(found->texture());
   return found;
 }
 
 SpriteFrame* Pictures::picture(std::string_view name) {
-  if (SpriteFrame* framed = findFrame(name)) return framed;
-  if (SpriteFrame* known = lookUp(files_, name)) return known;
+  if (SpriteFrame* framed = findFrame(name)) {
+    markAsked(framed->texture());
+    return framed;
+  }
+  if (SpriteFrame* known = lookUp(files_, name)) {
+    markAsked(known->texture());
+    return known;
+  }
   Texture* whole = texture(name);
   if (!whole) return nullptr;
   const Size size(whole->width(), whole->height());
@@ -71,7 +86,10 @@ SpriteFrame* Pictures::picture(std::string_view name) {
 }
 
 Texture* Pictures::texture(std::string_view file) {
-  if (Texture* known = lookUp(textures_, file)) return known;
+  if (Texture* known = lookUp(textures_, file)) {
+    markAsked(known);
+    return known;
+  }
   const std::string path = files::fullPath(file);
   if (path.empty()) return nullptr;
   Texture* texture = nullptr;
@@ -88,33 +106,19 @@ Texture* Pictures::texture(std::string_view file) {
     return nullptr;
   }
   if (!mayChange(file)) textures_.emplace(file, texture);
+  markAsked(texture);
   return texture;
 }
 
 void Pictures::clear() { *this = {}; }
 
-void Pictures::removeUnused() {
-  // What the cache itself holds of each texture: its own entry and every frame of it.
-  std::map<const Texture*, int> heldHere;
-  std::set<const Texture*> inUse;
-  const auto count = [&](const ByName<RefPtr<SpriteFrame>>& frames) {
-    for (const auto& [name, frame] : frames) {
-      ++heldHere[frame->texture()];
-      if (frame->referenceCount() > 1) inUse.insert(frame->texture());
-    }
-  };
-  count(frames_);
-  count(files_);
-  for (const auto& [file, texture] : textures_) ++heldHere[texture.get()];
-  for (const auto& [texture, held] : heldHere) {
-    if (texture->referenceCount() > held) inUse.insert(texture);
+void Pictures::letGoOfUnused(unsigned long askedSince, unsigned long drawnSince) {
+  for (const auto& [file, texture] : textures_) {
+    const auto asked = asked_.find(texture.get());
+    const bool isAsked = asked != asked_.end() && asked->second >= askedSince;
+    if (!isAsked && texture->drawnInFrame() < drawnSince) texture->releasePixels();
   }
-
-  const auto unused = [&](const Texture* texture) { return !inUse.contains(texture); };
-  std::erase_if(frames_, [&](const auto& entry) { return unused(entry.second->texture()); });
-  std::erase_if(files_, [&](const auto& entry) { return unused(entry.second->texture()); });
-  std::erase_if(textures_, [&](const auto& entry) { return unused(entry.second.get()); });
-  std::erase_if(sheets_, [&](const auto& entry) { return !textures_.contains(entry.second); });
+  std::erase_if(asked_, [&](const auto& entry) { return entry.second < askedSince; });
 }
 
 }  // namespace engine

@@ -31,10 +31,10 @@ class SpriteFrame : public Ref {
 };
 
 /// The cache of textures, sheets and frames. Resources stay known; a picture file is read when it
-/// is first drawn, and its pixels go when a new scene does not draw it in its first frame (see
-/// `Texture::releaseUndrawnSince`). A file given by its absolute path may change, and is read anew
-/// each time. Whatever cannot be had is null and is reported as a miss. One per process; UI thread
-/// only.
+/// is first drawn, and its pixels go by the engine's rule for what is kept (`letGoOfUnused`). A
+/// file given by its absolute path may change: it is read anew at each lookup, and the texture
+/// keeps what it read. Whatever cannot be had is null and is reported as a miss. One per process;
+/// UI thread only.
 class Pictures {
  public:
   static Pictures& instance();
@@ -51,9 +51,10 @@ class Pictures {
 
   /// Forgets everything. Pictures that are in use live on.
   void clear();
-  /// Forgets what nothing outside the cache holds. A sheet goes whole, and only when no frame of
-  /// it is in use, so that a later `loadSheet` brings it back.
-  void removeUnused();
+  /// Lets go of the pixels of every picture file that nobody has asked for since the director's
+  /// frame `askedSince` and that no frame drawn since `drawnSince` (see `Texture::framesCounted`)
+  /// has drawn. It stays known, with its frames, and is read again when next drawn.
+  void letGoOfUnused(unsigned long askedSince, unsigned long drawnSince);
 
  private:
   template <class T>
@@ -64,6 +65,10 @@ class Pictures {
   ByName<RefPtr<SpriteFrame>> files_;
   /// Each loaded sheet, with the file of its texture.
   ByName<std::string> sheets_;
+  /// The director's frame in which each texture was last asked for.
+  std::map<const Texture*, unsigned long> asked_;
+
+  void markAsked(const Texture* texture);
 };
 
 inline Pictures& pictures() { return Pictures::instance(); }

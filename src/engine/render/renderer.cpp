@@ -8,6 +8,27 @@
 #include "engine/scene/camera.h"
 
 namespace engine {
+namespace {
+
+/// A picture drawn at less than this part of its size needs its mipmaps. The shader's bias keeps
+/// them out down to two thirds; the margin is for the sampler's estimate of a turned quad.
+constexpr float kSmallestUnmipmappedScale = 0.95f;
+
+/// How many texels of `quad`'s picture fall on one pixel along its wider side, at most.
+float texelsPerPixel(const Quad& quad, float pixelScale) {
+  const Texture& texture = *quad.texture;
+  const auto along = [&](int from, int to) {
+    const Vec2 world(quad.corners[to].position.x - quad.corners[from].position.x,
+                     quad.corners[to].position.y - quad.corners[from].position.y);
+    const Vec2 texels((quad.corners[to].uv.x - quad.corners[from].uv.x) * texture.width(),
+                      (quad.corners[to].uv.y - quad.corners[from].uv.y) * texture.height());
+    const float pixels = world.length() * pixelScale;
+    return pixels > 0 ? texels.length() / pixels : 0.0f;
+  };
+  return std::max(along(0, 1), along(0, 2));
+}
+
+}  // namespace
 
 void Renderer::begin(const Camera& camera, float pixelScale) {
   camera_ = &camera;
@@ -19,6 +40,11 @@ void Renderer::begin(const Camera& camera, float pixelScale) {
 }
 
 void Renderer::addQuads(std::span<const Quad> quads, const Rect& bounds, bool greyscale) {
+  for (const Quad& quad : quads) {
+    if (quad.texture && texelsPerPixel(quad, pixelScale_) > 1 / kSmallestUnmipmappedScale) {
+      quad.texture->needMipmaps();
+    }
+  }
   layer_->addQuads(quads, bounds, greyscale);
 }
 

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <memory>
 #include <set>
+#include <vector>
 
 #include "engine/io/misses.h"
 #include "engine/render/gl_context.h"
@@ -27,9 +28,25 @@ unsigned long framesDrawn = 0;
 std::atomic<unsigned long> lastRevision = 0;
 
 /// Sends the rows from `top` up to `bottom` to the bound texture, premultiplied, with the first at
-/// (x, y).
-void sendRows(const Image& pixels, int top, int bottom, int x, int y) {
+/// (x, y). Coverage goes as luminance and alpha, both the alpha of white premultiplied.
+void sendRows(const Image& pixels, int top, int bottom, int x, int y, bool coverage) {
   const int rows = bottom - top;
+  if (coverage) {
+    std::vector<uint8_t> pairs(static_cast<size_t>(pixels.width()) * rows * 2);
+    for (int row = 0; row < rows; ++row) {
+      const Color4B* from = &pixels.at(0, top + row);
+      uint8_t* to = &pairs[static_cast<size_t>(row) * pixels.width() * 2];
+      for (int column = 0; column < pixels.width(); ++column) {
+        to[2 * column] = to[2 * column + 1] = from[column].a;
+      }
+    }
+    // A row of pairs need not fill whole words.
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 2);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, pixels.width(), rows, GL_LUMINANCE_ALPHA,
+                    GL_UNSIGNED_BYTE, pairs.data());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    return;
+  }
   const int pitch = pixels.width() * static_cast<int>(sizeof(Color4B));
   const std::unique_ptr<uint8_t[]> premultiplied(new uint8_t[static_cast<size_t>(pitch) * rows]);
   // Red and blue are treated alike, so the format need only be right about where alpha is.
@@ -39,13 +56,14 @@ void sendRows(const Image& pixels, int top, int bottom, int x, int y) {
                   premultiplied.get());
 }
 
-/// Sends all of `pixels`, which are premultiplied in their place.
-void sendPremultiplying(Image& pixels) {
+/// A file that could not be read is tried again once this many frames have been drawn.
+constexpr unsigned long kFramesBeforeRetry = 60;
+
+/// Premultiplies `pixels` in their place.
+void premultiply(Image& pixels) {
   const int pitch = pixels.width() * static_cast<int>(sizeof(Color4B));
   SDL_PremultiplyAlpha(pixels.width(), pixels.height(), SDL_PIXELFORMAT_ARGB8888, pixels.data(),
                        pitch, SDL_PIXELFORMAT_ARGB8888, pixels.data(), pitch);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, pixels.width(), pixels.height(), GL_RGBA,
-                  GL_UNSIGNED_BYTE, pixels.data());
 }
 
 }  // namespace
@@ -60,7 +78,11 @@ Texture::Texture(Image pixels, std::string path)
 }
 
 Texture::Texture(PixelSize size, std::string path)
-    : path_(std::move(path)), width_(size.width), height_(size.height), revision_(++lastRevision) {
+    : path_(std::move(path)),
+      width_(size.width),
+      height_(size.height),
+      rereadable_(true),
+      revision_(++lastRevision) {
   alive().insert(this);
 }
 
@@ -107,10 +129,12 @@ size_t Texture::pixelBytes() const {
 
 size_t Texture::uploadedBytes() const {
   if (context_ == 0 || context_ != gl::context()) return 0;
+  if (name_ == 0) return 0;
+  const size_t texelBytes = coverage_ ? 2 : sizeof(Color4B);
   size_t bytes = 0;
   for (int level = 0, width = width_, height = height_; level <= (mipmapped_ ? kSmallestMipmap : 0);
        ++level, width = std::max(1, width / 2), height = std::max(1, height / 2)) {
-    bytes += static_cast<size_t>(width) * height * sizeof(Color4B);
+    bytes += static_cast<size_t>(width) * height * texelBytes;
   }
   return bytes;
 }
@@ -123,13 +147,8 @@ void Texture::countFrame() { ++framesDrawn; }
 
 unsigned long Texture::framesCounted() { return framesDrawn; }
 
-void Texture::releaseUndrawnSince(unsigned long frame) {
-  for (Texture* texture : alive()) {
-    if (!texture->path_.empty() && texture->drawnInFrame_ < frame) texture->release();
-  }
-}
-
-void Texture::release() {
+void Texture::releasePixels() {
+  if (!rereadable_) return;
   pixels_ = {};
   if (name_ != 0 && context_ == gl::context()) glDeleteTextures(1, &name_);
   name_ = 0;
@@ -138,14 +157,20 @@ void Texture::release() {
 
 void Texture::bind() {
   drawnInFrame_ = framesDrawn;
-  if (context_ != gl::context()) upload();
+  const bool failedBefore =
+      failedInFrame_ != 0 && framesDrawn >= failedInFrame_ + kFramesBeforeRetry;
+  if (context_ != gl::context() || failedBefore) {
+    if (name_ != 0 && context_ == gl::context()) glDeleteTextures(1, &name_);
+    upload();
+  }
   glBindTexture(GL_TEXTURE_2D, name_);
+  if (wantsMipmaps_ && !mipmapped_ && !path_.empty() && gl::hasMipmaps()) addMipmaps();
   if (staleBottom_ > 0) {
     const int top = staleTop_;
-    sendRows(pixels_, top, std::exchange(staleBottom_, 0), 0, top);
+    sendRows(pixels_, top, std::exchange(staleBottom_, 0), 0, top, coverage_);
   }
   for (const Patch& patch : std::exchange(patches_, {})) {
-    sendRows(patch.pixels, 0, patch.pixels.height(), patch.x, patch.y);
+    sendRows(patch.pixels, 0, patch.pixels.height(), patch.x, patch.y, coverage_);
   }
   if (std::exchange(wrapStale_, false)) {
     const GLint wrap = repeating_ ? GL_REPEAT : GL_CLAMP_TO_EDGE;
@@ -159,37 +184,67 @@ void Texture::upload() {
   mipmapped_ = false;
   wrapStale_ = true;
   staleBottom_ = 0;
-  if (pixels_.empty() && !path_.empty()) {
+  failedInFrame_ = 0;
+  if (pixels_.empty() && rereadable_) {
     pixels_ = Image::load(path_);
     // Only its header was read before, so a file that is cut short or gone is first found here.
-    if (pixels_.empty()) reportMiss(Miss::File, path_);
+    if (pixels_.empty()) {
+      reportMiss(Miss::File, path_);
+      failedInFrame_ = std::max(framesDrawn, 1UL);
+    }
   }
   if (pixels_.empty() && pasted_) {
     // What was pasted went with the other context.
     pixels_ = Image(width_, height_);
     patches_.clear();
   }
-  if (pixels_.empty()) pixels_ = Image(1, 1);
+  const bool unread = pixels_.empty();
+  if (unread) pixels_ = Image(1, 1);
 
   glGenTextures(1, &name_);
   glBindTexture(GL_TEXTURE_2D, name_);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixels_.width(), pixels_.height(), 0, GL_RGBA,
-               GL_UNSIGNED_BYTE, nullptr);
-  // Pixels that GL alone keeps are premultiplied in their place, without a copy.
-  const bool keepsNoCopy = pasted_ || !path_.empty();
-  if (keepsNoCopy) {
-    sendPremultiplying(pixels_);
-    pixels_ = {};
-  } else {
-    sendRows(pixels_, 0, pixels_.height(), 0, 0);
-  }
+  // The sampling is set before the storage, so that GL makes room for no more levels than drawn.
+  const bool mipmapped = wantsMipmaps_ && !path_.empty() && !unread && gl::hasMipmaps();
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  if (path_.empty() || !gl::hasMipmaps()) return;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                  mipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+  if (gl::hasMipmaps()) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, mipmapped ? kSmallestMipmap : 0);
+  }
+  // Pixels that GL alone keeps are premultiplied in their place, without a copy.
+  const bool keepsNoCopy = pasted_ || rereadable_;
+  if (mipmapped) {
+    glTexStorage2D(GL_TEXTURE_2D, kSmallestMipmap + 1, GL_RGBA8, pixels_.width(), pixels_.height());
+    if (keepsNoCopy) {
+      premultiply(pixels_);
+      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, pixels_.width(), pixels_.height(), GL_RGBA,
+                      GL_UNSIGNED_BYTE, pixels_.data());
+    } else {
+      sendRows(pixels_, 0, pixels_.height(), 0, 0, false);
+    }
+    glGenerateMipmap(GL_TEXTURE_2D);
+    mipmapped_ = true;
+  } else if (coverage_) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE_ALPHA, pixels_.width(), pixels_.height(), 0,
+                 GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE, nullptr);
+    sendRows(pixels_, 0, pixels_.height(), 0, 0, true);
+  } else if (keepsNoCopy) {
+    premultiply(pixels_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixels_.width(), pixels_.height(), 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, pixels_.data());
+  } else {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixels_.width(), pixels_.height(), 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, nullptr);
+    sendRows(pixels_, 0, pixels_.height(), 0, 0, false);
+  }
+  if (keepsNoCopy || unread) pixels_ = {};
+}
+
+void Texture::addMipmaps() {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kSmallestMipmap);
   glGenerateMipmap(GL_TEXTURE_2D);
-  mipmapped_ = true;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  mipmapped_ = true;
 }
 
 }  // namespace engine

@@ -13,9 +13,11 @@ namespace engine {
 /// are premultiplied by alpha, and its top row is at v = 0. Files come from `Pictures::texture`.
 class Texture : public Ref {
  public:
-  /// With a `path` to read them from again, the pixels are not kept once GL has them.
+  /// Pixels that it keeps, so that they survive the GL context and `releaseUndrawnSince`; the
+  /// `path` only names where they came from (a file that may change after it was read).
   explicit Texture(Image pixels, std::string path = {});
-  /// A picture file of that size, read when it is first drawn.
+  /// A picture file of that size, read when it is first drawn, and again after a release. A file
+  /// that cannot be read then is reported, drawn clear, and tried again at a later draw.
   Texture(PixelSize size, std::string path);
 
   /// One white pixel, for plain colour.
@@ -31,9 +33,15 @@ class Texture : public Ref {
   void paste(const Image& patch, int x, int y);
   /// Whether it has been pasted into and starts clear in the current GL context.
   bool hasLostPixels() const;
+  /// Its pixels are white and differ in alpha alone, as glyphs do: GL keeps two bytes of each
+  /// instead of four. Before the first bind.
+  void setCoverageOnly() { coverage_ = true; }
 
   /// Binds it to the active texture unit, uploading what has changed. Needs the GL context.
   void bind();
+  /// Gives a picture file its smaller copies, from its next bind on: it is drawn smaller than its
+  /// pixels, or at sizes unknown beforehand. Without them it takes a quarter less memory.
+  void needMipmaps() { wantsMipmaps_ = true; }
 
   /// Tells this texture and its look apart from every other, and from its own before a change of
   /// pixels or of wrapping.
@@ -50,16 +58,20 @@ class Texture : public Ref {
   /// Counts the frames drawn; the renderer calls it as it starts one.
   static void countFrame();
   static unsigned long framesCounted();
-  /// Lets go of the pixels, in memory and in GL, of every texture read from a file that no frame
-  /// since `frame` has drawn: what is not on the screen. The next draw reads the file again.
-  static void releaseUndrawnSince(unsigned long frame);
+  /// The last of those frames that drew it; 0 for none.
+  unsigned long drawnInFrame() const { return drawnInFrame_; }
+  /// Lets go of the pixels, in memory and in GL, of a texture read from a file; the next draw
+  /// reads the file again. Pixels that could not be read again are kept.
+  void releasePixels();
 
  protected:
   ~Texture() override;
 
  private:
   void upload();
-  void release();
+  void addMipmaps();
+  /// Read from its file at the first draw, and again when it has been released.
+  bool isRereadable() const { return rereadable_; }
 
   Image pixels_;
   std::string path_;
@@ -67,7 +79,12 @@ class Texture : public Ref {
   int height_;
   unsigned name_ = 0;
   int context_ = 0;
+  bool rereadable_ = false;
+  bool coverage_ = false;
   bool mipmapped_ = false;
+  bool wantsMipmaps_ = false;
+  /// The frame of the last failed read, after which it is tried again.
+  unsigned long failedInFrame_ = 0;
   unsigned long drawnInFrame_ = 0;
   unsigned long revision_;
   /// What was pasted since the copy in memory went, for the next bind.

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/audio.h"
 #include "engine/io/heap.h"
 #include "engine/io/ui_thread.h"
 #include "engine/render/gl_context.h"
 #include "engine/render/kept_frame.h"
+#include "engine/render/pictures.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
@@ -21,9 +23,7 @@ constexpr Size kDefaultDesignSize{1136, 640};
 Director::Director()
     : camera_(kDefaultDesignSize),
       renderer_(std::make_unique<Renderer>()),
-      kept_(std::make_unique<KeptFrame>()) {
-  heap::mapLargeBlocks();
-}
+      kept_(std::make_unique<KeptFrame>()) {}
 
 Director::~Director() = default;
 
@@ -34,12 +34,15 @@ Director& Director::instance() {
 
 void Director::replaceScene(Scene* scene) {
   if (!scene) return;
+  handedInFrame_ = frames_;
   if (stack_.empty()) stack_.emplace_back();
   stack_.back() = scene;
 }
 
 void Director::pushScene(Scene* scene) {
-  if (scene) stack_.emplace_back(scene);
+  if (!scene) return;
+  handedInFrame_ = frames_;
+  stack_.emplace_back(scene);
 }
 
 void Director::popScene() {
@@ -64,9 +67,10 @@ void Director::changeScene() {
   firstFrameOfScene_ = Texture::framesCounted() + 1;
 }
 
-void Director::releaseWhatIsNotShown() {
+void Director::letGoOfUnused() {
   if (firstFrameOfScene_ == 0 || Texture::framesCounted() < firstFrameOfScene_) return;
-  Texture::releaseUndrawnSince(std::exchange(firstFrameOfScene_, 0));
+  pictures().letGoOfUnused(handedInFrame_, std::exchange(firstFrameOfScene_, 0));
+  audio().releaseEffects(handedInFrame_);
   heap::returnFreePages();
 }
 
@@ -108,6 +112,8 @@ bool Director::runFrame(float seconds, Raster raster) {
   changeScene();
   const bool rasterised = drawFrame(raster);
   drainReleasePool();
+  letGoOfUnused();
+  ++frames_;
   return rasterised;
 }
 
@@ -125,7 +131,6 @@ bool Director::drawFrame(Raster raster) {
   if (notificationNode_) notificationNode_->visit(*renderer_, {}, false);
   const bool rasterises = raster == Raster::Draw && rasterise();
   renderer_->runFrameCallbacks();
-  releaseWhatIsNotShown();
   return rasterises;
 }
 
@@ -155,7 +160,6 @@ bool Director::rasterise() {
 Image Director::screenshot() {
   RenderTexture target(viewport().size);
   if (running_) target.render(*running_);
-  releaseWhatIsNotShown();
   return target.image();
 }
 

@@ -65,6 +65,8 @@ class Director {
   Image screenshot();
   /// How many draw calls the last frame took, or would have taken had it been rasterised.
   int drawCalls() const;
+  /// The frames run so far; resources are stamped with it as they are asked for.
+  unsigned long frameNumber() const { return frames_; }
 
   /// The least time between two frames of the window; 1/60 s until set.
   float animationInterval() const { return animationInterval_; }
@@ -91,8 +93,10 @@ class Director {
   bool drawFrame(Raster raster);
   /// Rasterises as much of the frame as has changed since the last; false when nothing has.
   bool rasterise();
-  /// After the first frame of a new scene, lets go of the pictures that it does not show.
-  void releaseWhatIsNotShown();
+  /// What is kept: once a new scene has drawn its first frame, the pictures that it did not draw
+  /// and the sounds that are not playing are let go, unless they were asked for since the scene
+  /// was handed over: what it loaded for later.
+  void letGoOfUnused();
 
   Camera camera_;
   Size frameSize_;
@@ -108,7 +112,11 @@ class Director {
   bool animating_ = true;
   bool ended_ = false;
   bool redrawRequested_ = false;
-  /// The first frame drawn of the scene that came last, once it is due.
+  unsigned long frames_ = 0;
+  /// The frame in which the scene that runs, or is about to, was handed over.
+  unsigned long handedInFrame_ = 0;
+  /// The first frame drawn of the scene that came last, once it is due (see
+  /// `Texture::framesCounted`); 0 when none is.
   unsigned long firstFrameOfScene_ = 0;
 };
 

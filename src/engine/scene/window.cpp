@@ -14,6 +14,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/io/clock.h"
+#include "engine/io/heap.h"
 #include "engine/io/ui_thread.h"
 #include "engine/render/gl_context.h"
 #include "engine/scene/director.h"
@@ -129,6 +130,7 @@ void requestClose(Application& application) {
 }  // namespace
 
 std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& error) {
+  heap::mapLargeBlocks();
   if (!startVideo(options.offscreen)) {
     error = "no display is available (set DISPLAY or WAYLAND_DISPLAY)";
     SDL_Quit();

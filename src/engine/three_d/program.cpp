@@ -84,6 +84,8 @@ void Program::setSampler(std::string_view name, int textureUnit) {
 }
 
 void ProgramState::setTexture(const std::string& name, Texture& texture) {
+  // A model is seen at any distance.
+  texture.needMipmaps();
   textures_[name] = &texture;
 }
 

@@ -3,8 +3,6 @@
 #include "app/upper_screens.h"
 #include "elements/lookups.h"
 #include "engine/io/clock.h"
-#include "engine/io/ui_thread.h"
-#include "engine/render/pictures.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/panel.h"
 #include "net/upcalls.h"
@@ -47,13 +45,6 @@ void CSceneGame::onEnter() {
 void CSceneGame::onExit() {
   CAudioManage::stopMusic(true);
   CSceneChat::onExit();
-  // The pictures and sounds that only the table used go once it has, unless a table follows at
-  // once: that one has loaded sheets and sounds that it has yet to use.
-  engine::runOnUiThread([] {
-    if (uicommon::GetCurrentScene<CSceneGame>()) return;
-    engine::pictures().removeUnused();
-    CAudioManage::releaseEffects();
-  });
 }
 
 void CSceneGame::RegisterButtons(engine::Node* root) {

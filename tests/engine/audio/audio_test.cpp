@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "engine/scene/director.h"
 #include "tests/engine/stage.h"
 
 namespace engine {
@@ -78,6 +79,19 @@ TEST_F(AudioTest, ReleasingForgetsTheEffectsThatArePlayingNoMore) {
   EXPECT_EQ(audio().decodedBytes(), 0u);
   EXPECT_NE(audio().playEffect(kClick), 0u);
   EXPECT_EQ(audio().decodedBytes(), click) << "decoded again when next played";
+}
+
+TEST_F(AudioTest, AnEffectAskedForSinceAFrameIsKeptByARuleForThatFrame) {
+  ASSERT_TRUE(open("dummy"));
+  audio().playEffect(kChips);
+  audio().stopAllEffects();
+  director().runFrame(0);
+  const unsigned long handedOver = director().frameNumber();
+  audio().preloadEffect(kClick);
+  audio().releaseEffects(handedOver);
+  EXPECT_GT(audio().decodedBytes(), 0u);
+  audio().releaseEffects(handedOver + 1);
+  EXPECT_EQ(audio().decodedBytes(), 0u);
 }
 
 }  // namespace

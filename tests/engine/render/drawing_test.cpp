@@ -222,32 +222,6 @@ TEST_F(DrawingTest, ASheetsFramesAreFoundByNameAndWhatIsMissingIsReported) {
   EXPECT_EQ(pixel(5, 15), kRed);
 }
 
-TEST_F(DrawingTest, ANewScenesFirstFrameLetsGoOfWhatItDoesNotShowUntilItIsShownAgain) {
-  const TemporaryFolder folder;
-  files::addSearchPath(folder.Path());
-  ASSERT_TRUE(Image(10, 10, kRed).save(folder.Path() + "/kept.png"));
-  ASSERT_TRUE(Image(10, 10, kGreen).save(folder.Path() + "/left.jpg"));
-  sprite(scene(), "kept.png");
-  sprite(scene(), "left.jpg")->setPosition(10, 0);
-  shoot();
-  Texture* kept = pictures().texture("kept.png");
-  Texture* left = pictures().texture("left.jpg");
-  EXPECT_GT(left->uploadedBytes(), 0u);
-
-  director().replaceScene(create<Scene>());
-  frame();
-  sprite(scene(), "kept.png");
-  shoot();
-  EXPECT_GT(kept->uploadedBytes(), 0u);
-  EXPECT_EQ(left->uploadedBytes() + left->pixelBytes(), 0u);
-  EXPECT_EQ(pictures().texture("left.jpg"), left) << "the cache still knows it";
-
-  sprite(scene(), "left.jpg")->setPosition(10, 0);
-  shoot();
-  EXPECT_EQ(pixel(5, 5), kRed);
-  EXPECT_THAT(pixel(15, 5), IsColor(0, 255, 0));
-}
-
 TEST_F(DrawingTest, APictureThatCannotBeReadWhenFirstDrawnIsReported) {
   const TemporaryFolder folder;
   files::addSearchPath(folder.Path());
@@ -263,44 +237,108 @@ TEST_F(DrawingTest, APictureThatCannotBeReadWhenFirstDrawnIsReported) {
                                                      folder.Path() + "/gone.png"));
 }
 
-TEST_F(DrawingTest, WhatNothingHoldsIsForgottenAndASheetGoesWholeOrNotAtAll) {
+TEST_F(DrawingTest, APictureThatCannotBeReadIsReportedAndTriedAgainAtALaterDraw) {
+  const TemporaryFolder folder;
+  files::addSearchPath(folder.Path());
+  const std::string path = folder.Path() + "/late.png";
+  ASSERT_TRUE(Image(10, 10, kRed).save(path + ".whole"));
+  folder.Write("late.png", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x0a\0\0\0\x0a", 24));
+  sprite(scene(), "late.png");
+  shoot();
+  EXPECT_EQ(pixel(5, 5), kBlack);
+  ASSERT_EQ(std::rename((path + ".whole").c_str(), path.c_str()), 0);
+  for (int i = 0; i < 100 && pixel(5, 5) != kRed; ++i) shoot();
+  EXPECT_EQ(pixel(5, 5), kRed) << "read once it can be";
+  EXPECT_THAT(misses_, testing::ElementsAre(path));
+}
+
+TEST_F(DrawingTest, APictureFromAFolderThatChangesKeepsThePixelsItWasReadWith) {
+  const TemporaryFolder folder;
+  const std::string path = folder.Path() + "/head.png";
+  ASSERT_TRUE(Image(10, 10, kRed).save(path));
+  Sprite* head = sprite(scene(), path);
+  shoot();
+  ASSERT_EQ(std::remove(path.c_str()), 0);
+  // A new scene that does not show it lets go of what it can read again.
+  const RefPtr<Node> kept(head);
+  director().replaceScene(create<Scene>());
+  frame();
+  shoot();
+  scene().addChild(head);
+  shoot();
+  EXPECT_EQ(pixel(5, 5), kRed);
+  EXPECT_TRUE(misses_.empty());
+}
+
+TEST_F(DrawingTest, OnlyAPictureDrawnSmallerThanItIsTakesRoomForMipmaps) {
+  const TemporaryFolder folder;
+  files::addSearchPath(folder.Path());
+  for (const char* file : {"whole.png", "halved.png"}) {
+    ASSERT_TRUE(Image(64, 64, kRed).save(folder.Path() + "/" + file));
+  }
+  sprite(scene(), "whole.png");
+  sprite(scene(), "halved.png")->setScale(0.5f);
+  shoot();
+  constexpr size_t kLevel = 64 * 64 * 4;
+  EXPECT_EQ(pictures().texture("whole.png")->uploadedBytes(), kLevel);
+  if (gl::hasMipmaps()) {
+    EXPECT_EQ(pictures().texture("halved.png")->uploadedBytes(), kLevel + kLevel / 4 + kLevel / 16);
+  }
+}
+
+TEST_F(DrawingTest,
+       ANewScenesFirstFrameLetsGoOfWhatItDoesNotDrawUnlessAskedForSinceItWasHandedOver) {
   const TemporaryFolder folder;
   files::addSearchPath(folder.Path());
   const ValueMap place{{"x", 0}, {"y", 0}, {"width", 10}, {"height", 10}};
-  const auto paint = [&](const std::string& name, Color3B color) {
-    ASSERT_TRUE(Image(10, 10, color).save(folder.Path() + "/" + name));
-  };
-  for (const char* sheet : {"held", "loose"}) {
+  for (const char* sheet : {"held", "asked", "loose"}) {
     folder.Write(
         std::string(sheet) + ".plist",
         formatPropertyList({{"texture", std::string(sheet) + ".png"},
                             {"frames", ValueMap{{std::string(sheet) + "_a.png", place},
                                                 {std::string(sheet) + "_b.png", place}}}}));
   }
-  for (const char* file : {"held.png", "loose.png", "drawn.png", "dropped.png"}) paint(file, kRed);
-  ASSERT_TRUE(pictures().loadSheet("held.plist") && pictures().loadSheet("loose.plist"));
-  sprite(scene(), "held_a.png");
-  sprite(scene(), "drawn.png")->setPosition(10, 0);
-  ASSERT_TRUE(pictures().picture("dropped.png"));
-  // A picture file is read when it is first drawn.
+  const char* const kFiles[] = {"held.png", "asked.png", "loose.png", "dropped.png", "hidden.png"};
+  for (const char* file : kFiles) ASSERT_TRUE(Image(10, 10, kRed).save(folder.Path() + "/" + file));
+  ASSERT_TRUE(pictures().loadSheet("held.plist") && pictures().loadSheet("asked.plist") &&
+              pictures().loadSheet("loose.plist"));
+  for (const char* frame : {"held_a.png", "asked_a.png", "loose_a.png", "dropped.png"}) {
+    add<Sprite>(scene(), frame);
+  }
+  shoot();
+  std::map<std::string, Texture*> textures;
+  for (const char* file : kFiles) textures[file] = pictures().texture(file);
+  // Asking for a picture counts in the frame in which it is asked.
+  frame();
+  const auto hasPixels = [&](const char* file) { return textures[file]->uploadedBytes() > 0; };
+  ASSERT_TRUE(hasPixels("loose.png") && hasPixels("dropped.png"));
+
+  // The next scene shows a frame of one sheet and holds a picture that it does not show yet, and
+  // loads another sheet for later, as a table does.
+  const RefPtr<Scene> next = create<Scene>();
+  add<Sprite>(*next, "held_b.png");
+  add<Sprite>(*next, "hidden.png")->setVisible(false);
+  ASSERT_TRUE(pictures().loadSheet("asked.plist"));
+  director().replaceScene(next);
+  frame();
   shoot();
   frame();
+  EXPECT_TRUE(hasPixels("held.png") && hasPixels("asked.png"));
+  EXPECT_EQ(textures["loose.png"]->uploadedBytes() + textures["loose.png"]->pixelBytes(), 0u);
+  EXPECT_FALSE(hasPixels("dropped.png"));
+  EXPECT_TRUE(pictures().findFrame("loose_b.png")) << "what went stays known";
 
-  pictures().removeUnused();
-  for (const char* file : {"held.png", "loose.png", "drawn.png", "dropped.png"}) paint(file, kBlue);
-  EXPECT_TRUE(pictures().findFrame("held_b.png"));
-  EXPECT_FALSE(pictures().findFrame("loose_a.png"));
-  ASSERT_TRUE(pictures().loadSheet("loose.plist"));
-  sprite(scene(), "held_b.png")->setPosition(20, 0);
-  sprite(scene(), "loose_a.png")->setPosition(30, 0);
-  sprite(scene(), "drawn.png")->setPosition(40, 0);
-  sprite(scene(), "dropped.png")->setPosition(50, 0);
+  for (const char* file : kFiles)
+    ASSERT_TRUE(Image(10, 10, kBlue).save(folder.Path() + "/" + file));
+  sprite(scene(), "held_a.png");
+  sprite(scene(), "asked_b.png")->setPosition(10, 0);
+  sprite(scene(), "loose_a.png")->setPosition(20, 0);
   shoot();
-  // What stayed is drawn as it was loaded; what went is read anew.
-  EXPECT_EQ(pixel(25, 5), kRed);
-  EXPECT_EQ(pixel(45, 5), kRed);
-  EXPECT_EQ(pixel(35, 5), kBlue);
-  EXPECT_EQ(pixel(55, 5), kBlue);
+  // What stayed is drawn as it was read; what went is read anew.
+  EXPECT_EQ(pixel(5, 5), kRed);
+  EXPECT_EQ(pixel(15, 5), kRed);
+  EXPECT_EQ(pixel(25, 5), kBlue);
+  EXPECT_TRUE(misses_.empty());
 }
 
 TEST_F(DrawingTest, ASavedSceneLoadsAgainAndAChangedFileIsReadAnew) {
