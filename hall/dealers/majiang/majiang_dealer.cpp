@@ -25,9 +25,10 @@ constexpr int kBlindsForWin = 2;
 constexpr Duration kDiceAndDeal = 4700ms;
 constexpr Duration kDiscardLies = 600ms;
 constexpr Duration kWinSinksIn = 1500ms;
-/// The clients count down from ten; the rest is grace.
-constexpr Duration kTurnLimit = 20s;
-constexpr Duration kClaimLimit = 15s;
+/// The clients count every turn and claim down from ten, and the hall ends it as their clock
+/// reaches 0: the second of grace is for the way, so that a player never waits at a clock of 0.
+constexpr Duration kTurnLimit = 11s;
+constexpr Duration kClaimLimit = kTurnLimit;
 
 struct Wall {
   /// The suits below this one take part, and the honours.

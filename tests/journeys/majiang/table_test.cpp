@@ -94,7 +94,7 @@ TEST_F(MaJiangJourney, AHandWithEveryClaimIsWonAndTheNextBegins) {
   }
   Wait(3);
   EXPECT_EQ(TextOf("Label_Time"), "7") << "the countdown runs in every hand";
-  Wait(9);
+  Wait(7.5f);
   EXPECT_EQ(TextOf("Label_Time"), "0");
 }
 
@@ -224,8 +224,11 @@ TEST_P(LapsedOffer, LeavesTheOwnTurnItsWholeClock) {
   ASSERT_EQ(Offered(), "Chi Pass");
   EXPECT_EQ(TextOf("Label_Time"), "10");
   const size_t played = Sent(Skill::Play).size();
-  Await(
-      "the offer's lapse", [this] { return Offered() != "Chi Pass"; }, 20);
+  // The offer stands while the clock counts, and lapses as it reaches 0, not seconds later.
+  Wait(9.5f);
+  EXPECT_EQ(Offered(), "Chi Pass");
+  Wait(2);
+  EXPECT_NE(Offered(), "Chi Pass");
   AwaitTurn(0);
   EXPECT_EQ(TextOf("Label_Time"), "10");
   Wait(3);
@@ -285,7 +288,11 @@ TEST_F(MaJiangJourney, ComingBackShowsTheHandAsItStands) {
 
 TEST_F(MaJiangJourney, WhoeverSleepsIsHostedUntilTheyCancel) {
   Begin(Sign::MaJiang, kFourSeats);
-  Await("hosting", [this] { return IsShown("user_info_1/user_host"); });
+  // The hall hosts the player as the clock reaches 0, not while it stands at 0.
+  Wait(9.5f);
+  EXPECT_FALSE(IsShown("user_info_1/user_host"));
+  Wait(2);
+  EXPECT_TRUE(IsShown("user_info_1/user_host"));
   EXPECT_EQ(DiscardsAt(kOwnPlace), "1z");
   EXPECT_FALSE(Get<TileRow>("user_item_1/item_control").isTouchEnabled());
   Reconnect();
