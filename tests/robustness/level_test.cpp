@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <malloc.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <iterator>
 
@@ -20,7 +21,7 @@ struct Usage {
   int nodes;
   size_t sinks;
   long descriptors;
-  size_t heapBytes;
+  int64_t heapBytes;
 };
 
 Usage Measure() {
@@ -28,8 +29,10 @@ Usage Measure() {
           .sinks = CMainEvent::CreateInstance()->SinkCount(),
           .descriptors = std::distance(std::filesystem::directory_iterator("/proc/self/fd"),
                                        std::filesystem::directory_iterator()),
-          // The pools keep what the busiest moment took, in blocks that never come back.
-          .heapBytes = mallinfo2().uordblks - PooledBytes()};
+          // The pools keep what the busiest moment took, in blocks that never come back. A
+          // sanitizer's allocator may count less than the pools hold, hence the sign.
+          .heapBytes =
+              static_cast<int64_t>(mallinfo2().uordblks) - static_cast<int64_t>(PooledBytes())};
 }
 
 void Visit(Wanderer& w, hall::Sign sign, float seconds = 1) {
@@ -61,7 +64,7 @@ TEST(Level, TwoHundredVisitsToTheTablesLeaveNodesSinksDescriptorsAndMemoryLevel)
   EXPECT_EQ(after.sinks, before.sinks);
   EXPECT_EQ(after.descriptors, before.descriptors);
   // Room for what the allocator and the caches round up; a leak of a table's scene is far more.
-  constexpr size_t kSlack = 2 << 20;
+  constexpr int64_t kSlack = 2 << 20;
   EXPECT_LT(after.heapBytes, before.heapBytes + kSlack)
       << "the heap grew from " << before.heapBytes << " to " << after.heapBytes << " bytes";
 }
