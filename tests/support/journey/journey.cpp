@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <iterator>
 #include <stdexcept>
+#include <thread>
 
 #include "core/config.h"
 #include "engine/io/clock.h"
@@ -48,13 +49,20 @@ Journey::Journey(hall::Options options) {
   hallTime_ = engine::Clock::microseconds();
 }
 
+Journey::Journey(HallElsewhere)
+    : process_(std::make_unique<HallProcess>(world_.Path() + "/hall")),
+      paced_(std::chrono::steady_clock::now()) {
+  hallTime_ = engine::Clock::microseconds();
+}
+
 Journey::~Journey() {
   engine::director().reset();
   client_.reset();
 }
 
 void Journey::Launch(wiring::ClientOptions options) {
-  const std::string hall = hall::kLoopback + (":" + std::to_string(server_->ports().web));
+  const uint16_t web = server_ ? server_->ports().web : process_->ports().web;
+  const std::string hall = hall::kLoopback + (":" + std::to_string(web));
   if (options.configServer.empty()) options.configServer = hall;
   // As ./run does: the hall serves the product's web sites too.
   if (options.webSite.empty()) options.webSite = "http://" + hall;
@@ -85,7 +93,7 @@ void Journey::SignIn(const std::string& account, const std::string& password) {
   Await("the end of the login", [this] { return !Find("Button_Login"); });
   if (Find("TextField_Name")) {
     Await("the character's form", [this] { return CanTap("TextField_Name"); });
-    const bool first = Hall()->accounts().Characters().empty();
+    const bool first = !server_ || Hall()->accounts().Characters().empty();
     Type("TextField_Name", first ? kNickname : account);
     const auto created = SceneReplaced();
     Tap("Button_OK");
@@ -150,6 +158,16 @@ void Journey::ExpectUnderTheDetails(const std::vector<engine::Node*>& pieces) {
     EXPECT_THAT(ObstacleTo(*piece), testing::Optional(testing::HasSubstr("Panel_Player_look")))
         << piece->name() << " lies over the player's details";
   }
+}
+
+HallProcess& Journey::hallProcess() {
+  if (!process_) throw std::logic_error("the hall runs in this process");
+  return *process_;
+}
+
+hall::Server& Journey::server() {
+  if (!server_) throw std::logic_error("the hall runs in a process of its own");
+  return *server_;
 }
 
 hall::Player& Journey::Self() {
@@ -248,22 +266,22 @@ bool Journey::WithVisit(const std::string& name,
   return true;
 }
 
-void Journey::EndAfter(hall::PacketMark mark, hall::Network then) { server_->EndAfter(mark, then); }
+void Journey::EndAfter(hall::PacketMark mark, hall::Network then) { server().EndAfter(mark, then); }
 
 void Journey::SendHalfPacket() {
   constexpr uint32_t kFourMebibytes = 4 << 20;
-  server_->SendHalfPacket(hall::Command::ChangeProperty, kFourMebibytes, {1, 2, 3, 4});
+  server().SendHalfPacket(hall::Command::ChangeProperty, kFourMebibytes, {1, 2, 3, 4});
   Step(kFramesToFill);
 }
 
 void Journey::SilenceHall() {
-  server_->Silence();
+  server().Silence();
   Step(kFramesToFill);
 }
 
 void Journey::ReplaceConnection() {
   constexpr double kHeartbeatSeconds = 5;
-  server_->ReplaceConnection();
+  server().ReplaceConnection();
   Settle();
   engine::Clock::step(kHeartbeatSeconds);
   Settle();
@@ -317,9 +335,17 @@ void Journey::SetRoomProperty(hall::Property property, hall::ValueType type, int
   Step(kFramesToFill);
 }
 
-void Journey::Settle() { SettleNetwork(*server_); }
+void Journey::Settle() {
+  if (server_) SettleNetwork(*server_);
+}
 
 void Journey::BeforeFrame() {
+  if (!server_) {
+    // The network is not this process's to settle; the client's time waits for the wall clock.
+    std::this_thread::sleep_until(
+        paced_ + std::chrono::microseconds(engine::Clock::microseconds() - hallTime_));
+    return;
+  }
   // Requests are taken first, at the time they were sent.
   Settle();
   const auto due = std::chrono::floor<hall::Duration>(
@@ -330,6 +356,6 @@ void Journey::BeforeFrame() {
 }
 
 void Journey::SetNetwork(hall::Network network) {
-  server_->SetNetwork(network);
+  server().SetNetwork(network);
   Step(kFramesToFill);
 }

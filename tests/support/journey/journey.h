@@ -1,10 +1,12 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "hall/server/server.h"
+#include "tests/support/journey/hall_process.h"
 #include "tests/support/recording_host.h"
 #include "tests/support/screen.h"
 #include "tests/support/temporary_folder.h"
@@ -30,6 +32,11 @@ class Journey : public Screen {
   static hall::Options DefaultHall();
 
   explicit Journey(hall::Options options = DefaultHall());
+  /// The hall's own program instead, in a process of its own with its world in the journey's
+  /// temporary folder, which `hallProcess()` starts and kills. The steps that reach into the hall
+  /// throw then, and the frames keep pace with the wall clock, which that hall's time follows.
+  struct HallElsewhere {};
+  explicit Journey(HallElsewhere);
   ~Journey() override;
 
   // Walking.
@@ -63,7 +70,9 @@ class Journey : public Screen {
   // The hall.
 
   /// Let go of it before the next frame: the web API needs the lock.
-  hall::LockedHall Hall() { return server_->Lock(); }
+  hall::LockedHall Hall() { return server().Lock(); }
+  /// The hall elsewhere; throws when the hall is in this process.
+  HallProcess& hallProcess();
   /// To be set before the table opens or the hand starts.
   hall::Rig& Rig() { return Hall()->rig(); }
   /// The hall's side of the signed-in player: the character of the account that the journey last
@@ -157,6 +166,8 @@ class Journey : public Screen {
 
  private:
   void BeforeFrame() override;
+  /// The hall in this process; throws when it is elsewhere.
+  hall::Server& server();
   void SetNetwork(hall::Network network);
   /// False, doing nothing, unless the account is signed in.
   bool WithVisit(const std::string& account,
@@ -167,6 +178,9 @@ class Journey : public Screen {
   TemporaryFolder world_;
   std::string account_ = kAccount;
   std::unique_ptr<hall::Server> server_;
+  std::unique_ptr<HallProcess> process_;
+  /// When the client's time was `hallTime_` on the wall clock, for a hall elsewhere.
+  std::chrono::steady_clock::time_point paced_;
   std::unique_ptr<wiring::Client> client_;
   /// The client's time that the hall has reached, in microseconds.
   int64_t hallTime_ = 0;
