@@ -1,3 +1,6 @@
+#include <cmath>
+#include <map>
+
 #include "engine/widgets/text.h"
 #include "tests/journeys/hundred/hundred_journey.h"
 #include "ui/by_name.h"
@@ -57,20 +60,41 @@ TEST_F(PaiJiu, BetsFloatOverTheTableInTheirOrderAndInThreeLanes) {
   SitDown(hall::Sign::PaiJiuHundred);
   AwaitState(State::Betting);
   for (int door = 1; door <= 3; ++door) Bet(0, Numbered("Plate_", door));
-  Await("three notices", [this] { return Get("Image_Bet").childCount() == 3; });
+  const engine::Rect feed = Get("Image_Bet").parent()->worldBoundingBox();
+  for (const char* clear : {"Panel_Items_0", "Panel_Way", "Label_Timer"}) {
+    EXPECT_FALSE(feed.intersects(Get(clear).worldBoundingBox())) << clear;
+  }
+  EXPECT_LE(feed.right(), Get("Image_Desk").worldBoundingBox().right());
+
+  // Each notice must be whole in the window for most of its float, not cut at its edges; once it
+  // fades (from x = -340 on), it may leave.
   std::vector<float> lanes;
-  for (const auto* notice : uicommon::ChildrenOf<engine::Text>(&Get("Image_Bet"))) {
-    lanes.push_back(notice->position().y);
-    EXPECT_EQ(notice->text(), kNickname + Numbered(" 押", std::ssize(lanes), "门 100"));
+  std::map<std::string, std::pair<int, int>> floating;  // text -> {samples, samples whole}
+  bool saved = false;
+  for (int step = 0; step < 160 && (floating.size() < 3 || Get("Image_Bet").childCount() > 0);
+       ++step) {
+    for (const auto* notice : uicommon::ChildrenOf<engine::Text>(&Get("Image_Bet"))) {
+      if (!floating.contains(notice->text())) {
+        lanes.push_back(std::round(notice->position().y));
+        EXPECT_EQ(notice->text(), kNickname + Numbered(" 押", std::ssize(lanes), "门 100"));
+      }
+      auto& [seen, whole] = floating[notice->text()];
+      if (notice->position().x <= -340) continue;
+      const engine::Rect box = notice->worldBoundingBox();
+      ++seen;
+      whole += feed.contains(box.origin) && feed.contains({box.right(), box.top()});
+    }
+    if (Get("Image_Bet").childCount() == 3 && !saved) {
+      Save("paijiu-bet-feed");
+      saved = true;
+    }
+    Wait(0.05f);
   }
   EXPECT_THAT(lanes, ElementsAre(37, 0, -37));
-  const engine::Rect feed = Get("Image_Bet").parent()->worldBoundingBox();
-  EXPECT_FALSE(feed.intersects(Get("Panel_Items_0").worldBoundingBox())) << "the banker's box";
-  EXPECT_LE(feed.origin.x + feed.size.width, Get("Image_Desk").worldBoundingBox().origin.x +
-                                                 Get("Image_Desk").worldBoundingBox().size.width);
-  Wait(1.5f);
-  Save("paijiu-bet-feed");
-  Wait(2.6f);
+  for (const auto& [text, samples] : floating) {
+    EXPECT_GT(samples.second * 2, samples.first) << text << " is cut for most of its float";
+  }
+  Wait(4.1f);
   EXPECT_EQ(Get("Image_Bet").childCount(), 0);
 }
 
