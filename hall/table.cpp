@@ -47,6 +47,13 @@ Element& Table::Create(ElementKind kind, int seat) {
   return element;
 }
 
+Element* Table::Find(ElementKind kind, int seat) {
+  for (auto& [id, element] : elements_) {
+    if (element.kind() == kind && element.seat() == seat) return &element;
+  }
+  return nullptr;
+}
+
 void Table::Announce(Element& element) {
   element.SetAudience(&viewers_);
   for (const Player* viewer : viewers_) element.PushTo(*viewer);

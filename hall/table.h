@@ -66,6 +66,8 @@ class Table {
   Element& scene() { return scene_; }
   /// A hand, a fish or a pile. Nobody knows of it before `Announce`.
   Element& Create(ElementKind kind, int seat = kNoSeat);
+  /// The first created element of that kind at that seat, or null.
+  Element* Find(ElementKind kind, int seat);
   /// Sends the whole element to everybody, for the first time or again.
   void Announce(Element& element);
   /// Takes a created element away and destroys it.

@@ -64,6 +64,18 @@ TEST_F(Baccarat, ARoundIsDealtCardByCardAndPaidAsShown) {
   EXPECT_FALSE(IsShown("Panel_Busy_Item/Image_Point"));
 }
 
+TEST_F(Baccarat, HandsLongerThanTheirRowsShowTheirFirstThreeCards) {
+  SitDown("2h 2d 3s 2c Kd 4h");
+  AwaitPayout();
+  Table().room().SetBytes(Property::Items, cards::Parse("2d 2c 9h 8h 7h"));
+  Table().room().SetBytes(Property::ShownItems, cards::Parse("2h 3s Kd Qd"));
+  Table().Announce(Table().room());
+  Step(5);
+  EXPECT_EQ(CardsIn("Panel_Banker_Item"), "2d 2c 9h");
+  EXPECT_EQ(CardsIn("Panel_Busy_Item"), "2h 3s Kd");
+  Save("baccarat-long-hands");
+}
+
 TEST_F(Baccarat, ATieLightsNoSideBetAndGivesTheStakesBack) {
   SitDown("4h 4d 4s 4c");
   AwaitState(State::Betting);

@@ -5,6 +5,7 @@
 #include "engine/widgets/check_box.h"
 #include "games/banker/baccarat/event_baccarat.h"
 #include "games/banker/baccarat/rules/round.h"
+#include "games/rules/slots.h"
 #include "ui/screen_kit.h"
 
 using _BACCARAT::kBankerHand;
@@ -114,7 +115,7 @@ void CSceneBaccarat::CheatBack(engine::CheckBox& box) {
 std::vector<uint8_t> CSceneBaccarat::ReadHand(int hand) const {
   const auto room = FindRoom();
   const Property list = hand == kBankerHand ? Property::HandItems : Property::ShownItems;
-  return room ? room->GetItems(list, kStyle.cardsPerHand) : ByteList();
+  return room ? cards::FirstSlots(room->GetItems(list), kStyle.cardsPerHand) : ByteList();
 }
 
 int CSceneBaccarat::GetCardPoint(std::span<const uint8_t> hand) {

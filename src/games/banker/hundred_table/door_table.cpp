@@ -6,6 +6,7 @@
 #include "engine/actions/actions.h"
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/list_view.h"
+#include "games/rules/slots.h"
 #include "ui/screen_kit.h"
 
 namespace act = engine::act;
@@ -31,7 +32,7 @@ void hundred::DrawDoorRoad(int list, int door, std::span<const AreaWinFlags> rou
 
 std::vector<uint8_t> CSceneDoorTable::ReadHand(int hand) const {
   const auto items = FindAtSeat<CItemsElement>(hand);
-  return items ? items->GetItems(Property::HandItems, style().cardsPerHand) : ByteList();
+  return items ? cards::FirstSlots(items->GetItems(), style().cardsPerHand) : ByteList();
 }
 
 uint8_t CSceneDoorTable::JudgeRound() const {
