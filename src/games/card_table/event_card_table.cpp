@@ -3,6 +3,7 @@
 #include "app/main_event.h"
 #include "elements/lookups.h"
 #include "engine/actions/actions.h"
+#include "games/rules/slots.h"
 #include "platform/web/picture_notice.h"
 #include "ui/screen_kit.h"
 
@@ -104,7 +105,5 @@ std::vector<engine::TimedAction*> CEventCardTable::DealFrom(int firstSeat) {
 }
 
 ByteList CEventCardTable::CardsOf(const CItemsElement& hand) const {
-  ByteList cards = hand.GetItems();
-  if (cards.size() > screen().style().handSlots) cards.resize(screen().style().handSlots);
-  return cards;
+  return cards::FirstSlots(hand.GetItems(), screen().style().handSlots);
 }

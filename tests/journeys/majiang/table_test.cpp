@@ -187,6 +187,18 @@ TEST_F(MaJiangJourney, AHandLongerThanTheRowShowsItsFirstFourteenTiles) {
   Save("long-hand");
 }
 
+TEST_F(MaJiangJourney, MeldsBeyondAHandsFourShowTheFirstFour) {
+  Begin(Sign::MaJiang, kFourSeats);
+  hall::Bytes melds;
+  for (const Tile tile : Parse("12345m")) melds.insert(melds.end(), {1, 0, tile, tile, tile});
+  hall::Element& items = Table().Create(hall::ElementKind::Items, 0);
+  items.SetBytes(hall::Property::Melds, melds);
+  Table().Announce(items);
+  Step(5);
+  EXPECT_EQ(MeldsAt(kOwnPlace), "111222333444m");
+  Save("five-melds");
+}
+
 TEST_F(MaJiangJourney, OnlyASecondTapOnTheSameTileDiscards) {
   Begin(Sign::MaJiang, kFourSeats);
   const auto centre = [this](const char* tile) {

@@ -1,9 +1,8 @@
 /// The widgets of LandLord's cards, and the face choosers that its card rows take.
 #pragma once
 
-#include <algorithm>
-
 #include "games/cards/landlord/rules/cards.h"
+#include "games/rules/slots.h"
 #include "ui/table/item_control.h"
 
 namespace landlord {
@@ -19,9 +18,7 @@ engine::Widget* WildFace(int point);
 CItemControl::Factory FacesWithSubstitutes(Cards substitutes);
 
 /// A row holds the most cards of a hand; a hall's longer list shows its first ones.
-inline CardView FirstSlots(CardView cards) {
-  return cards.first(std::min(cards.size(), kMostCards));
-}
+inline CardView FirstSlots(CardView cards) { return cards::FirstSlots(cards, kMostCards); }
 
 /// Makes the row show exactly these cards, in this order, as a play.
 void ShowPlay(CItemControl* row, CardView cards, const CItemControl::Factory& faces = PlainFace);

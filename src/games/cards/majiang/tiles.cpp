@@ -9,6 +9,7 @@
 #include "games/cards/majiang/rows/hand_row.h"
 #include "games/cards/majiang/rows/meld_row.h"
 #include "games/cards/majiang/scene_majiang.h"
+#include "games/rules/slots.h"
 #include "ui/by_name.h"
 
 using namespace majiang;
@@ -46,7 +47,7 @@ void CEventMaJiang::SetItemsAt(int place, Tiles tiles, bool lastIsNew) {
   CItemControlMaJiang* hand = screen().GetUserItems(place);
   if (!hand) return;
   // The row has slots for a full hand; a hall's longer one shows its first tiles.
-  if (tiles.size() > kFullHand) tiles.resize(kFullHand);
+  tiles = cards::FirstSlots(std::move(tiles), kFullHand);
   if (tiles.empty()) {
     hand->SetIsNew(false);
     return hand->SetCount(0);

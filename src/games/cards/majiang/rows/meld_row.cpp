@@ -19,7 +19,10 @@ void COpenItemControl::SetItems(Bytes list, const TileMaker& maker) {
   next_ = 0;
   const bool atSide = direction_ == Direction::Left || direction_ == Direction::Right;
   const Tile back = atSide ? kFaceDownSideways : kFaceDown;
-  for (MeldRecord& meld : ReadMelds(list, 2)) {
+  std::vector<MeldRecord> melds = ReadMelds(list, 2);
+  // The row has room for the melds of one hand; a hall's longer list shows its first ones.
+  if (melds.size() > kMostMelds) melds.resize(kMostMelds);
+  for (MeldRecord& meld : melds) {
     if (meld.type == Claim::Gang) {
       LayBeside(Append(back, maker));
       LayBeside(Append(back, maker));
