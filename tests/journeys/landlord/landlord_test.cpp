@@ -349,6 +349,14 @@ TEST_F(LandLord, EveryClockWaitsAtZeroForAMoveThatComesLate) {
   RestoreConnection();
 }
 
+TEST_F(LandLord, BottomCardsBeyondThreeShowTheFirstThree) {
+  BecomeLandlord(Sign::LandLord);
+  Table().room().SetBytes(hall::Property::BackItems, cards::Parse("Kc Kd jk 3s 4s"));
+  Step(5);
+  EXPECT_EQ(CardsIn(kBottomCards), "Kc Kd jk");
+  Save("long-bottom");
+}
+
 TEST_F(LandLord, AHandLongerThanTheRowShowsItsFirstTwentyCards) {
   BecomeLandlord(Sign::LandLord);
   const hall::Bytes cards = cards::Parse(std::string(kDeck).substr(0, 22 * 3 - 1));

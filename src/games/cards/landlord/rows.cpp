@@ -4,6 +4,7 @@
 #include "games/cards/landlord/card_faces.h"
 #include "games/cards/landlord/event_landlord.h"
 #include "games/cards/landlord/rules/card_logic.h"
+#include "games/rules/slots.h"
 #include "ui/screen_kit.h"
 
 using _LANDLORD::ConvertPos;
@@ -82,7 +83,7 @@ void CEventLandLord::SetShowItems(int seat, CardView cards, CardView substitutes
 }
 
 void CEventLandLord::SetBackCards(CardView cards) {
-  landlord::ShowPlay(screen().GetBottomPanel(), cards);
+  landlord::ShowPlay(screen().GetBottomPanel(), cards::FirstSlots(cards, landlord::kBottomCards));
 }
 
 void CEventLandLord::OnPlay(const landlord::PlayNotice& play) {

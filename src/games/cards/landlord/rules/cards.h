@@ -27,6 +27,8 @@ using Points = std::vector<int>;
 constexpr int kSeats = 3;
 /// The landlord's hand, and so the longest combination.
 constexpr size_t kMostCards = 20;
+/// The cards that the landlord takes on top of the deal.
+constexpr size_t kBottomCards = 3;
 constexpr size_t kWholeDeck = 54;
 /// A group is the cards of one value.
 constexpr int kLargestGroup = 4;
