@@ -72,6 +72,18 @@ TEST_F(PaiJiu, AHandLongerThanItsRowShowsItsFirstTwoCards) {
   Save("paijiu-long-hand");
 }
 
+TEST_F(PaiJiu, TheRoadsShowTheLastThreeRoundsOfALongerHistory) {
+  SitDown(hall::Sign::PaiJiuHundred);
+  Table().room().SetBytes(hall::Property::WayList, {0x3F, 0x3F, 0x01, 0x02, 0x01});
+  Table().Announce(Table().room());
+  Step(2);
+  EXPECT_THAT(PicturesIn("ListView_Way_0"),
+              ElementsAre("paijiu_hong.png", "paijiu_lan.png", "paijiu_hong.png"));
+  EXPECT_THAT(PicturesIn("ListView_Way_1"),
+              ElementsAre("paijiu_lan.png", "paijiu_hong.png", "paijiu_lan.png"));
+  EXPECT_THAT(PicturesIn("ListView_Way_6"), ElementsAre("", "", ""));
+}
+
 TEST_F(PaiJiu, BetsFloatOverTheTableInTheirOrderAndInThreeLanes) {
   SitDown(hall::Sign::PaiJiuHundred);
   AwaitState(State::Betting);
