@@ -37,6 +37,16 @@ void HundredJourney::AwaitPayout() {
   Wait(0.6f);
 }
 
+void HundredJourney::LengthenHand(int hand, const hall::Bytes& more) {
+  hall::Element* element = Table().Find(hall::ElementKind::Items, hand);
+  ASSERT_NE(element, nullptr);
+  hall::Bytes longer = element->GetBytes(hall::Property::Items);
+  longer.insert(longer.end(), more.begin(), more.end());
+  element->SetBytes(hall::Property::Items, longer);
+  Table().Announce(Table().room());
+  Step(5);
+}
+
 void HundredJourney::Bet(int chip, const std::string& stem) {
   TapAt(Get(Numbered("ListView_Chips/[", chip, "]")).worldBoundingBox().centre());
   TapAt(Get("Image_" + stem).worldBoundingBox().centre());

@@ -23,6 +23,8 @@ class HundredJourney : public Journey, public testing::Test {
   void AwaitState(State state);
   /// Waits for the open state, and then until the hall has paid.
   void AwaitPayout();
+  /// The hall's hand of a door gets these cards after its own, and the room is announced again.
+  void LengthenHand(int hand, const hall::Bytes& more);
   void Bet(int chip, const std::string& stem);
 
   int64_t PileOn(const std::string& stem) const;

@@ -50,14 +50,7 @@ TEST_F(NiuNiuHundred, AHandLongerThanItsRowShowsItsFirstFiveCards) {
   SitDown(hall::Sign::NiuNiuHundred, {DeckOf({"Ks Qs Js 3s 5s", "7d 7c 7h 7s 2d", "9d 9c 9h 8d 6s",
                                               "Kd Qd Td Ad 2c", "Kh Qh Jh 4h 6h"})});
   AwaitPayout();
-  hall::Element* hand = Table().Find(hall::ElementKind::Items, 4);
-  ASSERT_NE(hand, nullptr);
-  hall::Bytes longer = hand->GetBytes(hall::Property::Items);
-  const hall::Bytes more = cards::Parse("2s 3d");
-  longer.insert(longer.end(), more.begin(), more.end());
-  hand->SetBytes(hall::Property::Items, longer);
-  Table().Announce(Table().room());
-  Step(5);
+  LengthenHand(4, cards::Parse("2s 3d"));
   EXPECT_EQ(CardsIn("Panel_Items_4"), "Kh 4h Qh 6h Jh");
   Save("niuniu-hundred-long-hand");
 }

@@ -60,14 +60,7 @@ TEST_F(PaiJiu, AHandLongerThanItsRowShowsItsFirstTwoCards) {
   SitDown(hall::Sign::PaiJiuHundred, {{0x12, 0x01, 0x34, 0x1C, 0x15, 0x3B, 0x0A,  //
                                        0x14, 0x03, 0x06, 0x19, 0x1A, 0x35, 0x2A}});
   AwaitPayout();
-  hall::Element* hand = Table().Find(hall::ElementKind::Items, 1);
-  ASSERT_NE(hand, nullptr);
-  hall::Bytes longer = hand->GetBytes(hall::Property::Items);
-  const hall::Bytes more = {0x06, 0x19};
-  longer.insert(longer.end(), more.begin(), more.end());
-  hand->SetBytes(hall::Property::Items, longer);
-  Table().Announce(Table().room());
-  Step(5);
+  LengthenHand(1, {0x06, 0x19});
   EXPECT_EQ(CardsIn("Panel_Items_1"), "As 3s");
   Save("paijiu-long-hand");
 }
