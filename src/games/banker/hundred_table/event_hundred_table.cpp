@@ -53,19 +53,27 @@ void CEventHundredTable::OnEvent(MainEvent id, IMemoryStream& data) {
 
 void CEventHundredTable::OnUpdateElement(CRoomElement& room) {
   const RoomState state{room.GetGameState()};
+  const bool sameState = std::exchange(shownState_, state) == state;
   // Announced again, the table keeps the clock and the sounds of the state that it shows.
-  if (std::exchange(shownState_, state) != state) SetRoomState(state);
+  if (!sameState) SetRoomState(state);
+  ResetLimits(room, Limits::All);
+  UpdateBanker(room.GetBanker());
+  SetBankerList(room);
+  if (sameState && state == RoomState::Open) {
+    // The round that is open is drawn already, or still being dealt, and ends by itself. Until
+    // it ends the room holds the totals, the shoe and the road of the round's start, so that
+    // drawing from them would pay the round out again.
+    LowerLimits(room);
+    return;
+  }
+
   screen().StopDeal();
   ClearItems();
   ClearAni();
   ClearEdgepool();
   ClearWayList();
-
-  ResetLimits(room, Limits::All);
-  UpdateBanker(room.GetBanker());
   SetEdgepool(room);
   SetCardCount(room.GetCardCount());
-  SetBankerList(room);
   SetWayList(room.GetWayList());
   if (state == RoomState::Open) ShowOpenRound();
 }
