@@ -199,6 +199,16 @@ TEST_P(HundredTable, ARoundPaidOutStaysAsItIsWhenTheTableIsAnnouncedAgain) {
   Save(GetParam().name + "-paid-out-announced-again");
 }
 
+TEST_P(HundredTable, ARoadThatThePlayerHidStaysHiddenWhenTheTableIsAnnouncedAgain) {
+  SitDown(GetParam().sign);
+  AwaitState(State::Betting);
+  if (!CanTap("Panel_Way")) Tap("Button_Way");
+  Tap("Panel_Way");
+  Wait(1);
+  EXPECT_EQ(ChangedByAnnouncement(*this), "");
+  Save(GetParam().name + "-road-hidden-announced-again");
+}
+
 TEST_P(HundredTable, AnApplicantWaitsInTheQueueAndThenHoldsTheBank) {
   SitDown(GetParam().sign);
   EXPECT_EQ(TextOf("Image_Score/Label_Name"), "系统");

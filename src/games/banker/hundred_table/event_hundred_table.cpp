@@ -69,7 +69,9 @@ void CEventHundredTable::OnUpdateElement(CRoomElement& room) {
 
   screen().StopDeal();
   ClearItems();
-  ClearAni();
+  // The last result went when the table came to this state, and with it went what the player
+  // had put aside, such as a hidden road, which stays aside until the next round ends.
+  if (!sameState) ClearAni();
   ClearEdgepool();
   ClearWayList();
   SetEdgepool(room);
