@@ -49,12 +49,20 @@ std::string ChangedBy(Journey& journey, const std::function<void()>& meddle,
 /// When a difference may show.
 enum class On { Both, ComingBack, Announcement };
 
-/// A difference that some tables may show, on announcement, after coming back or after both.
+/// A difference that some tables may show, on announcement, after coming back or after both, and
+/// where `only` is given, only while the hall's table is as it says.
 struct Allowance {
   std::vector<Sign> tables;
   On on;
   AllowedDifference difference;
+  bool (*only)(hall::Table&) = nullptr;
 };
+
+/// A hundred-player round whose hands are open, from the deal to the end of the round.
+bool HandsOpen(hall::Table& table) {
+  constexpr int64_t kOpen = 2;
+  return table.room().Get(hall::Property::GameState) == kOpen;
+}
 
 const std::vector<Sign> kPotTables = {Sign::Texas, Sign::ZhaJinHua, Sign::FiveCard};
 const std::vector<Sign> kPokers = {Sign::Texas, Sign::FiveCard};
@@ -120,12 +128,14 @@ const std::vector<Allowance>& Allowances() {
        On::ComingBack,
        {"", "Edgepool_",
         "the room holds the round's totals until the round ends; nothing tells whether it is "
-        "paid out"}},
+        "paid out"},
+       HandsOpen},
       {kHundredTables,
        On::ComingBack,
        {"", "Label_Card_Num",
         "the room holds the shoe of the round's start until the round ends; the clients count the "
-        "dealt cards themselves"}},
+        "dealt cards themselves"},
+       HandsOpen},
       {{Sign::Fish},
        On::ComingBack,
        {"", "Scene_Fire/Image_Desk",
@@ -155,7 +165,7 @@ const std::vector<Allowance>& NotMendedYet() {
 
 /// What the table where the journey stands may show otherwise on announcement or on coming back.
 std::vector<AllowedDifference> AllowedAt(Journey& journey, bool comingBack) {
-  const hall::Table& table = journey.Table();
+  hall::Table& table = journey.Table();
   // A client that came back keeps what it rebuilt then, which an announcement may rebuild
   // otherwise: the differences allowed on coming back stand for the rest of the visit.
   const bool cameBack = comingBack || table.roomId() == cameBackAt;
@@ -164,7 +174,8 @@ std::vector<AllowedDifference> AllowedAt(Journey& journey, bool comingBack) {
     for (const Allowance& allowance : *list) {
       const bool when =
           allowance.on == On::Both || (allowance.on == On::ComingBack ? cameBack : !comingBack);
-      if (!when || std::ranges::find(allowance.tables, table.sign()) == allowance.tables.end()) {
+      if (!when || std::ranges::find(allowance.tables, table.sign()) == allowance.tables.end() ||
+          (allowance.only && !allowance.only(table))) {
         continue;
       }
       allowed.push_back(allowance.difference);
