@@ -4,6 +4,7 @@
 #include "games/banker/hundred_table/hand_control.h"
 #include "games/banker/hundred_table/scene_hundred_table.h"
 #include "tests/journeys/hundred/hundred_journey.h"
+#include "tests/support/picture/present.h"
 #include "ui/uicommon.h"
 
 namespace {
@@ -107,7 +108,8 @@ TEST_P(HundredTable, EnteringWhileTheHandsAreOpenShowsTheResultAfterTheHistory) 
   AwaitState(State::Betting);
   AwaitState(State::Open);
   Wait(1);
-  AnnounceAgain();
+  Reconnect();
+  Wait(0.5f);
   const Names hands = Hands();
   const Names lit = LitAreas();
   const Names road = PicturesIn(GetParam().road);
@@ -116,9 +118,8 @@ TEST_P(HundredTable, EnteringWhileTheHandsAreOpenShowsTheResultAfterTheHistory) 
     EXPECT_TRUE(!hand.empty() && hand.find('?') == std::string::npos) << hand;
   }
 
-  Reconnect();
-  Wait(0.5f);
-  EXPECT_EQ(Hands(), hands);
+  AnnounceAgain();
+  EXPECT_EQ(Hands(), hands) << "the round drawn on entry stays";
   EXPECT_EQ(LitAreas(), lit);
   AwaitState(State::Free);
   EXPECT_EQ(PicturesIn(GetParam().road), road);
@@ -183,6 +184,29 @@ TEST_P(HundredTable, ATableAnnouncedAgainKeepsItsClockAndItsPiles) {
   EXPECT_EQ(TextOf("Image_" + FirstStem() + "/Label_My_Chips"), "1000");
   EXPECT_EQ(TextOf(GetParam().limit), "99000");
   EXPECT_EQ(Received(Skill::Bet).size(), 1u);
+}
+
+TEST_P(HundredTable, ARoundPaidOutStaysAsItIsWhenTheTableIsAnnouncedAgain) {
+  // Past the payout at every table, and before the round ends: the room still holds the round's
+  // totals, the shoe of its start and the road without it.
+  constexpr float kSecondsIntoTheRound = 14;
+  SitDown(GetParam().sign);
+  AwaitState(State::Betting);
+  Bet(2, FirstStem());
+  AwaitState(State::Open);
+  Wait(kSecondsIntoTheRound);
+  EXPECT_EQ(ChangedByAnnouncement(*this), "");
+  Save(GetParam().name + "-paid-out-announced-again");
+}
+
+TEST_P(HundredTable, ARoadThatThePlayerHidStaysHiddenWhenTheTableIsAnnouncedAgain) {
+  SitDown(GetParam().sign);
+  AwaitState(State::Betting);
+  if (!CanTap("Panel_Way")) Tap("Button_Way");
+  Tap("Panel_Way");
+  Wait(1);
+  EXPECT_EQ(ChangedByAnnouncement(*this), "");
+  Save(GetParam().name + "-road-hidden-announced-again");
 }
 
 TEST_P(HundredTable, AnApplicantWaitsInTheQueueAndThenHoldsTheBank) {

@@ -13,16 +13,19 @@ using hall::Sign;
 /// The room where the journey last came back; one journey runs in a process.
 int32_t cameBackAt = -1;
 
-/// The picture once the table has come to rest: one that a second more leaves as it is, but for its
-/// clocks. With the hall's clock held, only the client's own flights and deals still move it.
+/// The picture once the table has come to rest: one that two seconds more leave as it is, but for
+/// its clocks. With the hall's clock held, only the client's own flights and deals still move it,
+/// and a deal pauses for up to a second and a half between its steps.
 TablePicture AtRest(Journey& journey) {
   constexpr float kStepSeconds = 1;
-  constexpr int kMostSteps = 12;
+  constexpr int kQuietSteps = 2;
+  constexpr int kMostSteps = 16;
   TablePicture last = PictureOfTable();
-  for (int step = 0; step < kMostSteps; ++step) {
+  int quiet = 0;
+  for (int step = 0; step < kMostSteps && quiet < kQuietSteps; ++step) {
     journey.Wait(kStepSeconds);
     TablePicture now = PictureOfTable();
-    if (DifferenceBetween(last, now, kStepSeconds).empty()) return now;
+    quiet = DifferenceBetween(last, now, kStepSeconds).empty() ? quiet + 1 : 0;
     last = std::move(now);
   }
   return last;
@@ -46,12 +49,20 @@ std::string ChangedBy(Journey& journey, const std::function<void()>& meddle,
 /// When a difference may show.
 enum class On { Both, ComingBack, Announcement };
 
-/// A difference that some tables may show, on announcement, after coming back or after both.
+/// A difference that some tables may show, on announcement, after coming back or after both, and
+/// where `only` is given, only while the hall's table is as it says.
 struct Allowance {
   std::vector<Sign> tables;
   On on;
   AllowedDifference difference;
+  bool (*only)(hall::Table&) = nullptr;
 };
+
+/// A hundred-player round whose hands are open, from the deal to the end of the round.
+bool HandsOpen(hall::Table& table) {
+  constexpr int64_t kOpen = 2;
+  return table.room().Get(hall::Property::GameState) == kOpen;
+}
 
 const std::vector<Sign> kPotTables = {Sign::Texas, Sign::ZhaJinHua, Sign::FiveCard};
 const std::vector<Sign> kPokers = {Sign::Texas, Sign::FiveCard};
@@ -113,6 +124,18 @@ const std::vector<Allowance>& Allowances() {
         "the state's clock starts at the state's whole length on entry; the room tells no time "
         "left",
         true}},
+      {kHundredTables,
+       On::ComingBack,
+       {"", "Edgepool_",
+        "the room holds the round's totals until the round ends; nothing tells whether it is "
+        "paid out"},
+       HandsOpen},
+      {kHundredTables,
+       On::ComingBack,
+       {"", "Label_Card_Num",
+        "the room holds the shoe of the round's start until the round ends; the clients count the "
+        "dealt cards themselves"},
+       HandsOpen},
       {{Sign::Fish},
        On::ComingBack,
        {"", "Scene_Fire/Image_Desk",
@@ -133,24 +156,6 @@ const std::vector<Allowance>& NotMendedYet() {
       {{Sign::FiveCard},
        On::Announcement,
        {"", "Label_Name", "a hand's type is named before its last card has landed"}},
-      {{Sign::NiuNiuHundred},
-       On::Announcement,
-       {"", "Label_Winning_", "the doors' rates of the last rounds are counted otherwise"}},
-      // Between rounds the hall's room still holds the last round's totals and shoe.
-      {kHundredTables,
-       On::Announcement,
-       {"", "Edgepool_", "a round paid out shows its piles again"}},
-      {kHundredTables,
-       On::Announcement,
-       {"", "Label_Card_Num", "a round paid out shows a full shoe"}},
-      {kHundredTables, On::Announcement, {"", "Panel_Items_", "the hands of a round paid out go"}},
-      {kHundredTables,
-       On::Announcement,
-       {"", "Light_", "a round paid out lights its winners again"}},
-      {kHundredTables, On::Announcement, {"", "Seal_", "a round paid out shows its seals again"}},
-      {kHundredTables,
-       On::Announcement,
-       {"", "ListView_Way", "a round paid out is on the road before its result is shown"}},
       {{Sign::Fish},
        On::ComingBack,
        {"", "Image_HeadBg", "the best score's crown comes back late"}},
@@ -160,7 +165,7 @@ const std::vector<Allowance>& NotMendedYet() {
 
 /// What the table where the journey stands may show otherwise on announcement or on coming back.
 std::vector<AllowedDifference> AllowedAt(Journey& journey, bool comingBack) {
-  const hall::Table& table = journey.Table();
+  hall::Table& table = journey.Table();
   // A client that came back keeps what it rebuilt then, which an announcement may rebuild
   // otherwise: the differences allowed on coming back stand for the rest of the visit.
   const bool cameBack = comingBack || table.roomId() == cameBackAt;
@@ -169,7 +174,8 @@ std::vector<AllowedDifference> AllowedAt(Journey& journey, bool comingBack) {
     for (const Allowance& allowance : *list) {
       const bool when =
           allowance.on == On::Both || (allowance.on == On::ComingBack ? cameBack : !comingBack);
-      if (!when || std::ranges::find(allowance.tables, table.sign()) == allowance.tables.end()) {
+      if (!when || std::ranges::find(allowance.tables, table.sign()) == allowance.tables.end() ||
+          (allowance.only && !allowance.only(table))) {
         continue;
       }
       allowed.push_back(allowance.difference);

@@ -49,10 +49,13 @@ void CEventHundredTable::OnWinChips(const ChipsNotice& win) {
 }
 
 void CEventHundredTable::SetEdgepool(CRoomElement& room) {
-  for (int area = 0; HasArea(area); ++area) {
-    SetEdgepool(area, room.GetEdgepool(area));
-    UpdateScore(area, room.GetEdgepool(area));
-  }
+  for (int area = 0; HasArea(area); ++area) SetEdgepool(area, room.GetEdgepool(area));
+  LowerLimits(room);
+}
+
+void CEventHundredTable::LowerLimits(const CRoomElement& room) {
+  // Each total moves the limits as if it were one bet.
+  for (int area = 0; HasArea(area); ++area) UpdateScore(area, room.GetEdgepool(area));
 }
 
 void CEventHundredTable::SetEdgepool(int area, int64_t amount) {

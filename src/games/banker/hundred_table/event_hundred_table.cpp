@@ -53,19 +53,29 @@ void CEventHundredTable::OnEvent(MainEvent id, IMemoryStream& data) {
 
 void CEventHundredTable::OnUpdateElement(CRoomElement& room) {
   const RoomState state{room.GetGameState()};
+  const bool sameState = std::exchange(shownState_, state) == state;
   // Announced again, the table keeps the clock and the sounds of the state that it shows.
-  if (std::exchange(shownState_, state) != state) SetRoomState(state);
-  screen().StopDeal();
-  ClearItems();
-  ClearAni();
-  ClearEdgepool();
-  ClearWayList();
-
+  if (!sameState) SetRoomState(state);
   ResetLimits(room, Limits::All);
   UpdateBanker(room.GetBanker());
+  SetBankerList(room);
+  if (sameState && state == RoomState::Open) {
+    // The round that is open is drawn already, or still being dealt, and ends by itself. Until
+    // it ends the room holds the totals, the shoe and the road of the round's start, so that
+    // drawing from them would pay the round out again.
+    LowerLimits(room);
+    return;
+  }
+
+  screen().StopDeal();
+  ClearItems();
+  // The last result went when the table came to this state, and with it went what the player
+  // had put aside, such as a hidden road, which stays aside until the next round ends.
+  if (!sameState) ClearAni();
+  ClearEdgepool();
+  ClearWayList();
   SetEdgepool(room);
   SetCardCount(room.GetCardCount());
-  SetBankerList(room);
   SetWayList(room.GetWayList());
   if (state == RoomState::Open) ShowOpenRound();
 }

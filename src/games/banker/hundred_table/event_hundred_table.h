@@ -31,7 +31,8 @@ struct ChipsNotice {
 /// areas, the players, the banker and those who wait for the bank. A game adds its deal and roads.
 ///
 /// A notice that is short does nothing, and one that names a seat, area or hand that does not exist
-/// draws nothing. A table that is announced again is drawn anew.
+/// draws nothing. A table that is announced again is drawn anew, but for a round that is open
+/// already, which goes on as it is shown.
 class CEventHundredTable : public SinkOf<CSceneHundredTable, CTableEvent>,
                            public CPosList,
                            public virtual CWayList {
@@ -88,6 +89,8 @@ class CEventHundredTable : public SinkOf<CSceneHundredTable, CTableEvent>,
   void SetEdgepool(CRoomElement& room);
   void SetEdgepool(int area, int64_t amount);
   void ClearEdgepool();
+  /// Moves the limits by the room's totals.
+  void LowerLimits(const CRoomElement& room);
   enum class Limits { All, PerRound };
   void ResetLimits(CRoomElement& room, Limits which);
   void UpdateScore(int area, int64_t amount);
