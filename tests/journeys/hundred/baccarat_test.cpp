@@ -69,7 +69,8 @@ TEST_F(Baccarat, HandsLongerThanTheirRowsShowTheirFirstThreeCards) {
   AwaitPayout();
   Table().room().SetBytes(Property::Items, cards::Parse("2d 2c 9h 8h 7h"));
   Table().room().SetBytes(Property::ShownItems, cards::Parse("2h 3s Kd Qd"));
-  Table().Announce(Table().room());
+  // An open round announced again stays as shown, so the hands are read as a newcomer reads them.
+  Reconnect();
   Step(5);
   EXPECT_EQ(CardsIn("Panel_Banker_Item"), "2d 2c 9h");
   EXPECT_EQ(CardsIn("Panel_Busy_Item"), "2h 3s Kd");

@@ -43,7 +43,8 @@ void HundredJourney::LengthenHand(int hand, const hall::Bytes& more) {
   hall::Bytes longer = element->GetBytes(hall::Property::Items);
   longer.insert(longer.end(), more.begin(), more.end());
   element->SetBytes(hall::Property::Items, longer);
-  Table().Announce(Table().room());
+  // An open round announced again stays as shown, so the hands are read as a newcomer reads them.
+  Reconnect();
   Step(5);
 }
 

@@ -23,7 +23,7 @@ class HundredJourney : public Journey, public testing::Test {
   void AwaitState(State state);
   /// Waits for the open state, and then until the hall has paid.
   void AwaitPayout();
-  /// The hall's hand of a door gets these cards after its own, and the room is announced again.
+  /// The hall's hand of a door gets these cards after its own, and the client comes back to it.
   void LengthenHand(int hand, const hall::Bytes& more);
   void Bet(int chip, const std::string& stem);
 
