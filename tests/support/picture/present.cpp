@@ -151,9 +151,6 @@ const std::vector<Allowance>& NotMendedYet() {
       {kHundredTables,
        On::Announcement,
        {"", "ListView_Way", "a round paid out is on the road before its result is shown"}},
-      {{Sign::Fish},
-       On::ComingBack,
-       {"", "Image_HeadBg", "the best score's crown comes back late"}},
   };
   return kFaults;
 }
