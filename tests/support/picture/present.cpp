@@ -126,13 +126,6 @@ const std::vector<Allowance>& Allowances() {
 /// and goes with its mend.
 const std::vector<Allowance>& NotMendedYet() {
   static const std::vector<Allowance> kFaults = {
-      {{Sign::FiveCard},
-       On::ComingBack,
-       {"", "Label_TouchTip", "the tip to look at the hole card is shown only on a deal"}},
-      // The type of a hand stands in the place of its player's name.
-      {{Sign::FiveCard},
-       On::Announcement,
-       {"", "Label_Name", "a hand's type is named before its last card has landed"}},
       {{Sign::NiuNiuHundred},
        On::Announcement,
        {"", "Label_Winning_", "the doors' rates of the last rounds are counted otherwise"}},
