@@ -19,6 +19,8 @@ class CEventCardTable : public SinkOf<CSceneCardTable, CTableEvent> {
   engine::Widget* GetUserPanel(int place) override { return screen().GetUserPanel(place); }
   engine::Widget* FindUserPanel(int seat) override { return screen().FindUserPanel(seat); }
   void OnEvent(MainEvent id, IMemoryStream& data) override;
+  /// A dealt card has come to lie in the hand at `seat`.
+  virtual void OnCardLanded(int /*seat*/) {}
 
  protected:
   using CTableEvent::OnUpdateBuffer;

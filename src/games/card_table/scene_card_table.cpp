@@ -3,6 +3,7 @@
 #include "engine/actions/actions.h"
 #include "engine/layout/loaders.h"
 #include "engine/render/pictures.h"
+#include "games/card_table/event_card_table.h"
 #include "games/card_table/seat_view.h"
 #include "games/rules/card.h"
 #include "ui/screen_kit.h"
@@ -80,7 +81,11 @@ void CSceneCardTable::CardMoveToUser(int seat, float seconds) {
   card->runAction(act::sequence({act::moveTo(seconds, toLocal(card_table::CentreOf(*hand))),
                                  act::call([this, place, seat] {
                                    ShowOneCard(place);
-                                   if (cardLanded) cardLanded(seat);
+                                   // The sink of the moment: one opened since the deal
+                                   // began, on coming back, hears the landing too.
+                                   if (auto* sink = sink_.Get<CEventCardTable>()) {
+                                     sink->OnCardLanded(seat);
+                                   }
                                  }),
                                  act::removeSelf()}));
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string_view>
 
 #include "engine/widgets/widget.h"
@@ -55,8 +54,6 @@ class CSceneCardTable : public CSceneGame {
 
   /// Flies a card from the deck to a seat, whose row then shows one more of the cards it holds.
   void CardMoveToUser(int seat, float seconds);
-  /// Called with the seat of each dealt card once it lies in the hand; may be empty.
-  std::function<void(int seat)> cardLanded;
 
  protected:
   /// Adds the game's own widgets and handlers to the layout.

@@ -90,6 +90,10 @@ std::string NameOf(const testing::TestParamInfo<Walk>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryTable, Present, testing::ValuesIn(EveryTableAt({kSeed, 4})), NameOf);
+// Seeds at which a bet or a fold ends a turn just before the moment: the ring goes with the turn.
+INSTANTIATE_TEST_SUITE_P(TurnEnded, Present,
+                         testing::Values(Walk{hall::Sign::Texas, 5}, Walk{hall::Sign::FiveCard, 1}),
+                         NameOf);
 INSTANTIATE_TEST_SUITE_P(EveryTable, Renamed, testing::ValuesIn(EveryTableAt({kSeed})), NameOf);
 
 }  // namespace

@@ -148,18 +148,7 @@ const std::vector<Allowance>& Allowances() {
 /// Differences that the checks find and that are not mended yet: each is a fault, not a choice,
 /// and goes with its mend.
 const std::vector<Allowance>& NotMendedYet() {
-  static const std::vector<Allowance> kFaults = {
-      {{Sign::FiveCard},
-       On::ComingBack,
-       {"", "Label_TouchTip", "the tip to look at the hole card is shown only on a deal"}},
-      // The type of a hand stands in the place of its player's name.
-      {{Sign::FiveCard},
-       On::Announcement,
-       {"", "Label_Name", "a hand's type is named before its last card has landed"}},
-      {{Sign::Fish},
-       On::ComingBack,
-       {"", "Image_HeadBg", "the best score's crown comes back late"}},
-  };
+  static const std::vector<Allowance> kFaults = {};
   return kFaults;
 }
 

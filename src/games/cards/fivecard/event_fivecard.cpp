@@ -95,7 +95,7 @@ void CEventFiveCard::InitGame() {
     row->SetColor(engine::kWhite);
     row->setTouchEnabled(place == CSceneFiveCard::kOwnPlace);
   }
-  screen().ShowTouchTip(true);
+  screen().NewHand();
 }
 
 /// A stage opens with each card after the first two.
@@ -124,7 +124,12 @@ void CEventFiveCard::setCardTypeTip(int seat) {
     own->setTouchEnabled(false);
     own->ShowFirstCard();
   }
-  if (!secret || (IsOwnSeat(seat) && own->GetItems().empty())) screen().ShowTouchTip(false);
+  if (!secret || (IsOwnSeat(seat) && own->GetItems().empty())) {
+    screen().ShowTouchTip(false);
+  } else if (IsOwnSeat(seat)) {
+    // Who holds a secret hole card is invited to look, also when he came in after the deal.
+    screen().OfferTouchTip();
+  }
 }
 
 void CEventFiveCard::MyCardTip(bool withHoleCard) {

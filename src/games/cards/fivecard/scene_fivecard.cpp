@@ -51,6 +51,15 @@ void CSceneFiveCard::ShowTouchTip(bool shown) {
   SetVisible(GetUserPanel(kOwnPlace), "Label_TouchTip", shown);
 }
 
+void CSceneFiveCard::NewHand() {
+  peeked_ = false;
+  ShowTouchTip(true);
+}
+
+void CSceneFiveCard::OfferTouchTip() {
+  if (!peeked_) ShowTouchTip(true);
+}
+
 void CSceneFiveCard::ShowOneCard(int place) {
   if (CFiveCardItemControl* row = GetUserItems(place)) row->SetCount(row->GetCount() + 1);
 }
@@ -61,6 +70,7 @@ void CSceneFiveCard::TouchMyItemControl(CFiveCardItemControl& row, engine::Touch
   const bool peeking = phase == engine::TouchEventType::Began;
   if (peeking) {
     row.ShowFirstCard();
+    peeked_ = true;
     ShowTouchTip(false);
   } else {
     row.HideFirstCard();

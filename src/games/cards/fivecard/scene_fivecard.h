@@ -27,11 +27,18 @@ class CSceneFiveCard : public Creatable<CSceneFiveCard, CScenePotPoker> {
   void onEnter() override;
 
   CFiveCardItemControl* GetUserItems(int place);
-  /// The invitation to touch the own cards.
+  /// The invitation to touch the own cards; shown at a deal, hidden once they are touched.
   void ShowTouchTip(bool shown);
+  /// A new deal: the tip shows, untouched.
+  void NewHand();
+  /// Shows it again unless the cards have been touched since the deal.
+  void OfferTouchTip();
 
  private:
   void Furnish(engine::Node& root) override;
   void ShowOneCard(int place) override;
   void TouchMyItemControl(CFiveCardItemControl& row, engine::TouchEventType phase);
+
+  /// The own cards have been touched in this hand.
+  bool peeked_ = false;
 };

@@ -76,6 +76,7 @@ class CEventPoker : public SinkOf<CScenePoker, CEventCardTable> {
   void SendCardForRoom(int firstSeat);
   void setBaseChips(int64_t amount);
   void OnPlayerState(int seat, card_table::PlayerState state);
+  void ShowTurn(int seat, card_table::PlayerState state);
   void OnOwnState(const CMyPlayerElement& self, card_table::PlayerState state);
 
   int64_t TOTAL_CHIPS = 0;

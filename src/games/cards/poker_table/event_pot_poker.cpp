@@ -106,8 +106,6 @@ void CEventPotPoker::OnUpdateBuffer(CPlayerElement& player, const _UPDATE_BUFFER
 
 void CEventPotPoker::InitGame() {
   CEventPoker::InitGame();
-  // A hand's name follows the cards that have reached it.
-  screen().cardLanded = [this](int seat) { setCardTypeTip(seat); };
   winCount = 0;
   CALL_CHIPS = screen().controls().SmallBlind();
   screen().controls().InitGame();

@@ -15,6 +15,9 @@ class CEventPotPoker : public SinkOf<CScenePotPoker, CEventPoker> {
   explicit CEventPotPoker(std::string_view allInVoice) : allInVoice_(allInVoice) {}
 
   void OnEvent(MainEvent id, IMemoryStream& data) override;
+  /// A hand's name follows the cards that have reached it, also for a player who came in while
+  /// they were dealt.
+  void OnCardLanded(int seat) override { setCardTypeTip(seat); }
 
  protected:
   using CEventPoker::OnUpdateBuffer;

@@ -26,6 +26,10 @@ void CScenePoker::StopProgress() {
   unschedule(kWarningTick);
 }
 
+void CScenePoker::StopProgressAt(int seat) {
+  if (ringHolder_ && ringHolder_ == FindUserPanel(seat)) StopProgress();
+}
+
 void CScenePoker::setScudule() {
   if (timeOver_-- <= kWarningSeconds) CAudioManage::playEffect("sound/time_warning.wav");
 }

@@ -10,6 +10,8 @@ class CScenePoker : public CSceneCardTable {
   /// Runs the ring round a seat for the length of a turn, with a warning in its last seconds.
   void ShowProgress(int seat);
   void StopProgress();
+  /// Stops the ring only where it runs round `seat`: a seat that no longer acts shows none.
+  void StopProgressAt(int seat);
 
  private:
   void setScudule();

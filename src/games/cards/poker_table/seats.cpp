@@ -28,7 +28,7 @@ void CEventPoker::OnUpdateElement(CPlayerElement& player) {
   if (!FindUserPanel(seat)) return;
   CEventCardTable::OnUpdateElement(player);
   SetPlayerChipsText(PlaceOf(seat), player.GetChips0());
-  if (card_table::StateOf(player) == PlayerState::Acting) screen().ShowProgress(seat);
+  ShowTurn(seat, card_table::StateOf(player));
   if (card_table::StateOf(player) == PlayerState::Folded) Seat(seat).SetMark("mark_fold.png");
 }
 
@@ -57,11 +57,18 @@ void CEventPoker::OnUpdateBuffer(CMyPlayerElement& self, const _UPDATE_BUFFER& c
 
 void CEventPoker::OnPlayerState(int seat, PlayerState state) {
   if (!FindUserPanel(seat)) return;
-  if (state == PlayerState::Acting) screen().ShowProgress(seat);
+  ShowTurn(seat, state);
   if (state == PlayerState::Folded) {
     ShowFolded(seat);
     Speak(seat, "sound/zhajinhua/%d/fold.mp3");
   }
+}
+
+/// The ring goes round the seat that acts, and round no other: a turn that ends, by a bet, a fold
+/// or a player pushed again, takes it away, as a table met now would show none.
+void CEventPoker::ShowTurn(int seat, PlayerState state) {
+  if (state == PlayerState::Acting) return screen().ShowProgress(seat);
+  screen().StopProgressAt(seat);
 }
 
 void CEventPoker::OnOwnState(const CMyPlayerElement& self, PlayerState state) {

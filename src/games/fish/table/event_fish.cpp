@@ -39,6 +39,9 @@ void CEventFish::OnUpdateElement(CPlayerElement& player) {
   // Whoever sat here before may have left a head picture.
   if (engine::Node* head = Find(panel, "Image_Head")) head->removeAllChildren();
   CMainEvent::DownHead(PictureKind::SeatHead, player.GetID(), seat, player.GetHead());
+  // Who sits down, or comes back to the table, meets the crown where the scores put it now, not
+  // at the next change of a score.
+  SetMaxScoreEffect();
 }
 
 void CEventFish::OnUpdateBuffer(CPlayerElement& player, const _UPDATE_BUFFER& change) {
