@@ -1,6 +1,7 @@
 // Loaded before SDL into the real program, it counts the frames that the window shows, in a file
 // that another process reads while the program runs: the count, then the microseconds from the
-// start of the process to the first frame.
+// start of the process to the first frame. A frame is shown by a swap, or by a copy of the part of
+// it that changed where GLX offers one.
 
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -18,6 +19,9 @@
 namespace {
 
 using Swap = void (*)(void* window);
+using CopyPart = void (*)(void* display, unsigned long drawable, int x, int y, int width,
+                          int height);
+using Find = void* (*)(const char* name);
 
 struct Figures {
   std::atomic<long> frames;
@@ -48,13 +52,32 @@ long MicrosecondsSinceStart() {
   return static_cast<long>((now.tv_sec + now.tv_nsec / 1e9 - started) * 1e6);
 }
 
+void CountFrame() {
+  static Figures* const figures = OpenFigures();
+  if (figures && figures->frames.fetch_add(1) == 0) {
+    figures->firstFrameMicroseconds = MicrosecondsSinceStart();
+  }
+}
+
+CopyPart copyPart = nullptr;
+
+void CopyPartCounted(void* display, unsigned long drawable, int x, int y, int width, int height) {
+  copyPart(display, drawable, x, y, width, height);
+  CountFrame();
+}
+
 }  // namespace
 
 extern "C" void SDL_GL_SwapWindow(void* window) {
   static const auto swap = reinterpret_cast<Swap>(dlsym(RTLD_NEXT, "SDL_GL_SwapWindow"));
-  static Figures* const figures = OpenFigures();
   swap(window);
-  if (figures && figures->frames.fetch_add(1) == 0) {
-    figures->firstFrameMicroseconds = MicrosecondsSinceStart();
-  }
+  CountFrame();
+}
+
+extern "C" void* SDL_GL_GetProcAddress(const char* name) {
+  static const auto find = reinterpret_cast<Find>(dlsym(RTLD_NEXT, "SDL_GL_GetProcAddress"));
+  void* function = find(name);
+  if (!function || std::strcmp(name, "glXCopySubBufferMESA") != 0) return function;
+  copyPart = reinterpret_cast<CopyPart>(function);
+  return reinterpret_cast<void*>(&CopyPartCounted);
 }

@@ -148,8 +148,8 @@ const Rasteriser::Program& Rasteriser::program(int textures, bool masked) {
                           .maskThreshold = glGetUniformLocation(name, "u_maskThreshold")};
 }
 
-void Rasteriser::begin(const Camera& camera, const Rect& viewport,
-                       const std::optional<Rect>& area) {
+std::optional<Rect> Rasteriser::begin(const Camera& camera, const Rect& viewport,
+                                      const std::optional<Rect>& area) {
   camera_ = &camera;
   viewport_ = viewport;
   area_.reset();
@@ -172,6 +172,8 @@ void Rasteriser::begin(const Camera& camera, const Rect& viewport,
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
   glDepthMask(GL_FALSE);
+  if (!area_) return std::nullopt;
+  return pixelsOf(*area_);
 }
 
 void Rasteriser::draw(const DrawList& list) {
@@ -190,14 +192,19 @@ void Rasteriser::draw(const DrawList& list) {
 }
 
 void Rasteriser::setScissor(const Rect& clip) const {
-  const Rect bounds = area_ ? clip.intersection(*area_) : clip;
+  const Rect pixels = pixelsOf(area_ ? clip.intersection(*area_) : clip);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(pixels.left(), pixels.bottom(), pixels.size.width, pixels.size.height);
+}
+
+Rect Rasteriser::pixelsOf(const Rect& bounds) const {
   const Size design = camera_->designSize();
   const auto column = [&](float x) { return std::lround(x * viewport_.size.width / design.width); };
   const auto row = [&](float y) { return std::lround(y * viewport_.size.height / design.height); };
-  glEnable(GL_SCISSOR_TEST);
-  glScissor(viewport_.left() + column(bounds.left()), viewport_.bottom() + row(bounds.bottom()),
-            column(bounds.right()) - column(bounds.left()),
-            row(bounds.top()) - row(bounds.bottom()));
+  const Vec2 from(viewport_.left() + column(bounds.left()),
+                  viewport_.bottom() + row(bounds.bottom()));
+  return {from, Size(column(bounds.right()) - column(bounds.left()),
+                     row(bounds.top()) - row(bounds.bottom()))};
 }
 
 void Rasteriser::drawBatch(const DrawList& list, const DrawList::Batch& batch) {

@@ -18,7 +18,9 @@ class Rasteriser {
 
   /// Clears the bound frame buffer, and aims what follows at `viewport`. With an `area` in design
   /// units, only the whole pixels that it touches are cleared and drawn.
-  void begin(const Camera& camera, const Rect& viewport, const std::optional<Rect>& area);
+  /// Returns the pixels of the frame buffer that it cleared: those of the area, or none for all.
+  std::optional<Rect> begin(const Camera& camera, const Rect& viewport,
+                            const std::optional<Rect>& area);
   void draw(const DrawList& list);
 
  private:
@@ -34,6 +36,8 @@ class Rasteriser {
 
   const Program& program(int textures, bool masked);
   void setScissor(const Rect& bounds) const;
+  /// The pixels of the frame buffer that `bounds`, in design units, covers at least in part.
+  Rect pixelsOf(const Rect& bounds) const;
   void drawBatch(const DrawList& list, const DrawList::Batch& batch);
   void useProgram(int textures, const std::optional<Mask>& mask);
 

@@ -69,7 +69,7 @@ float Renderer::setGlobalZOrder(float zOrder) {
   return std::exchange(zOrder_, zOrder);
 }
 
-void Renderer::rasterise(const Rect& viewport, const std::optional<Rect>& area) {
+std::optional<Rect> Renderer::rasterise(const Rect& viewport, const std::optional<Rect>& area) {
   // Copied into the lists of the frame before, whose memory is kept.
   size_t kept = 0;
   rasterisedRevisions_.clear();
@@ -85,9 +85,10 @@ void Renderer::rasterise(const Rect& viewport, const std::optional<Rect>& area) 
 
   Texture::countFrame();
   Rasteriser* rasteriser = Rasteriser::current();
-  if (!rasteriser) return;
-  rasteriser->begin(*camera_, viewport, area);
+  if (!rasteriser) return std::nullopt;
+  const std::optional<Rect> changed = rasteriser->begin(*camera_, viewport, area);
   for (const auto& [zOrder, layer] : layers_) rasteriser->draw(layer);
+  return changed;
 }
 
 std::optional<Rect> Renderer::changedArea() const {

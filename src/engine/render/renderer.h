@@ -40,7 +40,9 @@ class Renderer {
 
   /// Clears the bound frame buffer and draws the frame into `viewport`, in pixels. With an `area`
   /// in design units, only that part of it is cleared and drawn: the rest keeps its pixels.
-  void rasterise(const Rect& viewport, const std::optional<Rect>& area = std::nullopt);
+  /// Returns the pixels of the frame buffer that changed, or none when it changed whole.
+  std::optional<Rect> rasterise(const Rect& viewport,
+                                const std::optional<Rect>& area = std::nullopt);
   /// Where the frame gathered since `begin` differs from the one rasterised last, in design units:
   /// none when it would come out the same, and the whole design area when it cannot be told.
   std::optional<Rect> changedArea() const;

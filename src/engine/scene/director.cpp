@@ -141,6 +141,13 @@ bool Director::rasterise() {
     area = Rect({}, designSize());
   }
   if (!area) return false;
+  changedPixels_ = Rect({}, frameSize());
+  if (windowKeepsFrame_) {
+    const bool whole = !std::exchange(windowHoldsFrame_, true) || *area == Rect({}, designSize());
+    const std::optional<Rect> changed = renderer_->rasterise(view, whole ? std::nullopt : area);
+    if (changed) changedPixels_ = *changed;
+    return true;
+  }
   bool holdsFrame = false;
   // What draws GL of its own may need depth, which the kept frame does not have; and the first
   // frame of all comes sooner without the kept frame's copy, whose shader is yet to be compiled.

@@ -58,6 +58,18 @@ class Director {
   bool runFrame(float seconds, Raster raster = Raster::Skip);
   /// Has the next drawn frame end in pixels whatever it shows, as when the window lost its picture.
   void requestRedraw() { redrawRequested_ = true; }
+  /// Whether the window's frame buffer keeps its pixels from one frame to the next, with a way to
+  /// show a part of them. Frames are then drawn straight into it where they change, and
+  /// `changedPixels` is what the window shows again; otherwise a kept frame is drawn over and
+  /// copied to the window whole.
+  void setWindowKeepsFrame(bool keeps) {
+    windowKeepsFrame_ = keeps;
+    windowHoldsFrame_ = false;
+    redrawRequested_ = true;
+  }
+  /// The pixels of the window's frame buffer that the last frame rasterised there changed, from its
+  /// lower left corner.
+  const Rect& changedPixels() const { return changedPixels_; }
   /// How long the frames may rest, unless an event comes, before one can show something new or has
   /// a timer to run: 0 while anything moves, infinity when nothing waits for time.
   float secondsUntilNextFrame() const;
@@ -108,10 +120,13 @@ class Director {
   std::unique_ptr<Renderer> renderer_;
   std::unique_ptr<KeptFrame> kept_;
   Rect drawnViewport_;
+  Rect changedPixels_;
   float animationInterval_ = 1.0f / 60;
   bool animating_ = true;
   bool ended_ = false;
   bool redrawRequested_ = false;
+  bool windowKeepsFrame_ = false;
+  bool windowHoldsFrame_ = false;
   unsigned long frames_ = 0;
   /// The frame in which the scene that runs, or is about to, was handed over.
   unsigned long handedInFrame_ = 0;

@@ -9,7 +9,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <optional>
+#include <string>
 #include <thread>
+#include <type_traits>
 #include <vector>
 
 #include "engine/audio/audio.h"
@@ -123,6 +125,54 @@ void pressKey(const SDL_Keysym& key, TextInputTarget& target) {
   }
 }
 
+/// GLX's copy of a part of the back buffer to the window, which leaves the back buffer as it was:
+/// empty where the window's context is not GLX's or has no such copy. It waits for no refresh of
+/// the display, as a swap may; what it copies is mostly small.
+std::function<void(const Rect&)> findPartialShow() {
+  if (std::string_view(SDL_GetCurrentVideoDriver()) != "x11") return {};
+  using Current = void* (*)();
+  using CurrentDrawable = unsigned long (*)();
+  using QueryContext = int (*)(void* display, void* context, int attribute, int* value);
+  using QueryExtensions = const char* (*)(void* display, int screen);
+  using CopyPart =
+      void (*)(void* display, unsigned long drawable, int x, int y, int width, int height);
+  const auto find = [](auto& function, const char* name) {
+    function =
+        reinterpret_cast<std::remove_reference_t<decltype(function)>>(SDL_GL_GetProcAddress(name));
+    return function != nullptr;
+  };
+  Current currentContext = nullptr;
+  Current currentDisplay = nullptr;
+  CurrentDrawable currentDrawable = nullptr;
+  QueryContext queryContext = nullptr;
+  QueryExtensions queryExtensions = nullptr;
+  CopyPart copyPart = nullptr;
+  if (!find(currentContext, "glXGetCurrentContext") ||
+      !find(currentDisplay, "glXGetCurrentDisplay") ||
+      !find(currentDrawable, "glXGetCurrentDrawable") || !find(queryContext, "glXQueryContext") ||
+      !find(queryExtensions, "glXQueryExtensionsString") ||
+      !find(copyPart, "glXCopySubBufferMESA")) {
+    return {};
+  }
+  void* context = currentContext();
+  void* display = currentDisplay();
+  const unsigned long drawable = currentDrawable();
+  // GLX's name for the screen that a context was made for.
+  constexpr int kScreenOfContext = 0x800C;
+  int screen = 0;
+  if (!context || !display || !drawable ||
+      queryContext(display, context, kScreenOfContext, &screen) != 0) {
+    return {};
+  }
+  const char* extensions = queryExtensions(display, screen);
+  const std::string names = " " + std::string(extensions ? extensions : "") + " ";
+  if (names.find(" GLX_MESA_copy_sub_buffer ") == std::string::npos) return {};
+  return [=](const Rect& part) {
+    copyPart(display, drawable, static_cast<int>(part.left()), static_cast<int>(part.bottom()),
+             static_cast<int>(part.size.width), static_cast<int>(part.size.height));
+  };
+}
+
 void requestClose(Application& application) {
   if (!application.onCloseRequest()) director().end();
 }
@@ -157,11 +207,14 @@ Window::Window(SDL_Window* window, void* context) : window_(window), context_(co
   SDL_StopTextInput();
   measure();
   gl::contextOpened();
+  showPart_ = findPartialShow();
+  director().setWindowKeepsFrame(bool(showPart_));
   if (gl::context() > 1) director().events().emit(kRendererRecreatedEvent);
 }
 
 Window::~Window() {
   director().reset();
+  director().setWindowKeepsFrame(false);
   director().setFrameSize({});
   audio().close();
   gl::contextClosed();
@@ -193,7 +246,7 @@ bool Window::run(Application& application) {
     }
     const double now = Clock::seconds();
     const float seconds = static_cast<float>(now - std::exchange(lastFrame, now));
-    if (director().runFrame(seconds, Raster::Draw)) SDL_GL_SwapWindow(window_);
+    if (director().runFrame(seconds, Raster::Draw)) show();
 
     const std::chrono::duration<float> interval(director().animationInterval());
     due = std::max(due + std::chrono::duration_cast<Pace::duration>(interval), Pace::now());
@@ -202,6 +255,14 @@ bool Window::run(Application& application) {
   }
   setUiCallWaker(nullptr);
   return launched;
+}
+
+void Window::show() {
+  if (showPart_) {
+    showPart_(director().changedPixels());
+  } else {
+    SDL_GL_SwapWindow(window_);
+  }
 }
 
 /// Waits for an event while nothing on the screen moves, until the next timer is due.

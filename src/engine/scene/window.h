@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -47,11 +48,15 @@ class Window {
   void measure();
   void keepShape();
   void followTextFocus();
+  /// Shows the frame that the director has just drawn.
+  void show();
   float pixelsPerPoint() const;
   Vec2 toDesign(int x, int y) const;
 
   SDL_Window* window_;
   void* context_;
+  /// Shows a part of the frame buffer, which then keeps its pixels; empty where GL has no way to.
+  std::function<void(const Rect&)> showPart_;
   Vec2 pointer_;
   Rect textArea_;
   bool inBackground_ = false;
