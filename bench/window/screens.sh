@@ -91,15 +91,19 @@ tap 245 600 3
 measure "the bank, open over the lobby"
 quit
 
-# Texas hold'em, at its first room with the carry gold offered: about ten seconds after the entry
-# the first turn comes to the player, whose clock runs for twenty.
+# Texas hold'em, at its first room with the carry gold offered. The hall deals the first hand two
+# seconds after the player sits down with the gold, and the table is drawn about half a second
+# after the tap: what lies between is the table between hands, as it is after each. About ten
+# seconds after the entry the first turn comes to the player, whose clock runs for twenty.
 launch 2
 sleep 3
 sign_in 2
 tap 412 215 2
 tap 530 320 3
 tap 1019 167 3
-tap 568 489 11
+tap 568 489 0.7
+stay=1.1 measure "Texas hold'em, between hands"
+sleep 9.2
 stay=$((stay < 8 ? stay : 8)) measure "Texas hold'em, waiting for the player"
 quit
 
