@@ -1,7 +1,8 @@
 // Loaded before SDL into the real program, it counts the frames that the window shows, in a file
 // that another process reads while the program runs: the count, then the microseconds from the
-// start of the process to the first frame. A frame is shown by a swap, or by a copy of the part of
-// it that changed where GLX offers one.
+// start of the process to the first frame. A frame is shown by a swap, or, where GLX offers it, by
+// copies of the parts that changed, one after the other: copies closer together than half the
+// shortest time between two frames are one frame's.
 
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -62,8 +63,16 @@ void CountFrame() {
 CopyPart copyPart = nullptr;
 
 void CopyPartCounted(void* display, unsigned long drawable, int x, int y, int width, int height) {
+  constexpr double kSameFrameSeconds = 1.0 / 120;
+  static double lastCopied = -1;
+  const auto now = [] {
+    timespec time{};
+    clock_gettime(CLOCK_MONOTONIC, &time);
+    return time.tv_sec + time.tv_nsec / 1e9;
+  };
+  if (lastCopied < 0 || now() - lastCopied > kSameFrameSeconds) CountFrame();
   copyPart(display, drawable, x, y, width, height);
-  CountFrame();
+  lastCopied = now();
 }
 
 }  // namespace

@@ -54,16 +54,47 @@ std::optional<Rect> screenBounds(const DrawList::BatchVertex* corners, const Mat
   return Rect(from, Size(to.x - from.x, to.y - from.y));
 }
 
+float areaOf(const Rect& rect) { return rect.size.width * rect.size.height; }
+
+/// Each part is drawn again on its own, with all the frame's quads: a few pay where moving things
+/// lie apart, more would cost more in draw calls than they save.
+constexpr size_t kMostChangedAreas = 4;
+
+}  // namespace
+
 Rect unite(const Rect& a, const Rect& b) {
   const Vec2 from{std::min(a.left(), b.left()), std::min(a.bottom(), b.bottom())};
   const Vec2 to{std::max(a.right(), b.right()), std::max(a.top(), b.top())};
   return {from, Size(to.x - from.x, to.y - from.y)};
 }
 
-}  // namespace
+void addChangedArea(std::vector<Rect>& areas, Rect area) {
+  for (;;) {
+    const auto overlapped = std::find_if(areas.begin(), areas.end(), [&](const Rect& other) {
+      return other.left() <= area.right() && area.left() <= other.right() &&
+             other.bottom() <= area.top() && area.bottom() <= other.top();
+    });
+    if (overlapped != areas.end()) {
+      area = unite(area, *overlapped);
+      areas.erase(overlapped);
+    } else if (areas.size() >= kMostChangedAreas) {
+      const auto growth = [&](const Rect& other) {
+        return areaOf(unite(area, other)) - areaOf(other);
+      };
+      const auto nearest =
+          std::min_element(areas.begin(), areas.end(),
+                           [&](const Rect& a, const Rect& b) { return growth(a) < growth(b); });
+      area = unite(area, *nearest);
+      areas.erase(nearest);
+    } else {
+      areas.push_back(area);
+      return;
+    }
+  }
+}
 
 bool DrawList::addDifference(const DrawList& before, const Mat4& toScreen, Size design,
-                             std::optional<Rect>& area) const {
+                             std::vector<Rect>& areas) const {
   if (quadCount_ != before.quadCount_ || batches_.size() != before.batches_.size() ||
       clips_.size() != before.clips_.size() ||
       !std::equal(batches_.begin(), batches_.end(), before.batches_.begin(), sameBatch) ||
@@ -82,7 +113,7 @@ bool DrawList::addDifference(const DrawList& before, const Mat4& toScreen, Size 
         if (!bounds) return false;
         const Rect shown = bounds->intersection(clip);
         if (shown.size.width <= 0 || shown.size.height <= 0) continue;
-        area = area ? unite(*area, shown) : shown;
+        addChangedArea(areas, shown);
       }
     }
   }

@@ -10,6 +10,12 @@
 
 namespace engine {
 
+/// The smallest upright rectangle that holds both.
+Rect unite(const Rect& a, const Rect& b);
+/// Adds `area` to the parts of the screen that changed, which stay few and apart: it joins those
+/// that it overlaps, and when there are as many as are kept, the one that it grows least.
+void addChangedArea(std::vector<Rect>& areas, Rect area);
+
 /// A picture whose alpha decides how much of what is drawn through it shows.
 struct Mask {
   const SpriteFrame* frame = nullptr;
@@ -57,12 +63,12 @@ class DrawList {
   const Clip& clipOf(const Batch& batch) const { return clips_[batch.clip]; }
   std::span<const BatchVertex> vertices() const;
   int drawCalls() const { return drawCalls_; }
-  /// Adds to `area` where on the screen, in design units, it draws otherwise than `before`: the old
-  /// and the new places of each quad that changed, within its clipping. False when that cannot be
-  /// told: a change of batches, of clipping or of the number of quads, or a command, whose look is
-  /// not known. Textures count by identity; their pixels are for the caller to compare.
+  /// Adds to `areas` where on the screen, in design units, it draws otherwise than `before`: the
+  /// old and the new places of each quad that changed, within its clipping. False when that cannot
+  /// be told: a change of batches, of clipping or of the number of quads, or a command, whose look
+  /// is not known. Textures count by identity; their pixels are for the caller to compare.
   bool addDifference(const DrawList& before, const Mat4& toScreen, Size design,
-                     std::optional<Rect>& area) const;
+                     std::vector<Rect>& areas) const;
   /// The revisions of the textures of its batches, in order, for telling a change of pixels.
   void collectRevisions(std::vector<unsigned long>& revisions) const;
 

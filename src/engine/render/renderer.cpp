@@ -69,7 +69,7 @@ float Renderer::setGlobalZOrder(float zOrder) {
   return std::exchange(zOrder_, zOrder);
 }
 
-std::optional<Rect> Renderer::rasterise(const Rect& viewport, const std::optional<Rect>& area) {
+std::vector<Rect> Renderer::rasterise(const Rect& viewport, std::span<const Rect> areas) {
   // Copied into the lists of the frame before, whose memory is kept.
   size_t kept = 0;
   rasterisedRevisions_.clear();
@@ -85,29 +85,39 @@ std::optional<Rect> Renderer::rasterise(const Rect& viewport, const std::optiona
 
   Texture::countFrame();
   Rasteriser* rasteriser = Rasteriser::current();
-  if (!rasteriser) return std::nullopt;
-  const std::optional<Rect> changed = rasteriser->begin(*camera_, viewport, area);
-  for (const auto& [zOrder, layer] : layers_) rasteriser->draw(layer);
+  if (!rasteriser) return {};
+  std::vector<Rect> changed;
+  if (areas.empty()) {
+    rasteriser->begin(*camera_, viewport, std::nullopt);
+    for (const auto& [zOrder, layer] : layers_) rasteriser->draw(layer);
+  }
+  for (const Rect& area : areas) {
+    if (const std::optional<Rect> pixels = rasteriser->begin(*camera_, viewport, area)) {
+      changed.push_back(*pixels);
+    }
+    for (const auto& [zOrder, layer] : layers_) rasteriser->draw(layer);
+  }
   return changed;
 }
 
-std::optional<Rect> Renderer::changedArea() const {
-  const Rect everything({}, camera_->designSize());
+std::vector<Rect> Renderer::changedAreas() const {
+  const std::vector<Rect> everything{Rect({}, camera_->designSize())};
   if (!hasRasterised_) return everything;
-  std::optional<Rect> area;
+  std::vector<Rect> areas;
   auto shown = rasterised_.begin();
   std::vector<unsigned long> revisions;
   for (const auto& [zOrder, layer] : layers_) {
     if (layer.batches().empty()) continue;
     if (shown == rasterised_.end() || shown->first != zOrder ||
-        !layer.addDifference(shown->second, camera_->viewProjection(), everything.size, area)) {
+        !layer.addDifference(shown->second, camera_->viewProjection(), camera_->designSize(),
+                             areas)) {
       return everything;
     }
     layer.collectRevisions(revisions);
     ++shown;
   }
   if (shown != rasterised_.end() || revisions != rasterisedRevisions_) return everything;
-  return area;
+  return areas;
 }
 
 bool Renderer::hasCommands() const {

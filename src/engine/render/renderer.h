@@ -38,14 +38,14 @@ class Renderer {
   /// What follows goes into that layer of the frame. Returns the layer that it went into before.
   float setGlobalZOrder(float zOrder);
 
-  /// Clears the bound frame buffer and draws the frame into `viewport`, in pixels. With an `area`
-  /// in design units, only that part of it is cleared and drawn: the rest keeps its pixels.
-  /// Returns the pixels of the frame buffer that changed, or none when it changed whole.
-  std::optional<Rect> rasterise(const Rect& viewport,
-                                const std::optional<Rect>& area = std::nullopt);
-  /// Where the frame gathered since `begin` differs from the one rasterised last, in design units:
-  /// none when it would come out the same, and the whole design area when it cannot be told.
-  std::optional<Rect> changedArea() const;
+  /// Clears the bound frame buffer and draws the frame into `viewport`, in pixels. With `areas` in
+  /// design units, only those parts of it are cleared and drawn: the rest keeps its pixels.
+  /// Returns the parts of the frame buffer that changed, in its pixels; none when it changed whole.
+  std::vector<Rect> rasterise(const Rect& viewport, std::span<const Rect> areas = {});
+  /// Where the frame gathered since `begin` differs from the one rasterised last, in design units,
+  /// in a few parts that do not overlap: none when it would come out the same, and the whole
+  /// design area when it cannot be told.
+  std::vector<Rect> changedAreas() const;
   /// Whether it has a command, whose GL is its own.
   bool hasCommands() const;
   void runFrameCallbacks();

@@ -136,16 +136,22 @@ bool Director::drawFrame(Raster raster) {
 
 bool Director::rasterise() {
   const Rect view = viewport();
-  std::optional<Rect> area = renderer_->changedArea();
+  const Rect everything({}, designSize());
+  std::vector<Rect> areas = renderer_->changedAreas();
   if (std::exchange(redrawRequested_, false) || std::exchange(drawnViewport_, view) != view) {
-    area = Rect({}, designSize());
+    areas = {everything};
   }
-  if (!area) return false;
-  changedPixels_ = Rect({}, frameSize());
+  if (areas.empty()) return false;
+  // The parts to draw again: none, for all of it, where the buffer does not hold the last frame.
+  const auto partsToDraw = [&](bool holdsFrame) {
+    if (!holdsFrame || areas == std::vector{everything}) areas.clear();
+    return std::span<const Rect>(areas);
+  };
+  changedPixels_ = {Rect({}, frameSize())};
   if (windowKeepsFrame_) {
-    const bool whole = !std::exchange(windowHoldsFrame_, true) || *area == Rect({}, designSize());
-    const std::optional<Rect> changed = renderer_->rasterise(view, whole ? std::nullopt : area);
-    if (changed) changedPixels_ = *changed;
+    std::vector<Rect> changed =
+        renderer_->rasterise(view, partsToDraw(std::exchange(windowHoldsFrame_, true)));
+    if (!changed.empty()) changedPixels_ = std::move(changed);
     return true;
   }
   bool holdsFrame = false;
@@ -158,8 +164,7 @@ bool Director::rasterise() {
     renderer_->rasterise(view);
     return true;
   }
-  const bool whole = !holdsFrame || *area == Rect({}, designSize());
-  renderer_->rasterise({{}, view.size}, whole ? std::nullopt : area);
+  renderer_->rasterise({{}, view.size}, partsToDraw(holdsFrame));
   kept_->show(view);
   return true;
 }

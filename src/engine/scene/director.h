@@ -67,9 +67,9 @@ class Director {
     windowHoldsFrame_ = false;
     redrawRequested_ = true;
   }
-  /// The pixels of the window's frame buffer that the last frame rasterised there changed, from its
-  /// lower left corner.
-  const Rect& changedPixels() const { return changedPixels_; }
+  /// The parts of the window's frame buffer that the last frame rasterised there changed, in its
+  /// pixels from the lower left corner.
+  const std::vector<Rect>& changedPixels() const { return changedPixels_; }
   /// How long the frames may rest, unless an event comes, before one can show something new or has
   /// a timer to run: 0 while anything moves, infinity when nothing waits for time.
   float secondsUntilNextFrame() const;
@@ -120,7 +120,7 @@ class Director {
   std::unique_ptr<Renderer> renderer_;
   std::unique_ptr<KeptFrame> kept_;
   Rect drawnViewport_;
-  Rect changedPixels_;
+  std::vector<Rect> changedPixels_;
   float animationInterval_ = 1.0f / 60;
   bool animating_ = true;
   bool ended_ = false;

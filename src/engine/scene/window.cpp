@@ -259,7 +259,7 @@ bool Window::run(Application& application) {
 
 void Window::show() {
   if (showPart_) {
-    showPart_(director().changedPixels());
+    for (const Rect& part : director().changedPixels()) showPart_(part);
   } else {
     SDL_GL_SwapWindow(window_);
   }

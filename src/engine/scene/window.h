@@ -55,7 +55,7 @@ class Window {
 
   SDL_Window* window_;
   void* context_;
-  /// Shows a part of the frame buffer, which then keeps its pixels; empty where GL has no way to.
+  /// Shows a part of the frame buffer, which keeps its pixels; empty where GL has no way to.
   std::function<void(const Rect&)> showPart_;
   Vec2 pointer_;
   Rect textArea_;

@@ -46,15 +46,16 @@ class KeptFrameTest : public Canvas {
   }
 };
 
-/// Pixels that differ in colour between two pictures of the window outside `shown`, in its pixels
-/// from the lower left.
-int changedOutside(const Image& before, const Image& after, const Rect& shown) {
+/// Pixels that differ in colour between two pictures of the window outside the parts `shown`, in
+/// its pixels from the lower left.
+int changedOutside(const Image& before, const Image& after, const std::vector<Rect>& shown) {
   int outside = 0;
   for (int y = 0; y < after.height(); ++y) {
     for (int x = 0; x < after.width(); ++x) {
-      const bool changed = before.at(x, y).rgb() != after.at(x, y).rgb();
       const Vec2 pixel(x + 0.5f, after.height() - 1 - y + 0.5f);
-      outside += changed && !shown.contains(pixel);
+      const bool inside = std::any_of(shown.begin(), shown.end(),
+                                      [&](const Rect& part) { return part.contains(pixel); });
+      outside += !inside && before.at(x, y).rgb() != after.at(x, y).rgb();
     }
   }
   return outside;
@@ -75,7 +76,7 @@ TEST_F(KeptFrameTest, ChangesDrawnInTheirPlaceAloneLeaveTheFrameAsIfDrawnWhole) 
     ASSERT_TRUE(drawn());
     const Rect whole({}, director().frameSize());
     if (inWindow) {
-      EXPECT_EQ(director().changedPixels(), whole) << "the first frame is whole";
+      EXPECT_EQ(director().changedPixels(), std::vector{whole}) << "the first frame is whole";
     }
     EXPECT_EQ(misdrawn(inWindow), 0);
 
@@ -94,6 +95,11 @@ TEST_F(KeptFrameTest, ChangesDrawnInTheirPlaceAloneLeaveTheFrameAsIfDrawnWhole) 
         {[&] { ring->setPercent(37.5f); }, false},
         {[&] { over->setVisible(false); }, false},
         {[&] { sprite->setPosition(600, 100); }, true},
+        {[&] {
+           sprite->setPosition(1000, 550);
+           under->setPosition(20, 20);
+         },
+         true},
     };
     for (size_t i = 0; i < std::size(changes); ++i) {
       const Image before = window();
@@ -101,11 +107,12 @@ TEST_F(KeptFrameTest, ChangesDrawnInTheirPlaceAloneLeaveTheFrameAsIfDrawnWhole) 
       ASSERT_TRUE(drawn()) << "change " << i;
       if (inWindow) {
         // What the window shows again holds every pixel that changed, and little more.
-        const Rect shown = director().changedPixels();
+        const std::vector<Rect> shown = director().changedPixels();
         EXPECT_EQ(changedOutside(before, window(), shown), 0) << "change " << i;
+        float pixels = 0;
+        for (const Rect& part : shown) pixels += part.size.width * part.size.height;
         if (changes[i].second) {
-          EXPECT_LT(shown.size.width * shown.size.height, whole.size.width * whole.size.height / 8)
-              << "change " << i;
+          EXPECT_LT(pixels, whole.size.width * whole.size.height / 8) << "change " << i;
         }
       }
       EXPECT_EQ(misdrawn(inWindow), 0) << "change " << i;
@@ -122,24 +129,59 @@ TEST_F(KeptFrameTest, AChangeIsFoundWhereItsQuadsWereAndAre) {
     renderer.begin(director().camera(), 1);
     scene().visit(renderer, {}, false);
   };
+  const std::vector<Rect> everything{Rect(0, 0, 1136, 640)};
   gather();
-  EXPECT_EQ(renderer.changedArea(), Rect(0, 0, 1136, 640)) << "nothing was drawn before";
+  EXPECT_EQ(renderer.changedAreas(), everything) << "nothing was drawn before";
   renderer.rasterise(director().viewport());
   gather();
-  EXPECT_EQ(renderer.changedArea(), std::nullopt);
+  EXPECT_EQ(renderer.changedAreas(), std::vector<Rect>{});
 
   small->setPosition(120, 100);
   gather();
-  const std::optional<Rect> area = renderer.changedArea();
-  ASSERT_TRUE(area);
-  EXPECT_NEAR(area->left(), 100, 0.01f);
-  EXPECT_NEAR(area->right(), 130, 0.01f);
-  EXPECT_NEAR(area->bottom(), 100, 0.01f);
-  EXPECT_NEAR(area->top(), 110, 0.01f);
+  const std::vector<Rect> areas = renderer.changedAreas();
+  ASSERT_EQ(areas.size(), 2u) << "where it was and where it is, apart";
+  for (size_t i = 0; i < 2; ++i) {
+    EXPECT_NEAR(areas[i].left(), i == 0 ? 120 : 100, 0.01f);
+    EXPECT_NEAR(areas[i].right(), i == 0 ? 130 : 110, 0.01f);
+    EXPECT_NEAR(areas[i].bottom(), 100, 0.01f);
+    EXPECT_NEAR(areas[i].top(), 110, 0.01f);
+  }
+  small->setPosition(105, 100);
+  gather();
+  EXPECT_EQ(renderer.changedAreas().size(), 1u) << "where it was and where it is, overlapping";
 
   add<ColorRect>(*small, Color4B{0, 0, 0, 255}, Size{2, 2});
   gather();
-  EXPECT_EQ(renderer.changedArea(), Rect(0, 0, 1136, 640)) << "a new quad changes the batches";
+  EXPECT_EQ(renderer.changedAreas(), everything) << "a new quad changes the batches";
+}
+
+TEST_F(KeptFrameTest, ChangesApartAreFoundApartAndTheirPartsStayFew) {
+  const auto area = [](float x, float y) { return Rect(x, y, 10, 10); };
+  const auto covers = [](const std::vector<Rect>& parts, const Rect& area) {
+    return std::any_of(parts.begin(), parts.end(), [&](const Rect& part) {
+      return part.left() <= area.left() && area.right() <= part.right() &&
+             part.bottom() <= area.bottom() && area.top() <= part.top();
+    });
+  };
+  const std::vector<Rect> cases[] = {
+      {area(10, 10), area(1000, 600)},
+      {area(10, 10), area(15, 15)},
+      {area(10, 10), area(15, 15), area(300, 10), area(22, 22)},
+      {area(10, 10), area(300, 10), area(600, 10), area(900, 10), area(10, 600), area(300, 600)},
+  };
+  const size_t expected[] = {2, 1, 2, 4};
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    std::vector<Rect> parts;
+    for (const Rect& changed : cases[i]) addChangedArea(parts, changed);
+    EXPECT_EQ(parts.size(), expected[i]) << "case " << i;
+    for (const Rect& changed : cases[i]) EXPECT_TRUE(covers(parts, changed)) << "case " << i;
+    for (size_t a = 0; a < parts.size(); ++a) {
+      for (size_t b = a + 1; b < parts.size(); ++b) {
+        const Rect both = parts[a].intersection(parts[b]);
+        EXPECT_TRUE(both.size.width <= 0 || both.size.height <= 0) << "case " << i;
+      }
+    }
+  }
 }
 
 }  // namespace
