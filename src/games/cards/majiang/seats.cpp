@@ -96,7 +96,9 @@ void CEventMaJiang::OnClearElement(CElement& element) {
 }
 
 void CEventMaJiang::OnSeatLeft(int seat, int32_t playerId) {
-  IsSelf(playerId) ? ClearPlace(kOwnPlace) : ClearSeat(seat);
+  if (IsSelf(playerId)) return ClearPlace(kOwnPlace);
+  ClearSeat(seat);
+  DrawSeatAgain(seat);
 }
 
 void CEventMaJiang::ClearSeat(int seat) {
