@@ -118,6 +118,9 @@ const std::vector<Allowance>& Allowances() {
         "while the bank is grabbed, a Host of 0 says both that the player has not answered yet, "
         "whose ring runs, and that he said no"}},
       {kMaJiangs, On::ComingBack, {"", "MaJiang_Result", "the result of a hand comes in a cast"}},
+      {kLandLords,
+       On::ComingBack,
+       {"", "Panel_LandLord/Panel_Result", "the result of a hand comes in a cast"}},
       {kHundredTables,
        On::ComingBack,
        {"", "Image_Desk/Label_Timer",
