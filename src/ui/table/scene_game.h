@@ -45,6 +45,7 @@ class CSceneGame : public CSceneChat {
   /// Told whether the local player has a decision to make. When one opens the table's help gives
   /// way, so that the decision's buttons and clock are in view; it may be opened again over them.
   void SetOwnDecision(bool open);
+  bool HasOwnDecision() const { return ownDecision_; }
 
   /// Shows the picture of the named panel untinted.
   void setBackGround(std::string_view panel);

@@ -224,6 +224,14 @@ TEST_P(HundredTable, AnApplicantWaitsInTheQueueAndThenHoldsTheBank) {
   EXPECT_TRUE(ShowsText("您正在坐庄"));
 }
 
+TEST_P(HundredTable, AnApplicantRenamedInTheQueueIsQueuedByHisNewName) {
+  constexpr char kNewName[] = "改名换姓";
+  SitDown(GetParam().sign);
+  Apply();
+  Rename(kNewName);
+  EXPECT_THAT(Queue(), ElementsAre(kNewName));
+}
+
 TEST_P(HundredTable, TheBankGoesBackToTheSystemAtAMinusOneOfEitherWidth) {
   SitDown(GetParam().sign);
   Apply();

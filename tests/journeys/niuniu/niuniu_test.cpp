@@ -176,6 +176,17 @@ TEST_F(NiuNiuJourney, APlayerWhoComesBackFindsTheRoundAsItStands) {
   EXPECT_EQ(TypeAt(4), "niu.png point_8.png");
 }
 
+TEST_F(NiuNiuJourney, APlayerWhoAskedForTheBankIsNotAskedAgainWhileOthersAnswer) {
+  SitDown(Sign::NiuNiu, {9000, 9000, 9000}, kDeck);
+  Move(1, Skill::Pass);
+  TapWhenReady("Button_Grab");
+  AnnounceTableAgain();
+  EXPECT_FALSE(IsShown("Panel_Banker")) << "announced again";
+  Reconnect();
+  EXPECT_FALSE(IsShown("Panel_Banker")) << "come back";
+  EXPECT_EQ(Received(Skill::Call).size(), 1u);
+}
+
 TEST_F(NiuNiuJourney, MarksAreShownAndWhatIsOutOfRangeDrawsNothing) {
   SitDown(Sign::NiuNiu, {9000, 9000}, kDeck);
   AwaitTurn(0);

@@ -301,12 +301,39 @@ TEST_F(FiveCardControls, WhoComesBackInMidHandHearsACallAsACall) {
   EXPECT_EQ(SeatText(1, "Label_qipao"), "跟注");
 }
 
+class OpenChoice : public AnyHall, public testing::WithParamInterface<hall::Sign> {};
+
+TEST_P(OpenChoice, ARaiseOpenOnTheTurnStaysOpenWhenTheTableIsAnnouncedAgain) {
+  // FiveCard's highest card on show speaks first: the local player's ace.
+  SitDown(GetParam(), {9000, 9000, 9000}, "As Ah 8d 9s Tc Jc Kd Kc Qh");
+  AwaitOwnTurn();
+  Tap("Button_Raise");
+  ASSERT_TRUE(IsShown("Panel_Raise"));
+  const std::string offer = TextOf("Panel_Button/Button_Raise");
+  AnnounceTableAgain();
+  EXPECT_TRUE(IsShown("Panel_Raise"));
+  EXPECT_EQ(TextOf("Panel_Button/Button_Raise"), offer);
+  Tap("Button_Raise");
+  EXPECT_EQ(BetsSent().size(), 1u) << "the second tap sends the raise";
+}
+
+INSTANTIATE_TEST_SUITE_P(Poker, OpenChoice,
+                         testing::Values(hall::Sign::Texas, hall::Sign::FiveCard));
+
 class ZhaJinHuaControls : public AnyHall {
  protected:
   void Stake(int seat, int option) {
     Move(seat, hall::Skill::Bet, hall::Writer().Int32(0).Int32(option));
   }
   std::string Staked(int place) const { return SeatText(place, "player_total_chips"); }
+  /// The seats that the local player may tap to compare hands with.
+  int RivalsOffered() const {
+    int offered = 0;
+    for (int place = 1; place <= 7; ++place) {
+      offered += IsShown(Numbered("Panel_Player_", place, "/Panel_VS")) ? 1 : 0;
+    }
+    return offered;
+  }
 };
 
 TEST_F(ZhaJinHuaControls, ACallAfterALookIsACall) {
@@ -342,6 +369,19 @@ TEST_F(ZhaJinHuaControls, WhoComesBackInMidHandHearsACallAsACall) {
   Stake(2, kCall);
   Step(2);
   EXPECT_EQ(SeatText(6, "Label_qipao"), "跟注");
+}
+
+TEST_F(ZhaJinHuaControls, TheRivalsOfferedOnTheTurnStayWhenTheTableIsAnnouncedAgain) {
+  SitDown(hall::Sign::ZhaJinHua, {10000, 10000, 10000}, "");
+  Stake(1, kCall);
+  Stake(2, kCall);
+  AwaitOwnTurn();
+  TapWhenReady("Button_Compare");
+  Wait(0.5f);
+  ASSERT_EQ(RivalsOffered(), 2);
+  AnnounceTableAgain();
+  Wait(0.5f);
+  EXPECT_EQ(RivalsOffered(), 2);
 }
 
 TEST_F(ZhaJinHuaControls, TheTableStaysRightWhateverTheHallAnnounces) {

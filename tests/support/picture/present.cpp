@@ -13,16 +13,26 @@ using hall::Sign;
 /// The room where the journey last came back; one journey runs in a process.
 int32_t cameBackAt = -1;
 
-/// The picture once the table has come to rest: one that two seconds more leave as it is, but for
-/// its clocks. With the hall's clock held, only the client's own flights and deals still move it,
-/// and a deal pauses for up to a second and a half between its steps.
+/// Whether the table still plays a sequence of its own: a round's sequences (the choice of a
+/// banker, a deal, the opening of the hands one by one, the payment of the wins) run as actions of
+/// the table's scene, or wait on one-shot timers of the scene under the empty key; its clocks are
+/// timers of their own keys and run on.
+bool PlaysSequence() {
+  const auto* table = uicommon::GetCurrentScene<CSceneGame>();
+  return table && (table->runningActionCount() > 0 || table->isScheduled(""));
+}
+
+/// The picture once the table has come to rest: its own sequences played out, and one that two
+/// seconds more leave as it is, but for its clocks. With the hall's clock held, only the client's
+/// own flights, deals and openings still move it, and an opening pauses between the hands it
+/// turns.
 TablePicture AtRest(Journey& journey) {
   constexpr float kStepSeconds = 1;
   constexpr int kQuietSteps = 2;
-  constexpr int kMostSteps = 16;
+  constexpr int kMostSteps = 30;
   TablePicture last = PictureOfTable();
   int quiet = 0;
-  for (int step = 0; step < kMostSteps && quiet < kQuietSteps; ++step) {
+  for (int step = 0; step < kMostSteps && (quiet < kQuietSteps || PlaysSequence()); ++step) {
     journey.Wait(kStepSeconds);
     TablePicture now = PictureOfTable();
     quiet = DifferenceBetween(last, now, kStepSeconds).empty() ? quiet + 1 : 0;

@@ -115,6 +115,7 @@ class CEventHundredTable : public SinkOf<CSceneHundredTable, CTableEvent>,
   void SetBankerList(const CRoomElement& room);
   void AddBankerList(int seat);
   void RemoveBankerList(int seat);
+  void RenameInBankerList(int seat, std::string_view name);
 
   std::optional<hundred::RoomState> shownState_;
   int countdown_ = 0;

@@ -63,6 +63,7 @@ void CEventHundredTable::OnUpdateBuffer(CPlayerElement& player, const _UPDATE_BU
   if (change.property == Property::Name) {
     SetText(GetUserPanel(player.GetPos()), "Label_Name", player.GetName());
     if (bankerSeat_ >= 0 && player.GetPos() == bankerSeat_) UpdateBanker(bankerSeat_);
+    RenameInBankerList(player.GetPos(), player.GetName());
   }
   // Whoever moves has a row at the new seat; the old one is gone already.
   if (change.property == Property::Pos) OnUpdateElement(player);
@@ -137,4 +138,11 @@ void CEventHundredTable::RemoveBankerList(int seat) {
   if (auto* queue = Find<ListView>(Root(), "ListView_Banker")) {
     queue->innerContainer()->removeChildByTag(seat);
   }
+}
+
+void CEventHundredTable::RenameInBankerList(int seat, std::string_view name) {
+  auto* queue = Find<ListView>(Root(), "ListView_Banker");
+  auto* entry =
+      queue ? dynamic_cast<engine::Text*>(queue->innerContainer()->childByTag(seat)) : nullptr;
+  if (entry) entry->setText(name);
 }

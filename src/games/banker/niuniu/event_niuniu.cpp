@@ -116,7 +116,9 @@ void CEventNiuNiu::ShowControl() {
 
   if (state == PlayerState::Acting) {
     SetControlButtonVisable(Controls::Multiples);
-  } else if (state == PlayerState::Waiting && CurrentStage() == Stage::GrabBanker) {
+  } else if (state == PlayerState::Waiting && CurrentStage() == Stage::GrabBanker &&
+             self->GetHost() != kWantsBank) {
+    // Who has asked for the bank has answered; a Host of 0 says both "not yet" and "no".
     SetControlButtonVisable(Controls::Grab);
   } else {
     SetControlButtonVisable(Controls::None);

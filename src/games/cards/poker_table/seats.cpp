@@ -79,8 +79,11 @@ void CEventPoker::ShowTurn(int seat, PlayerState state) {
 
 void CEventPoker::OnOwnState(const CMyPlayerElement& self, PlayerState state) {
   if (state == PlayerState::Folded) ShowFolded(self.GetPos());
+  // A turn already offered goes on, as when the table is announced again: what the player has
+  // opened for it, a raise or the rivals to compare with, stays, and no choice is sent twice.
+  const bool goesOn = state == PlayerState::Acting && screen().HasOwnDecision();
   screen().SetOwnDecision(state == PlayerState::Acting);
-  ShowControl(state);
+  if (!goesOn) ShowControl(state);
 }
 
 void CEventPoker::OnUpdateBuffer(CElement& element, const _UPDATE_BUFFER& change) {
