@@ -28,15 +28,6 @@ void CTableEvent::DrawAllAgain() {
   for (const Ref<CElement>& element : AllElements<CElement>()) OnUpdateElement(*element);
 }
 
-void CTableEvent::DrawSeatAgain(int seat) {
-  for (const Ref<CElement>& element : AllElements<CElement>()) {
-    const ElementType type = element->GetType();
-    if (type != ElementType::Items && type != ElementType::Chips) continue;
-    const std::optional<PropertyRecord> pos = element->GetBuffer(Property::Pos, element->GetID());
-    if (pos && pos->value.AsInt() == seat) CGameEvent::OnUpdateElement(*element);
-  }
-}
-
 int32_t CTableEvent::DrawnAt(int seat) const {
   for (const auto& [id, drawn] : drawnAt_) {
     if (drawn == seat) return id;

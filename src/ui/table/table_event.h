@@ -34,9 +34,6 @@ class CTableEvent : public CGameEvent {
   void ForgetSeats() { drawnAt_.clear(); }
   /// Draws every element again at once, as it stands now.
   void DrawAllAgain();
-  /// Draws again the hands and piles that lie at the seat, which stay the seat's when its player
-  /// leaves it, until the hall takes them away.
-  void DrawSeatAgain(int seat);
 
  private:
   /// Whether the player sits at this table: it has no room, or the local player's.

@@ -96,9 +96,7 @@ void CEventMaJiang::OnClearElement(CElement& element) {
 }
 
 void CEventMaJiang::OnSeatLeft(int seat, int32_t playerId) {
-  if (IsSelf(playerId)) return ClearPlace(kOwnPlace);
-  ClearSeat(seat);
-  DrawSeatAgain(seat);
+  IsSelf(playerId) ? ClearPlace(kOwnPlace) : ClearSeat(seat);
 }
 
 void CEventMaJiang::ClearSeat(int seat) {
