@@ -5,6 +5,7 @@
 #include "elements/lookups.h"
 #include "engine/io/clock.h"
 #include "tests/journeys/poker/poker_journey.h"
+#include "tests/support/picture/present.h"
 #include "ui/by_name.h"
 
 namespace {
@@ -301,12 +302,17 @@ TEST_F(FiveCardControls, WhoComesBackInMidHandHearsACallAsACall) {
   EXPECT_EQ(SeatText(1, "Label_qipao"), "跟注");
 }
 
-class OpenChoice : public AnyHall, public testing::WithParamInterface<hall::Sign> {};
+class PotTable : public AnyHall, public testing::WithParamInterface<hall::Sign> {
+ protected:
+  /// Three players, of whom the local one speaks first: at FiveCard, with the highest card on show.
+  void SitDownToSpeakFirst() {
+    SitDown(GetParam(), {9000, 9000, 9000}, "As Ah 8d 9s Tc Jc Kd Kc Qh");
+    AwaitOwnTurn();
+  }
+};
 
-TEST_P(OpenChoice, ARaiseOpenOnTheTurnStaysOpenWhenTheTableIsAnnouncedAgain) {
-  // FiveCard's highest card on show speaks first: the local player's ace.
-  SitDown(GetParam(), {9000, 9000, 9000}, "As Ah 8d 9s Tc Jc Kd Kc Qh");
-  AwaitOwnTurn();
+TEST_P(PotTable, ARaiseOpenOnTheTurnStaysOpenWhenTheTableIsAnnouncedAgain) {
+  SitDownToSpeakFirst();
   Tap("Button_Raise");
   ASSERT_TRUE(IsShown("Panel_Raise"));
   const std::string offer = TextOf("Panel_Button/Button_Raise");
@@ -317,8 +323,13 @@ TEST_P(OpenChoice, ARaiseOpenOnTheTurnStaysOpenWhenTheTableIsAnnouncedAgain) {
   EXPECT_EQ(BetsSent().size(), 1u) << "the second tap sends the raise";
 }
 
-INSTANTIATE_TEST_SUITE_P(Poker, OpenChoice,
-                         testing::Values(hall::Sign::Texas, hall::Sign::FiveCard));
+TEST_P(PotTable, APlayerRenamedInMidHandIsNamedAsTheTableAnnouncedAgainNamesHim) {
+  SitDownToSpeakFirst();
+  Rename("改名换姓");
+  EXPECT_EQ(ChangedByAnnouncement(*this), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Poker, PotTable, testing::Values(hall::Sign::Texas, hall::Sign::FiveCard));
 
 class ZhaJinHuaControls : public AnyHall {
  protected:

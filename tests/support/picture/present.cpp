@@ -74,6 +74,12 @@ bool HandsOpen(hall::Table& table) {
   return table.room().Get(hall::Property::GameState) == kOpen;
 }
 
+/// NiuNiu's players say whether they grab the bank.
+bool BankGrabbed(hall::Table& table) {
+  constexpr int64_t kGrabBanker = 1;
+  return table.room().Get(hall::Property::GameState) == kGrabBanker;
+}
+
 const std::vector<Sign> kPotTables = {Sign::Texas, Sign::ZhaJinHua, Sign::FiveCard};
 const std::vector<Sign> kPokers = {Sign::Texas, Sign::FiveCard};
 const std::vector<Sign> kLandLords = {Sign::LandLord, Sign::WildLandLord};
@@ -127,6 +133,12 @@ const std::vector<Allowance>& Allowances() {
        {"place ", " (ring)",
         "while the bank is grabbed, a Host of 0 says both that the player has not answered yet, "
         "whose ring runs, and that he said no"}},
+      {kNiuNius,
+       On::Both,
+       {"", "Panel_NiuNiu/Panel_Banker/",
+        "while the bank is grabbed, a Host of 0 says both that the player has not answered yet, "
+        "who is offered the grab, and that he said no"},
+       BankGrabbed},
       {kMaJiangs, On::ComingBack, {"", "MaJiang_Result", "the result of a hand comes in a cast"}},
       {kLandLords,
        On::ComingBack,
