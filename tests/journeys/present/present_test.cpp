@@ -283,9 +283,12 @@ const Manner& MannerNamed(std::string_view name) {
 
 INSTANTIATE_TEST_SUITE_P(EveryManner, PresentAlone, testing::ValuesIn(EveryTableUnderEachManner()),
                          NameOfCase);
-// Seeds at which the crown holder of the four-seat fish table is taken away.
+// Seeds at which the crown holder of the four-seat fish table is taken away, and at which a
+// hundred-player table's move puts another player among the rows in sight.
 INSTANTIATE_TEST_SUITE_P(FoundAt, PresentAlone,
-                         testing::Values(Case{Sign::Fish, &MannerNamed("unseatSilent"), 3}),
+                         testing::Values(Case{Sign::Fish, &MannerNamed("unseatSilent"), 3},
+                                         Case{Sign::Baccarat,
+                                              &MannerNamed("pushInsteadOfChangeOfSeat"), 1}),
                          NameOfCase);
 
 }  // namespace
