@@ -96,12 +96,13 @@ void CEventHundredTable::ResetLimits(CRoomElement& room, Limits which) {
   UpdateScore(kNoArea, 0);
 }
 
-void CEventHundredTable::UpdateScore(int area, int64_t amount) {
+void CEventHundredTable::UpdateScore(int area, int64_t amount, Limits which) {
   const Ref<CRoomElement> room = FindRoom();
   if (!room) return;
   const hundred::BetArea moves = HasArea(area) ? style().areas[area] : hundred::BetArea{};
   engine::Node* board = Find(Root(), "Image_Score");
   for (const hundred::Limit& limit : style().limits) {
+    if (which == Limits::PerRound && !limit.perRound) continue;
     int64_t left = room->GetPosScore(limit.slot);
     if (limit.slot == moves.lowers) left = Minus(left, amount);
     if (limit.slot == moves.raises) left = Plus(left, amount);

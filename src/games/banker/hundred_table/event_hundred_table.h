@@ -93,7 +93,8 @@ class CEventHundredTable : public SinkOf<CSceneHundredTable, CTableEvent>,
   void LowerLimits(const CRoomElement& room);
   enum class Limits { All, PerRound };
   void ResetLimits(CRoomElement& room, Limits which);
-  void UpdateScore(int area, int64_t amount);
+  /// Moves the limits, or only those of one round, by a bet on the area.
+  void UpdateScore(int area, int64_t amount, Limits which = Limits::All);
   engine::Text* GetMyChips(int area);
   void AddMyChips(int area, int64_t amount);
   void ClearMyChips();
