@@ -35,8 +35,9 @@ class CSceneGame : public CSceneChat {
   /// Whether a ready tap is the player's: the second click of a double click would take back the
   /// first before the player has seen it, so it is not.
   bool TakesReadyTap();
-  /// Declares the player ready, or takes that back, whatever the tap.
-  static void ToggleReady();
+  /// Declares the player ready, or takes that back, whatever the tap. False when nothing could be
+  /// sent, as for a character without the skill.
+  static bool ToggleReady();
   /// Shows the table's "Panel_Help" or, without one, the general help panel.
   virtual void HelpCallback();
   virtual void CheckPlayer(engine::Widget& head);

@@ -128,7 +128,8 @@ void CEventHundredTable::SetBankerList(const CRoomElement& room) {
 void CEventHundredTable::AddBankerList(int seat) {
   auto* queue = Find<ListView>(Root(), "ListView_Banker");
   const auto player = FindAtSeat<CPlayerElement>(seat);
-  if (!queue || !player || seat < 0) return;
+  // A seat waits in the queue once, also when the room drawn from the elements has it already.
+  if (!queue || !player || seat < 0 || queue->innerContainer()->childByTag(seat)) return;
   const engine::Size size = queue->contentSize();
   auto* entry = engine::create<engine::Text>(player->GetName(), size.height / kQueueLinesInSight);
   entry->setMaxWidth(size.width);
