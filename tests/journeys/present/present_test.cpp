@@ -284,12 +284,13 @@ const Manner& MannerNamed(std::string_view name) {
 INSTANTIATE_TEST_SUITE_P(EveryManner, PresentAlone, testing::ValuesIn(EveryTableUnderEachManner()),
                          NameOfCase);
 // Seeds at which the crown holder of the four-seat fish table is taken away, at which a
-// hundred-player table's move puts another player among the rows in sight, and at which LandLord
-// is announced again between a call and the next turn.
+// hundred-player table's move puts another player among the rows in sight or moves the banker, and
+// at which LandLord is announced again between a call and the next turn.
 INSTANTIATE_TEST_SUITE_P(
     FoundAt, PresentAlone,
     testing::Values(Case{Sign::Fish, &MannerNamed("unseatSilent"), 3},
                     Case{Sign::Baccarat, &MannerNamed("pushInsteadOfChangeOfSeat"), 1},
+                    Case{Sign::NiuNiuHundred, &MannerNamed("pushInsteadOfChangeOfSeat"), 6},
                     Case{Sign::WildLandLord, &MannerNamed("announceEveryTurn"), 3}),
     NameOfCase);
 
