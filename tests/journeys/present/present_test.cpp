@@ -285,13 +285,15 @@ INSTANTIATE_TEST_SUITE_P(EveryManner, PresentAlone, testing::ValuesIn(EveryTable
                          NameOfCase);
 // Seeds at which the crown holder of the four-seat fish table is taken away, at which a
 // hundred-player table's move puts another player among the rows in sight or moves the banker, and
-// at which LandLord is announced again between a call and the next turn.
+// at which LandLord is announced again between a call and the next turn or met again after a wild
+// hand.
 INSTANTIATE_TEST_SUITE_P(
     FoundAt, PresentAlone,
     testing::Values(Case{Sign::Fish, &MannerNamed("unseatSilent"), 3},
                     Case{Sign::Baccarat, &MannerNamed("pushInsteadOfChangeOfSeat"), 1},
                     Case{Sign::NiuNiuHundred, &MannerNamed("pushInsteadOfChangeOfSeat"), 6},
-                    Case{Sign::WildLandLord, &MannerNamed("announceEveryTurn"), 3}),
+                    Case{Sign::WildLandLord, &MannerNamed("announceEveryTurn"), 3},
+                    Case{Sign::WildLandLord, &MannerNamed("unseatSilent"), 6}),
     NameOfCase);
 
 }  // namespace
