@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <random>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -178,6 +179,7 @@ const std::vector<Manner>& EveryManner() {
 struct Case {
   Sign sign;
   const Manner* manner;
+  unsigned seed = kSeed;
 };
 
 class PresentAlone : public testing::TestWithParam<Case>, public PlayingAlong {
@@ -238,7 +240,7 @@ class PresentAlone : public testing::TestWithParam<Case>, public PlayingAlong {
 TEST_P(PresentAlone, TheTableAnnouncedAgainAndMetAgainShowsWhatAWatcherSees) {
   constexpr int kMannerMoments = 2;
   const Manner& manner = *GetParam().manner;
-  const unsigned seed = ChosenSeed(kSeed);
+  const unsigned seed = ChosenSeed(GetParam().seed);
   std::mt19937 random(seed + static_cast<unsigned>(GetParam().sign));
   Rig().manners = manner.manners;
   KeepASeatFree();
@@ -269,10 +271,26 @@ std::vector<Case> EveryTableUnderEachManner() {
 }
 
 std::string NameOfCase(const testing::TestParamInfo<Case>& info) {
-  return std::to_string(static_cast<int>(info.param.sign)) + "_" + info.param.manner->name;
+  const std::string seed =
+      info.param.seed == kSeed ? "" : "_seed" + std::to_string(info.param.seed);
+  return std::to_string(static_cast<int>(info.param.sign)) + "_" + info.param.manner->name + seed;
+}
+
+const Manner& MannerNamed(std::string_view name) {
+  return *std::ranges::find_if(EveryManner(),
+                               [name](const Manner& manner) { return manner.name == name; });
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryManner, PresentAlone, testing::ValuesIn(EveryTableUnderEachManner()),
                          NameOfCase);
+// Seeds at which the crown holder of the four-seat fish table is taken away, at which a
+// hundred-player table's move puts another player among the rows in sight, and at which LandLord
+// is announced again between a call and the next turn.
+INSTANTIATE_TEST_SUITE_P(
+    FoundAt, PresentAlone,
+    testing::Values(Case{Sign::Fish, &MannerNamed("unseatSilent"), 3},
+                    Case{Sign::Baccarat, &MannerNamed("pushInsteadOfChangeOfSeat"), 1},
+                    Case{Sign::WildLandLord, &MannerNamed("announceEveryTurn"), 3}),
+    NameOfCase);
 
 }  // namespace

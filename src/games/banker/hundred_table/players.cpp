@@ -30,6 +30,8 @@ void CEventHundredTable::OnUpdateElement(CPlayerElement& player) {
   if (row) {
     row->setTag(seat);
     row->setUserValue(player.GetID());
+    // The list runs in the order of the seats, whatever order the players came or moved in.
+    row->setZOrder(seat);
   }
   SetText(row, "Label_Name", player.GetName());
   uicommon::SetCharacterIcon(row, "Image_Icon", player.GetIcon());
