@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <random>
 #include <string_view>
@@ -40,8 +41,27 @@ class PlayingAlong : public Wanderer {
     }
   }
 
-  /// Both checks at this moment; a failure names `when`.
+  /// Both checks at this moment; a failure names `when`. The checks hold the hall's clock, while
+  /// the client's clocks run on, and a poker table's ring goes when it runs out: a turn of the
+  /// local player that would run out meanwhile, and that the hall then plays for him, is played
+  /// out first.
   void CheckThePresent(const std::string& when) {
+    static constexpr std::chrono::seconds kLongestCheck{18};
+    static constexpr hall::Sign kRingsThatGo[] = {hall::Sign::Texas, hall::Sign::ZhaJinHua,
+                                                  hall::Sign::FiveCard};
+    const auto runsOut = [this] {
+      hall::Player* self = FindSelf();
+      hall::Table* table = OpenTable();
+      if (!self || !table ||
+          std::ranges::find(kRingsThatGo, table->sign()) == std::end(kRingsThatGo) ||
+          !table->HasTurn(*self)) {
+        return false;
+      }
+      return table->TurnLeft(*self) < kLongestCheck;
+    };
+    if (runsOut())
+      Await(
+          "the end of the turn", [&runsOut] { return !runsOut(); }, kLongestWait);
     if (const std::string changed = ChangedByAnnouncement(*this); !changed.empty()) {
       ADD_FAILURE() << when << ", announced again:\n" << changed;
     }
@@ -286,14 +306,15 @@ INSTANTIATE_TEST_SUITE_P(EveryManner, PresentAlone, testing::ValuesIn(EveryTable
 // Seeds at which the crown holder of the four-seat fish table is taken away, at which a
 // hundred-player table's move puts another player among the rows in sight or moves the banker, and
 // at which LandLord is announced again between a call and the next turn or met again after a wild
-// hand.
+// hand, and at which the local player's FiveCard turn is near its end.
 INSTANTIATE_TEST_SUITE_P(
     FoundAt, PresentAlone,
     testing::Values(Case{Sign::Fish, &MannerNamed("unseatSilent"), 3},
                     Case{Sign::Baccarat, &MannerNamed("pushInsteadOfChangeOfSeat"), 1},
                     Case{Sign::NiuNiuHundred, &MannerNamed("pushInsteadOfChangeOfSeat"), 6},
                     Case{Sign::WildLandLord, &MannerNamed("announceEveryTurn"), 3},
-                    Case{Sign::WildLandLord, &MannerNamed("unseatSilent"), 6}),
+                    Case{Sign::WildLandLord, &MannerNamed("unseatSilent"), 6},
+                    Case{Sign::FiveCard, &MannerNamed("payAtOnce"), 5}),
     NameOfCase);
 
 }  // namespace
