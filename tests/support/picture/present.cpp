@@ -122,7 +122,7 @@ const std::vector<Allowance>& Allowances() {
       {kPokers,
        On::ComingBack,
        {"", "Label_Total_Chips", "the total sums the bets that the client watched"}},
-      {kPokers,
+      {kPotTables,
        On::ComingBack,
        {"", "Label_Round_Num", "the round counts the bets that the client watched"}},
       {kPokers,
