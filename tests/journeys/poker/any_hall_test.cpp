@@ -395,6 +395,19 @@ TEST_F(ZhaJinHuaControls, TheRivalsOfferedOnTheTurnStayWhenTheTableIsAnnouncedAg
   EXPECT_EQ(RivalsOffered(), 2);
 }
 
+TEST_F(ZhaJinHuaControls, APlayerWhoFoldsBeforeTheDealIsDrawnIsDealtHisCardsAsHeWas) {
+  SitDown(hall::Sign::ZhaJinHua, {10000, 10000, 10000}, "");
+  // What the hall sends meanwhile comes at once: the deal is drawn after the fold.
+  StallConnection();
+  Await("the first turn", [this] { return Table().HasTurn(*Table().At(1)); });
+  ASSERT_TRUE(Table().Use(*Table().At(1), hall::Skill::Bet, hall::Writer().Int32(0).Int32(kFold)));
+  RestoreConnection();
+  Wait(3);
+  EXPECT_EQ(HandAt(5), "?? ?? ??");
+  Reconnect();
+  EXPECT_EQ(HandAt(5), "?? ?? ??") << "come back";
+}
+
 TEST_F(ZhaJinHuaControls, TheTableStaysRightWhateverTheHallAnnounces) {
   SitDown(hall::Sign::ZhaJinHua, {10000, 10000, 10000}, "As Ks 9s");
   Table().room().Withhold(hall::Edgepool(0));
