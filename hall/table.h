@@ -87,6 +87,8 @@ class Table {
   void EndTurn(const Player& player);
   void EndAllTurns();
   bool HasTurn(const Player& player) const { return turns_.contains(player.seat()); }
+  /// The time that the player's open turn has left; none without a turn.
+  Duration TurnLeft(const Player& player) const;
   bool AnyTurn() const { return !turns_.empty(); }
   void SetHosted(Player& player, bool hosted);
   /// A request as the player's client sends it; computer players move by it too. False if refused.

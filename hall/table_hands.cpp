@@ -40,6 +40,11 @@ void Table::BeginTurn(const Player& player, Duration limit) {
   TimeTurn(player.seat());
 }
 
+Duration Table::TurnLeft(const Player& player) const {
+  const auto turn = turns_.find(player.seat());
+  return turn == turns_.end() ? Duration{} : std::max(Duration{}, turn->second.deadline - now());
+}
+
 void Table::EndTurn(const Player& player) {
   if (const auto turn = turns_.extract(player.seat())) timers_.Cancel(turn.mapped().timer);
 }

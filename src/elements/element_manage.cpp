@@ -1,5 +1,7 @@
 #include "elements/element_manage.h"
 
+#include <algorithm>
+
 #include "core/wire.h"
 #include "elements/element_kinds.h"
 
@@ -80,8 +82,17 @@ void CElementManage::KeepToOneRoom(CElement& pushed) {
     };
   };
   if (pushed.GetType() == ElementType::Room) {
-    // A new table: nothing of another one stays.
-    std::erase_if(elements_, ofAnotherRoom(room));
+    // A new table: nothing of another one stays, nor of an earlier table of the same room, which
+    // had a room element of its own.
+    const int32_t id = pushed.GetID();
+    const bool earlierTable = std::ranges::any_of(elements_, [id](const auto& entry) {
+      return entry.first != id && entry.second.element->GetType() == ElementType::Room;
+    });
+    std::erase_if(elements_, [&, id](const auto& entry) {
+      CElement& other = *entry.second.element;
+      return ofAnotherRoom(room)(entry) ||
+             (earlierTable && entry.first != id && RoomOf(other) > 0 && !IsSelf(other));
+    });
     return;
   }
   for (const auto& [id, entry] : elements_) {

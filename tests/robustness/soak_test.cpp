@@ -278,9 +278,17 @@ std::string ChangeOfThePresent(Wanderer& w, int32_t& checkedRoom) {
   return changed.empty() ? "" : "come back:\n" + changed;
 }
 
-TEST(Soak, NoWalkCrashesHangsOrLeavesTheScreenAtOddsWithTheHall) {
-  const auto seed = static_cast<unsigned>(FromEnvironment("TIVRA_SOAK_SEED", kSeed));
-  const int steps = FromEnvironment("TIVRA_SOAK_STEPS", kSteps);
+/// A walk: its seed and its length.
+struct Walk {
+  unsigned seed;
+  int steps;
+};
+
+class Soak : public testing::TestWithParam<Walk> {};
+
+TEST_P(Soak, NoWalkCrashesHangsOrLeavesTheScreenAtOddsWithTheHall) {
+  const auto seed = static_cast<unsigned>(FromEnvironment("TIVRA_SOAK_SEED", GetParam().seed));
+  const int steps = FromEnvironment("TIVRA_SOAK_STEPS", GetParam().steps);
   std::mt19937 random(seed);
   Wanderer w;
   w.Rig().withheldSkills = {AnySkillToWithhold(random)};
@@ -301,5 +309,10 @@ TEST(Soak, NoWalkCrashesHangsOrLeavesTheScreenAtOddsWithTheHall) {
   }
   w.AwaitAgreement("the walk");
 }
+
+INSTANTIATE_TEST_SUITE_P(Walks, Soak, testing::Values(Walk{kSeed, kSteps}));
+// Walks that once met a table in mid-sequence, or drawn from elements ahead of their notices.
+INSTANTIATE_TEST_SUITE_P(Met, Soak, testing::Values(Walk{3, 150}, Walk{20, 150}, Walk{42, 60}),
+                         [](const auto& info) { return "seed" + std::to_string(info.param.seed); });
 
 }  // namespace

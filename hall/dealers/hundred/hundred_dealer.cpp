@@ -77,6 +77,12 @@ class HundredDealer : public Dealer {
 
   void OnLeave(Player& player) override { bank_.Leave(player); }
 
+  bool OnMove(int from, int to) override {
+    if (!Dealer::OnMove(from, to)) return false;
+    bank_.Move(from, to);
+    return true;
+  }
+
  private:
   Element& room() const { return table().room(); }
 

@@ -44,6 +44,13 @@ void TableBank::Turn() {
   roundsLeft_ = kRoundsPerBanker;
 }
 
+void TableBank::Move(int from, int to) {
+  if (table_.room().Get(Property::Banker) == from) table_.room().Set(Property::Banker, to);
+  if (std::ranges::count(queue_, from) == 0) return;
+  std::ranges::replace(queue_, static_cast<uint8_t>(from), static_cast<uint8_t>(to));
+  table_.room().SetBytes(Property::BankerList, queue_);
+}
+
 void TableBank::Dequeue(int seat) {
   if (std::erase(queue_, seat) > 0) Publish(Cast::LeftBankQueue, seat);
 }

@@ -24,6 +24,8 @@ class TableBank {
   void Leave(const Player& player);
   /// Before a round: passes the bank on when its holder's rounds or gold have run out.
   void Turn();
+  /// The bank and the place in the queue go along with a player who moves between rounds.
+  void Move(int from, int to);
 
  private:
   void Dequeue(int seat);

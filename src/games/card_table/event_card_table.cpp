@@ -96,7 +96,7 @@ std::vector<engine::TimedAction*> CEventCardTable::DealFrom(int firstSeat) {
   for (int step = 0; step < scene.style().cardsDealt * PlaceCount(); ++step) {
     const int seat = (firstSeat + step) % PlaceCount();
     const auto player = FindAtSeat<CPlayerElement>(seat);
-    if (!player || !card_table::IsInHand(*player)) continue;
+    if (!player || !card_table::WasDealt(*player)) continue;
     deal.push_back(
         act::call([&scene, seat] { scene.CardMoveToUser(seat, scene.style().flightSeconds); }));
     deal.push_back(act::delay(kSecondsBetweenCards));

@@ -15,4 +15,8 @@ inline PlayerState StateOf(const CGameProperty& player) {
 
 inline bool IsInHand(const CGameProperty& player) { return StateOf(player) > PlayerState::Folded; }
 
+/// In the hand, or out of it by a fold after the deal, which the elements, running ahead of the
+/// notices, may tell already when the deal is drawn.
+inline bool WasDealt(const CGameProperty& player) { return StateOf(player) >= PlayerState::Folded; }
+
 }  // namespace card_table

@@ -91,10 +91,9 @@ void CSceneGame::ReadyCallback() {
   if (TakesReadyTap()) ToggleReady();
 }
 
-void CSceneGame::ToggleReady() {
-  if (const auto self = Self()) {
-    UseSelfSkill(self->GetReady() > 0 ? Skill::CancelReady : Skill::Ready);
-  }
+bool CSceneGame::ToggleReady() {
+  const auto self = Self();
+  return self && TryUseSelfSkill(self->GetReady() > 0 ? Skill::CancelReady : Skill::Ready);
 }
 
 void CSceneGame::HelpCallback() {

@@ -35,8 +35,9 @@ class CSceneGame : public CSceneChat {
   /// Whether a ready tap is the player's: the second click of a double click would take back the
   /// first before the player has seen it, so it is not.
   bool TakesReadyTap();
-  /// Declares the player ready, or takes that back, whatever the tap.
-  static void ToggleReady();
+  /// Declares the player ready, or takes that back, whatever the tap. False when nothing could be
+  /// sent, as for a character without the skill.
+  static bool ToggleReady();
   /// Shows the table's "Panel_Help" or, without one, the general help panel.
   virtual void HelpCallback();
   virtual void CheckPlayer(engine::Widget& head);
@@ -45,6 +46,7 @@ class CSceneGame : public CSceneChat {
   /// Told whether the local player has a decision to make. When one opens the table's help gives
   /// way, so that the decision's buttons and clock are in view; it may be opened again over them.
   void SetOwnDecision(bool open);
+  bool HasOwnDecision() const { return ownDecision_; }
 
   /// Shows the picture of the named panel untinted.
   void setBackGround(std::string_view panel);

@@ -224,6 +224,30 @@ TEST_P(HundredTable, AnApplicantWaitsInTheQueueAndThenHoldsTheBank) {
   EXPECT_TRUE(ShowsText("您正在坐庄"));
 }
 
+TEST_P(HundredTable, ABetAndAnApplicantHeardJustAfterTheTableIsAnnouncedAgainCountOnce) {
+  SitDown(GetParam().sign);
+  AwaitState(State::Betting);
+  // The elements run ahead of the notices: the room drawn again already holds the bet and the
+  // applicant that the notices after it tell of.
+  Table().Announce(Table().room());
+  Table().Announce(Self());
+  Table().Use(Self(), Skill::Bet, hall::Writer().Int32(GetParam().firstArea).Int32(2));
+  Table().Use(Self(), Skill::ApplyForBank);
+  Wait(1);
+  EXPECT_EQ(PileOn(FirstStem()), 1000);
+  EXPECT_EQ(TextOf("Image_" + FirstStem() + "/Label_My_Chips"), "1000");
+  EXPECT_EQ(TextOf(GetParam().limit), "99000");
+  EXPECT_THAT(Queue(), ElementsAre(kNickname));
+}
+
+TEST_P(HundredTable, AnApplicantRenamedInTheQueueIsQueuedByHisNewName) {
+  constexpr char kNewName[] = "改名换姓";
+  SitDown(GetParam().sign);
+  Apply();
+  Rename(kNewName);
+  EXPECT_THAT(Queue(), ElementsAre(kNewName));
+}
+
 TEST_P(HundredTable, TheBankGoesBackToTheSystemAtAMinusOneOfEitherWidth) {
   SitDown(GetParam().sign);
   Apply();

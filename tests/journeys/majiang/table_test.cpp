@@ -127,6 +127,17 @@ TEST_F(MaJiangJourney, TwoPlayUpToASelfDrawnWin) {
   Await("the room page", [this] { return IsShown("Button_back"); });
 }
 
+TEST_F(MaJiangJourney, AReadyTapThatCannotBeSentLeavesTheButtonAsTheHallHoldsIt) {
+  Rig().withheldSkills = {Skill::CancelReady};
+  Rig().computersWait = true;
+  EnterTable(Sign::MaJiang);
+  TapWhenReady("Button_ready");
+  Wait(0.5f);
+  Tap("Button_ready");
+  EXPECT_TRUE(IsShown("quxiao") && !IsShown("zhunbei")) << "the player is still ready";
+  EXPECT_THAT(Received(Skill::CancelReady), IsEmpty());
+}
+
 TEST_F(MaJiangJourney, GettingReadyStartsTheDiceAndTheDeal) {
   SitDown(Sign::MaJiang, kFourSeats);
   TapWhenReady("Button_ready");

@@ -176,6 +176,31 @@ TEST_F(NiuNiuJourney, APlayerWhoComesBackFindsTheRoundAsItStands) {
   EXPECT_EQ(TypeAt(4), "niu.png point_8.png");
 }
 
+TEST_F(NiuNiuJourney, APlayerWhoAskedForTheBankIsNotAskedAgainWhileOthersAnswer) {
+  SitDown(Sign::NiuNiu, {9000, 9000, 9000}, kDeck);
+  Move(1, Skill::Pass);
+  TapWhenReady("Button_Grab");
+  AnnounceTableAgain();
+  EXPECT_FALSE(IsShown("Panel_Banker")) << "announced again";
+  Reconnect();
+  EXPECT_FALSE(IsShown("Panel_Banker")) << "come back";
+  EXPECT_EQ(Received(Skill::Call).size(), 1u);
+}
+
+TEST_F(NiuNiuJourney, AHandSentAgainAfterTheOpeningHasTurnedItStaysFaceUp) {
+  SitDown(Sign::NiuNiu, {9000, 9000, 9000}, kDeck);
+  for (const int seat : {1, 2}) Move(seat, Skill::Pass);
+  TapWhenReady("Button_Grab");
+  AwaitTurn(0);
+  TapMultiple(1);
+  for (const int seat : {1, 2}) Double(seat, 1);
+  AwaitType(5);
+  hall::Element& hand = *Table().Find(hall::ElementKind::Items, 1);
+  hand.SetBytes(Property::Items, hand.GetBytes(Property::Items));
+  Wait(0.5f);
+  EXPECT_EQ(HandAt(4), "Tc Th Ts 6d 2d") << "as a player who comes in now sees it";
+}
+
 TEST_F(NiuNiuJourney, MarksAreShownAndWhatIsOutOfRangeDrawsNothing) {
   SitDown(Sign::NiuNiu, {9000, 9000}, kDeck);
   AwaitTurn(0);

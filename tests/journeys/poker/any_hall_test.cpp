@@ -5,6 +5,7 @@
 #include "elements/lookups.h"
 #include "engine/io/clock.h"
 #include "tests/journeys/poker/poker_journey.h"
+#include "tests/support/picture/present.h"
 #include "ui/by_name.h"
 
 namespace {
@@ -301,12 +302,49 @@ TEST_F(FiveCardControls, WhoComesBackInMidHandHearsACallAsACall) {
   EXPECT_EQ(SeatText(1, "Label_qipao"), "跟注");
 }
 
+class PotTable : public AnyHall, public testing::WithParamInterface<hall::Sign> {
+ protected:
+  /// Three players, of whom the local one speaks first: at FiveCard, with the highest card on show.
+  void SitDownToSpeakFirst() {
+    SitDown(GetParam(), {9000, 9000, 9000}, "As Ah 8d 9s Tc Jc Kd Kc Qh");
+    AwaitOwnTurn();
+  }
+};
+
+TEST_P(PotTable, ARaiseOpenOnTheTurnStaysOpenWhenTheTableIsAnnouncedAgain) {
+  SitDownToSpeakFirst();
+  Tap("Button_Raise");
+  ASSERT_TRUE(IsShown("Panel_Raise"));
+  const std::string offer = TextOf("Panel_Button/Button_Raise");
+  AnnounceTableAgain();
+  EXPECT_TRUE(IsShown("Panel_Raise"));
+  EXPECT_EQ(TextOf("Panel_Button/Button_Raise"), offer);
+  Tap("Button_Raise");
+  EXPECT_EQ(BetsSent().size(), 1u) << "the second tap sends the raise";
+}
+
+TEST_P(PotTable, APlayerRenamedInMidHandIsNamedAsTheTableAnnouncedAgainNamesHim) {
+  SitDownToSpeakFirst();
+  Rename("改名换姓");
+  EXPECT_EQ(ChangedByAnnouncement(*this), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Poker, PotTable, testing::Values(hall::Sign::Texas, hall::Sign::FiveCard));
+
 class ZhaJinHuaControls : public AnyHall {
  protected:
   void Stake(int seat, int option) {
     Move(seat, hall::Skill::Bet, hall::Writer().Int32(0).Int32(option));
   }
   std::string Staked(int place) const { return SeatText(place, "player_total_chips"); }
+  /// The seats that the local player may tap to compare hands with.
+  int RivalsOffered() const {
+    int offered = 0;
+    for (int place = 1; place <= 7; ++place) {
+      offered += IsShown(Numbered("Panel_Player_", place, "/Panel_VS")) ? 1 : 0;
+    }
+    return offered;
+  }
 };
 
 TEST_F(ZhaJinHuaControls, ACallAfterALookIsACall) {
@@ -342,6 +380,32 @@ TEST_F(ZhaJinHuaControls, WhoComesBackInMidHandHearsACallAsACall) {
   Stake(2, kCall);
   Step(2);
   EXPECT_EQ(SeatText(6, "Label_qipao"), "跟注");
+}
+
+TEST_F(ZhaJinHuaControls, TheRivalsOfferedOnTheTurnStayWhenTheTableIsAnnouncedAgain) {
+  SitDown(hall::Sign::ZhaJinHua, {10000, 10000, 10000}, "");
+  Stake(1, kCall);
+  Stake(2, kCall);
+  AwaitOwnTurn();
+  TapWhenReady("Button_Compare");
+  Wait(0.5f);
+  ASSERT_EQ(RivalsOffered(), 2);
+  AnnounceTableAgain();
+  Wait(0.5f);
+  EXPECT_EQ(RivalsOffered(), 2);
+}
+
+TEST_F(ZhaJinHuaControls, APlayerWhoFoldsBeforeTheDealIsDrawnIsDealtHisCardsAsHeWas) {
+  SitDown(hall::Sign::ZhaJinHua, {10000, 10000, 10000}, "");
+  // What the hall sends meanwhile comes at once: the deal is drawn after the fold.
+  StallConnection();
+  Await("the first turn", [this] { return Table().HasTurn(*Table().At(1)); });
+  ASSERT_TRUE(Table().Use(*Table().At(1), hall::Skill::Bet, hall::Writer().Int32(0).Int32(kFold)));
+  RestoreConnection();
+  Wait(3);
+  EXPECT_EQ(HandAt(5), "?? ?? ??");
+  Reconnect();
+  EXPECT_EQ(HandAt(5), "?? ?? ??") << "come back";
 }
 
 TEST_F(ZhaJinHuaControls, TheTableStaysRightWhateverTheHallAnnounces) {

@@ -119,4 +119,21 @@ TEST(NextTable, ShowsNothingOfTheLastOne) {
       [lastRoom](const CPlayerElement& player) { return player.GetRoomID() == lastRoom; }));
 }
 
+TEST(NextTable, ATableOpenedAgainInTheSameRoomShowsNothingOfTheLastOne) {
+  Journey j;
+  j.Rig() = {.seat = 0, .computers = 2, .manners = Manners{.oldTableLingers = true}};
+  j.EnterTable(Sign::ZhaJinHua);
+  j.Await("a hand", [&j] { return j.Table().playing(); });
+  const int32_t lastRoom = j.Table().roomId();
+  j.Tap("Button_Menu_Back");
+  j.TapWhenReady("Button_OK");
+  j.Await("the room page", [&j] { return j.IsShown("Button_back"); });
+  // The hall tells the last table once more, and then a new table of the same room.
+  j.EnterTable(Sign::ZhaJinHua);
+  j.Wait(1.5f);
+  ASSERT_EQ(j.Table().roomId(), lastRoom);
+  EXPECT_THAT(AllElements<CRoomElement>(), testing::SizeIs(1));
+  EXPECT_THAT(AllElements<CPlayerElement>(), testing::SizeIs(j.Table().Players().size()));
+}
+
 }  // namespace

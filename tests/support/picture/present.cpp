@@ -13,16 +13,26 @@ using hall::Sign;
 /// The room where the journey last came back; one journey runs in a process.
 int32_t cameBackAt = -1;
 
-/// The picture once the table has come to rest: one that two seconds more leave as it is, but for
-/// its clocks. With the hall's clock held, only the client's own flights and deals still move it,
-/// and a deal pauses for up to a second and a half between its steps.
+/// Whether the table still plays a sequence of its own: a round's sequences (the choice of a
+/// banker, a deal, the opening of the hands one by one, the payment of the wins) run as actions of
+/// the table's scene, or wait on one-shot timers of the scene under the empty key; its clocks are
+/// timers of their own keys and run on.
+bool PlaysSequence() {
+  const auto* table = uicommon::GetCurrentScene<CSceneGame>();
+  return table && (table->runningActionCount() > 0 || table->isScheduled(""));
+}
+
+/// The picture once the table has come to rest: its own sequences played out, and one that two
+/// seconds more leave as it is, but for its clocks. With the hall's clock held, only the client's
+/// own flights, deals and openings still move it, and an opening pauses between the hands it
+/// turns.
 TablePicture AtRest(Journey& journey) {
   constexpr float kStepSeconds = 1;
   constexpr int kQuietSteps = 2;
-  constexpr int kMostSteps = 16;
+  constexpr int kMostSteps = 30;
   TablePicture last = PictureOfTable();
   int quiet = 0;
-  for (int step = 0; step < kMostSteps && quiet < kQuietSteps; ++step) {
+  for (int step = 0; step < kMostSteps && (quiet < kQuietSteps || PlaysSequence()); ++step) {
     journey.Wait(kStepSeconds);
     TablePicture now = PictureOfTable();
     quiet = DifferenceBetween(last, now, kStepSeconds).empty() ? quiet + 1 : 0;
@@ -62,6 +72,12 @@ struct Allowance {
 bool HandsOpen(hall::Table& table) {
   constexpr int64_t kOpen = 2;
   return table.room().Get(hall::Property::GameState) == kOpen;
+}
+
+/// NiuNiu's players say whether they grab the bank.
+bool BankGrabbed(hall::Table& table) {
+  constexpr int64_t kGrabBanker = 1;
+  return table.room().Get(hall::Property::GameState) == kGrabBanker;
 }
 
 const std::vector<Sign> kPotTables = {Sign::Texas, Sign::ZhaJinHua, Sign::FiveCard};
@@ -106,7 +122,7 @@ const std::vector<Allowance>& Allowances() {
       {kPokers,
        On::ComingBack,
        {"", "Label_Total_Chips", "the total sums the bets that the client watched"}},
-      {kPokers,
+      {kPotTables,
        On::ComingBack,
        {"", "Label_Round_Num", "the round counts the bets that the client watched"}},
       {kPokers,
@@ -117,7 +133,16 @@ const std::vector<Allowance>& Allowances() {
        {"place ", " (ring)",
         "while the bank is grabbed, a Host of 0 says both that the player has not answered yet, "
         "whose ring runs, and that he said no"}},
+      {kNiuNius,
+       On::Both,
+       {"", "Panel_NiuNiu/Panel_Banker/",
+        "while the bank is grabbed, a Host of 0 says both that the player has not answered yet, "
+        "who is offered the grab, and that he said no"},
+       BankGrabbed},
       {kMaJiangs, On::ComingBack, {"", "MaJiang_Result", "the result of a hand comes in a cast"}},
+      {kLandLords,
+       On::ComingBack,
+       {"", "Panel_LandLord/Panel_Result", "the result of a hand comes in a cast"}},
       {kHundredTables,
        On::ComingBack,
        {"", "Image_Desk/Label_Timer",

@@ -46,8 +46,9 @@ constexpr std::string_view kPassing[] = {
     // What the player opens for himself over the table, and what the hall does not decide.
     "Panel_Help", "Panel_Player_look"};
 
-/// Names of what passes by in numbers, such as the water's bubbles "Bubble_0" to "Bubble_9".
-constexpr std::string_view kPassingPrefixes[] = {"Bubble_"};
+/// Names of what passes by in numbers, such as the water's bubbles "Bubble_0" to "Bubble_9" and the
+/// faces of the chat that play over a player's head.
+constexpr std::string_view kPassingPrefixes[] = {"Bubble_", "Expression_"};
 
 /// Labels that count seconds down.
 constexpr std::string_view kClockLabels[] = {"Label_Timer", "Label_Time", "user_timer", "time"};

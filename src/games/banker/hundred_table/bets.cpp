@@ -1,8 +1,10 @@
 // The bet areas of a hundred-player table: their piles, their limits and the player's own bets.
 
+#include <algorithm>
 #include <utility>
 
 #include "elements/lookups.h"
+#include "engine/scene/director.h"
 #include "engine/widgets/text.h"
 #include "games/banker/hundred_table/event_hundred_table.h"
 #include "ui/screen_kit.h"
@@ -35,11 +37,20 @@ void CEventHundredTable::OnBetChips(const ChipsNotice& bet) {
   }
   const engine::Node* row = GetUserPanel(bet.seat);
   CChipsContainer* pile = screen().GetControlContainer(bet.area);
-  if (row && pile) {
-    pile->Add(bet.amount, row->worldBoundingBox().centre(), true);
+  const Ref<CRoomElement> room = FindRoom();
+  int64_t amount = bet.amount;
+  if (pile && room)
+    amount = NotDrawnYet(amount, pile->getChipsCount(), room->GetEdgepool(bet.area));
+  if (row && pile && amount > 0) {
+    pile->Add(amount, row->worldBoundingBox().centre(), true);
     ShowTotal(*pile);
   }
-  UpdateScore(bet.area, bet.amount);
+  UpdateScore(bet.area, amount);
+}
+
+int64_t CEventHundredTable::NotDrawnYet(int64_t amount, int64_t shown, int64_t held) const {
+  if (engine::director().frameNumber() != drawnInFrame_ || amount <= 0) return amount;
+  return std::clamp(Minus(held, shown), int64_t{0}, amount);
 }
 
 void CEventHundredTable::OnWinChips(const ChipsNotice& win) {
@@ -49,6 +60,7 @@ void CEventHundredTable::OnWinChips(const ChipsNotice& win) {
 }
 
 void CEventHundredTable::SetEdgepool(CRoomElement& room) {
+  drawnInFrame_ = engine::director().frameNumber();
   for (int area = 0; HasArea(area); ++area) SetEdgepool(area, room.GetEdgepool(area));
   LowerLimits(room);
 }
@@ -84,12 +96,13 @@ void CEventHundredTable::ResetLimits(CRoomElement& room, Limits which) {
   UpdateScore(kNoArea, 0);
 }
 
-void CEventHundredTable::UpdateScore(int area, int64_t amount) {
+void CEventHundredTable::UpdateScore(int area, int64_t amount, Limits which) {
   const Ref<CRoomElement> room = FindRoom();
   if (!room) return;
   const hundred::BetArea moves = HasArea(area) ? style().areas[area] : hundred::BetArea{};
   engine::Node* board = Find(Root(), "Image_Score");
   for (const hundred::Limit& limit : style().limits) {
+    if (which == Limits::PerRound && !limit.perRound) continue;
     int64_t left = room->GetPosScore(limit.slot);
     if (limit.slot == moves.lowers) left = Minus(left, amount);
     if (limit.slot == moves.raises) left = Plus(left, amount);
@@ -104,7 +117,10 @@ engine::Text* CEventHundredTable::GetMyChips(int area) {
 }
 
 void CEventHundredTable::OnMyBetChips(IMemoryStream& data) {
-  if (const auto bet = Read<OwnBetNotice>(data)) AddMyChips(bet->area, bet->amount);
+  const auto bet = Read<OwnBetNotice>(data);
+  const auto self = Self();
+  if (!bet || !self || !HasArea(bet->area)) return;
+  AddMyChips(bet->area, NotDrawnYet(bet->amount, myChips_[bet->area], self->GetChips(bet->area)));
 }
 
 void CEventHundredTable::AddMyChips(int area, int64_t amount) {
@@ -122,6 +138,7 @@ void CEventHundredTable::ClearMyChips() {
 }
 
 void CEventHundredTable::RestoreMyChips(const CMyPlayerElement& self) {
+  drawnInFrame_ = engine::director().frameNumber();
   myChips_ = {};
   for (int area = 0; HasArea(area); ++area) {
     if (self.GetChips(area) > 0) AddMyChips(area, self.GetChips(area));

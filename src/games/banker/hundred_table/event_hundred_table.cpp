@@ -8,6 +8,7 @@
 #include "games/rules/card.h"
 #include "ui/message_tip.h"
 #include "ui/screen_kit.h"
+#include "ui/table/chips_container.h"
 
 using hundred::ChipsNotice;
 using hundred::RoomState;
@@ -106,6 +107,13 @@ void CEventHundredTable::OnStateChanged(CRoomElement& room, RoomState state) {
     case RoomState::Betting:
       if (style().shoe.newEveryRound) room.SetCardCount(style().shoe.size);
       ResetLimits(room, Limits::PerRound);
+      // Piles drawn from the elements, which run ahead of this change, may hold the round's
+      // first bets already.
+      for (int area = 0; HasArea(area); ++area) {
+        if (const CChipsContainer* pile = screen().GetControlContainer(area)) {
+          UpdateScore(area, pile->getChipsCount(), Limits::PerRound);
+        }
+      }
       break;
     case RoomState::Open:
       StopTick();

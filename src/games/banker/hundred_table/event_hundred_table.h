@@ -93,11 +93,16 @@ class CEventHundredTable : public SinkOf<CSceneHundredTable, CTableEvent>,
   void LowerLimits(const CRoomElement& room);
   enum class Limits { All, PerRound };
   void ResetLimits(CRoomElement& room, Limits which);
-  void UpdateScore(int area, int64_t amount);
+  /// Moves the limits, or only those of one round, by a bet on the area.
+  void UpdateScore(int area, int64_t amount, Limits which = Limits::All);
   engine::Text* GetMyChips(int area);
   void AddMyChips(int area, int64_t amount);
   void ClearMyChips();
   void RestoreMyChips(const CMyPlayerElement& self);
+  /// What of a notice's amount is still to be shown, where `shown` is drawn and `held` is what
+  /// the element holds. The elements run ahead of the notices that tell of them: a table drawn
+  /// from them in this frame holds already what the notices delivered with it tell.
+  int64_t NotDrawnYet(int64_t amount, int64_t shown, int64_t held) const;
 
   // players.cpp
   void OnUpdateElement(CPlayerElement& player) override;
@@ -115,12 +120,15 @@ class CEventHundredTable : public SinkOf<CSceneHundredTable, CTableEvent>,
   void SetBankerList(const CRoomElement& room);
   void AddBankerList(int seat);
   void RemoveBankerList(int seat);
+  void RenameInBankerList(int seat, std::string_view name);
 
   std::optional<hundred::RoomState> shownState_;
   int countdown_ = 0;
   unsigned tickSound_ = 0;
   int bankerSeat_ = -1;
   std::array<int64_t, kPropertySlots> myChips_{};
+  /// The frame in which the piles or the own bets were last drawn from the elements.
+  unsigned long drawnInFrame_ = 0;
   /// The areas that have had their first bet of the round.
   std::array<bool, kPropertySlots> betOn_{};
 };

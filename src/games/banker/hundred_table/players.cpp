@@ -30,6 +30,8 @@ void CEventHundredTable::OnUpdateElement(CPlayerElement& player) {
   if (row) {
     row->setTag(seat);
     row->setUserValue(player.GetID());
+    // The list runs in the order of the seats, whatever order the players came or moved in.
+    row->setZOrder(seat);
   }
   SetText(row, "Label_Name", player.GetName());
   uicommon::SetCharacterIcon(row, "Image_Icon", player.GetIcon());
@@ -63,6 +65,7 @@ void CEventHundredTable::OnUpdateBuffer(CPlayerElement& player, const _UPDATE_BU
   if (change.property == Property::Name) {
     SetText(GetUserPanel(player.GetPos()), "Label_Name", player.GetName());
     if (bankerSeat_ >= 0 && player.GetPos() == bankerSeat_) UpdateBanker(bankerSeat_);
+    RenameInBankerList(player.GetPos(), player.GetName());
   }
   // Whoever moves has a row at the new seat; the old one is gone already.
   if (change.property == Property::Pos) OnUpdateElement(player);
@@ -125,7 +128,8 @@ void CEventHundredTable::SetBankerList(const CRoomElement& room) {
 void CEventHundredTable::AddBankerList(int seat) {
   auto* queue = Find<ListView>(Root(), "ListView_Banker");
   const auto player = FindAtSeat<CPlayerElement>(seat);
-  if (!queue || !player || seat < 0) return;
+  // A seat waits in the queue once, also when the room drawn from the elements has it already.
+  if (!queue || !player || seat < 0 || queue->innerContainer()->childByTag(seat)) return;
   const engine::Size size = queue->contentSize();
   auto* entry = engine::create<engine::Text>(player->GetName(), size.height / kQueueLinesInSight);
   entry->setMaxWidth(size.width);
@@ -137,4 +141,11 @@ void CEventHundredTable::RemoveBankerList(int seat) {
   if (auto* queue = Find<ListView>(Root(), "ListView_Banker")) {
     queue->innerContainer()->removeChildByTag(seat);
   }
+}
+
+void CEventHundredTable::RenameInBankerList(int seat, std::string_view name) {
+  auto* queue = Find<ListView>(Root(), "ListView_Banker");
+  auto* entry =
+      queue ? dynamic_cast<engine::Text*>(queue->innerContainer()->childByTag(seat)) : nullptr;
+  if (entry) entry->setText(name);
 }

@@ -89,7 +89,9 @@ void CEventNiuNiu::OnUpdateElement(CItemsElement& hand) {
 void CEventNiuNiu::OnUpdateBuffer(CItemsElement& hand, const _UPDATE_BUFFER& change) {
   CItemControl* row = screen().GetUserItems(PlaceOf(hand.GetPos()));
   if (change.property != Property::HandItems || !row) return;
-  const bool awaitsTurning = CurrentStage() == Stage::OpenCards && !IsOwnSeat(hand.GetPos());
+  // The opening turns the hands over one by one; one that it has turned stays face up.
+  const bool awaitsTurning = CurrentStage() == Stage::OpenCards && !IsOwnSeat(hand.GetPos()) &&
+                             !screen().HasTurned(hand.GetPos());
   row->SetItems(CardsOf(hand), awaitsTurning ? CreateBack : card_table::CreateCard);
 }
 
@@ -116,7 +118,9 @@ void CEventNiuNiu::ShowControl() {
 
   if (state == PlayerState::Acting) {
     SetControlButtonVisable(Controls::Multiples);
-  } else if (state == PlayerState::Waiting && CurrentStage() == Stage::GrabBanker) {
+  } else if (state == PlayerState::Waiting && CurrentStage() == Stage::GrabBanker &&
+             self->GetHost() != kWantsBank) {
+    // Who has asked for the bank has answered; a Host of 0 says both "not yet" and "no".
     SetControlButtonVisable(Controls::Grab);
   } else {
     SetControlButtonVisable(Controls::None);

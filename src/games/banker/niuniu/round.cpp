@@ -155,6 +155,7 @@ void CEventNiuNiu::OpenCards(int firstSeat) {
 
 void CEventNiuNiu::ClearGame() {
   screen().SetBanker(kNoSeat);
+  screen().ForgetOpening();
   for (int place = 1; place <= PlaceCount(); ++place) {
     engine::Widget* panel = GetUserPanel(place);
     card_table::SeatView(panel).setWinImg(false);

@@ -143,7 +143,7 @@ void CSceneNiuNiu::ShowMeTip() {
 }
 
 void CSceneNiuNiu::CallbackOpenCardToUser(int seat) {
-  unturned_.erase(seat);
+  if (unturned_) unturned_->erase(seat);
   if (auto* row = GetUserItems(ConvertPos(seat))) row->OpenCard(kSecondsBeforeTurning);
 }
 

@@ -42,7 +42,11 @@ class CSceneNiuNiu : public Creatable<CSceneNiuNiu, CSceneCardTable> {
   void OpenCardToUser(int seat);
   /// The seats whose hands the opening is yet to turn.
   void AwaitTurning(std::set<int> seats) { unturned_ = std::move(seats); }
-  bool AwaitsTurning(int seat) const { return unturned_.contains(seat); }
+  bool AwaitsTurning(int seat) const { return unturned_ && unturned_->contains(seat); }
+  /// The opening of this round has turned the seat's hand over.
+  bool HasTurned(int seat) const { return unturned_ && !unturned_->contains(seat); }
+  /// A new round has no opening yet.
+  void ForgetOpening() { unturned_.reset(); }
 
   /// A touch handler that shows the hand types for as long as its widget is held.
   void TouchCardType(engine::TouchEventType touch);
@@ -61,5 +65,5 @@ class CSceneNiuNiu : public Creatable<CSceneNiuNiu, CSceneCardTable> {
   void ShowTime();
 
   int countdown_ = kNoCountdown;
-  std::set<int> unturned_;
+  std::optional<std::set<int>> unturned_;
 };

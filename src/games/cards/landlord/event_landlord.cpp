@@ -69,8 +69,9 @@ void CEventLandLord::OnUpdateElement(CRoomElement& room) {
 
   if (room.GetLaiZi() == CCardLogic::kNoWildPoint) return;
   SetLaiZiItem(room.GetLaiZi());
-  if (landlord::StateOfRoom() != RoomState::Playing) return;
-  // The card was drawn before this player came back.
+  // The card was drawn before this player came back, and lies there until the next hand.
+  const RoomState state = landlord::StateOfRoom();
+  if (state != RoomState::Playing && state != RoomState::Over) return;
   screen().PlaceLaiZiCard(wildPoint_);
   ShowLaiZiItem();
 }

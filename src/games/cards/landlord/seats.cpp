@@ -221,7 +221,9 @@ void CEventLandLord::SetPlayerPos(int seat, Clock clock) {
   }
   if (seat < 0) return;
 
-  ClearSign(ConvertPos(seat));
+  // A new turn takes the last sign of its seat away; a turn drawn again keeps the sign of a call
+  // or a pass made in it, until the next turn begins.
+  if (clock == Clock::Restart) ClearSign(ConvertPos(seat));
   if (neighbours) {
     if (clock == Clock::Restart || !screen().IsCountingFor(ConvertPos(seat))) {
       screen().setOtherTimer(ConvertPos(seat));

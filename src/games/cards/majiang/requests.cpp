@@ -57,8 +57,9 @@ void CSceneMaJiang::SetReadyState(bool readyOffered) {
 void CSceneMaJiang::TouchReadyEvent() {
   const auto self = Self();
   if (!self || !TakesReadyTap()) return;
-  SetReadyState(self->GetReady() > 0);
-  ToggleReady();
+  // The button shows what was asked for; a request that could not be sent leaves it as it is.
+  const bool ready = self->GetReady() > 0;
+  if (ToggleReady()) SetReadyState(ready);
 }
 
 void CSceneMaJiang::TouchAgainEvent() {

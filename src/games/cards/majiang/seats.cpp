@@ -24,6 +24,7 @@ void CEventMaJiang::OnUpdateElement(CPlayerElement& player) {
   CMainEvent::DownHead(PictureKind::SeatHead, player.GetID(), seat, player.GetHead());
   SetPlayerReady(seat, player.GetReady() > 0);
   SetPlayerHost(seat, player.GetHost() > 0);
+  if (const auto items = FindAtSeat<CItemsElement>(seat)) OnUpdateElement(*items);
   if (player.GetGameState() != kActing) return;
   // A player pushed again as his turn begins keeps the drawn tile apart, as a change of his state
   // would.

@@ -21,6 +21,8 @@ constexpr float kSecondsBetweenTiles = 0.2f;
 }  // namespace
 
 void CEventMaJiang::OnUpdateElement(CItemsElement& items) {
+  // The tiles of a player taken away go with him; the player drawn at the seat draws them too.
+  if (!DrawnAt(items.GetPos())) return;
   // Drawn again in mid-turn, the hand of whoever is to discard keeps the drawn tile apart.
   const auto holder = FindAtSeat<CPlayerElement>(items.GetPos());
   SetItems(items.GetPos(), items.GetItems(), holder && holder->GetGameState() == kActing);
@@ -30,7 +32,7 @@ void CEventMaJiang::OnUpdateElement(CItemsElement& items) {
 }
 
 void CEventMaJiang::OnUpdateBuffer(CItemsElement& items, const _UPDATE_BUFFER& change) {
-  Draw(items, change.property);
+  if (DrawnAt(items.GetPos())) Draw(items, change.property);
 }
 
 void CEventMaJiang::Draw(const CItemsElement& items, Property list) {

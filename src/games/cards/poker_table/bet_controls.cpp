@@ -72,6 +72,9 @@ void BetControls::TitleAutoCall() {
 }
 
 void BetControls::SetSpecialChips(int64_t chips) {
+  // An open raise keeps its offer while the last raise stands.
+  const engine::Node* raise = Find(panel_, "Panel_Raise");
+  if (Bounded(chips) == SPECIAL_CHIPS && raise && raise->isVisible()) return;
   SPECIAL_CHIPS = Bounded(chips);
   allIn_ = OwnGold() <= 2 * SPECIAL_CHIPS;
   SetText(panel_, "Button_Raise", LanguageText(allIn_ ? "all_in_string" : "raise_string"));

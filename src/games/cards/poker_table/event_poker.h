@@ -60,6 +60,9 @@ class CEventPoker : public SinkOf<CScenePoker, CEventCardTable> {
   /// Draws a seat afresh from the player drawn there and the hands and piles that sit there now,
   /// leaving out one that is on its way out: a hall may move or remove them at any time.
   void RedrawSeat(int seat, const CElement* leaving = nullptr);
+  /// What lies before the seat: its pile where it has one, which also holds the stake of a player
+  /// taken away in this round when another has taken the seat; otherwise the player's own stake.
+  int64_t StakeAt(int seat, int64_t playersStake) const;
   /// One mark, at the Banker seat.
   void ShowDealerMark(int bankerSeat);
   /// The voice and the bubble of a call and of a raise.

@@ -102,6 +102,8 @@ void CEventPotPoker::OnUpdateBuffer(CRoomElement& room, const _UPDATE_BUFFER& ch
 void CEventPotPoker::OnUpdateBuffer(CPlayerElement& player, const _UPDATE_BUFFER& change) {
   if (change.property == Property::Chips0) screen().controls().getCallChips();
   CEventPoker::OnUpdateBuffer(player, change);
+  // A hand that names its seat by its type goes on doing so under a new name.
+  if (change.property == Property::Name) setCardTypeTip(player.GetPos());
 }
 
 void CEventPotPoker::InitGame() {

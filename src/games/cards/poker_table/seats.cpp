@@ -27,13 +27,19 @@ void CEventPoker::OnUpdateElement(CPlayerElement& player) {
   const int seat = player.GetPos();
   if (!FindUserPanel(seat)) return;
   CEventCardTable::OnUpdateElement(player);
-  SetPlayerChipsText(PlaceOf(seat), player.GetChips0());
+  SetPlayerChipsText(PlaceOf(seat), StakeAt(seat, player.GetChips0()));
   ShowTurn(seat, card_table::StateOf(player));
   if (card_table::StateOf(player) == PlayerState::Folded) Seat(seat).SetMark("mark_fold.png");
 }
 
 void CEventPoker::OnUpdateElement(CMyPlayerElement& self) {
   OnOwnState(self, card_table::StateOf(self));
+}
+
+int64_t CEventPoker::StakeAt(int seat, int64_t playersStake) const {
+  const auto pile = FindElement<CChipsElement>(
+      [this, seat](CChipsElement& chips) { return &chips != leaving_ && chips.GetPos() == seat; });
+  return pile ? pile->GetChips0() : playersStake;
 }
 
 void CEventPoker::OnUpdateBuffer(CPlayerElement& player, const _UPDATE_BUFFER& change) {
@@ -73,8 +79,11 @@ void CEventPoker::ShowTurn(int seat, PlayerState state) {
 
 void CEventPoker::OnOwnState(const CMyPlayerElement& self, PlayerState state) {
   if (state == PlayerState::Folded) ShowFolded(self.GetPos());
+  // A turn already offered goes on, as when the table is announced again: what the player has
+  // opened for it, a raise or the rivals to compare with, stays, and no choice is sent twice.
+  const bool goesOn = state == PlayerState::Acting && screen().HasOwnDecision();
   screen().SetOwnDecision(state == PlayerState::Acting);
-  ShowControl(state);
+  if (!goesOn) ShowControl(state);
 }
 
 void CEventPoker::OnUpdateBuffer(CElement& element, const _UPDATE_BUFFER& change) {

@@ -65,6 +65,8 @@ class CEventFire4 : public CEventFish {
   void OnUpdateElement(CRoomElement& room) override;
   void OnUpdateBuffer(CRoomElement& room, const _UPDATE_BUFFER& change) override;
   void SetWeapon(int seat, int weapon) override;
+  /// The seat of the best score among the players seated; none when nobody sits.
+  int SeatOfBestScore() const;
   void SetMaxScoreEffect() override;
   void ShowTopScore(int seat, bool shown);
   void SetRoomState(const CRoomElement& room, bool changed);

@@ -17,17 +17,6 @@ constexpr int kSeatArrowTag = 1112;
 /// From a seat panel's position to its weapon.
 constexpr float kArrowOffset = 50;
 
-int SeatOfBestScore() {
-  int seat = kNoSeat;
-  int64_t best = -1;
-  for (const Ref<CPlayerElement>& player : AllElements<CPlayerElement>()) {
-    if (player->GetMatchScore() <= best) continue;
-    best = player->GetMatchScore();
-    seat = player->GetPos();
-  }
-  return seat;
-}
-
 }  // namespace
 
 void CEventFire4::OnUpdateElement(CMyPlayerElement& self) {
@@ -48,6 +37,18 @@ void CEventFire4::SetWeapon(int seat, int weapon) {
     cannon->setPosition(mount->contentSize().centre());
     mount->addChild(cannon, 0, kWeaponTag);
   }
+}
+
+int CEventFire4::SeatOfBestScore() const {
+  int seat = kNoSeat;
+  int64_t best = -1;
+  for (const Ref<CPlayerElement>& player : AllElements<CPlayerElement>()) {
+    // Only a player who sits at the table, not one who is leaving it.
+    if (player->GetMatchScore() <= best || DrawnAt(player->GetPos()) != player->GetID()) continue;
+    best = player->GetMatchScore();
+    seat = player->GetPos();
+  }
+  return seat;
 }
 
 void CEventFire4::SetMaxScoreEffect() {

@@ -84,11 +84,16 @@ void CEventFish::OnClearElement(CPlayerElement& player) {
 }
 
 void CEventFish::OnSeatLeft(int seat, int32_t playerId) {
-  if (!IsSelf(playerId)) return VisiblePlayer(seat, false);
-  // The local player is drawn at the panel tagged with its id, whatever its seat says by now.
-  for (int place = 1; engine::Widget* panel = GetUserPanel(place); ++place) {
-    if (panel->tag() == playerId) panel->setVisible(false);
+  if (!IsSelf(playerId)) {
+    VisiblePlayer(seat, false);
+  } else {
+    // The local player is drawn at the panel tagged with its id, whatever its seat says by now.
+    for (int place = 1; engine::Widget* panel = GetUserPanel(place); ++place) {
+      if (panel->tag() == playerId) panel->setVisible(false);
+    }
   }
+  // The crown goes to the best score of those who stay.
+  SetMaxScoreEffect();
 }
 
 void CEventFish::UpdateHead(IMemoryStream& data) {
