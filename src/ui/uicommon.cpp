@@ -33,10 +33,16 @@ namespace {
 
 constexpr unsigned kFaceDown = 255;
 
-Sprite* HeadPicture(std::string_view file) {
+/// A frame of `sheet`, or of whichever sheet loaded last has it.
+Sprite* SheetSprite(std::string_view sheet, std::string_view frame) {
+  return sheet.empty() ? LoadSprite(frame)
+                       : engine::create<Sprite>(engine::pictures().frame(sheet, frame));
+}
+
+Sprite* HeadPicture(std::string_view file, std::string_view sheet) {
   const bool stored = !file.empty() && engine::files::exists(file);
   Sprite* picture = stored ? engine::create<Sprite>(file) : nullptr;
-  return picture ? picture : LoadSprite("user.png");
+  return picture ? picture : SheetSprite(sheet, "user.png");
 }
 
 /// From 0 up to, but never, 1.
@@ -162,7 +168,8 @@ void SetCharacterIcon(Node* root, std::string_view name, int32_t icon) {
            Numbered("Image/character_icon/character_icon", icon, ".png"));
 }
 
-Widget* setClippingHead(Node* node, std::string_view holderName, std::string_view file) {
+Widget* setClippingHead(Node* node, std::string_view holderName, std::string_view file,
+                        std::string_view sheet) {
   auto* holder = Find<Widget>(node, holderName);
   if (!holder) return nullptr;
   holder->removeAllChildren();
@@ -172,8 +179,8 @@ Widget* setClippingHead(Node* node, std::string_view holderName, std::string_vie
   holder->addChild(clip, 1);
 
   engine::pictures().loadSheet("publish/image/ui/icon.plist");
-  Sprite* picture = HeadPicture(file);
-  Sprite* stencil = LoadSprite("clip_stencil.png");
+  Sprite* picture = HeadPicture(file, sheet);
+  Sprite* stencil = SheetSprite(sheet, "clip_stencil.png");
   if (!picture || !stencil) return holder;
   if (holder->contentSize().width > 0) stencil->setContentSize(holder->contentSize());
   picture->setContentSize(stencil->contentSize());

@@ -97,9 +97,10 @@ engine::Widget* CreateCard(unsigned card);
 /// That back, whatever the card.
 engine::Widget* CreateCardBack(unsigned card);
 /// Fills the named holder with a round head: the picture file or, when there is no such file, the
-/// default head. Returns the holder.
+/// default head, with its mask from `sheet`, or else from whichever sheet loaded last has them.
+/// Returns the holder.
 engine::Widget* setClippingHead(engine::Node* node, std::string_view holderName,
-                                std::string_view file);
+                                std::string_view file, std::string_view sheet = {});
 /// Adds a picture file to `parent`, centred on `centre` of it. A null parent is skipped.
 void AddPicture(engine::Node* parent, std::string_view file, engine::Vec2 centre);
 /// Shows the character icon of that number, as a player chooses it, in the named image.

@@ -73,6 +73,16 @@ Font& Font::named(std::string_view file) {
   return file == kDefaultFile ? *blank : named(kDefaultFile);
 }
 
+void Font::closeRasterisingFaces() {
+  for (const auto& [file, font] : loaded()) {
+    std::erase_if(font->faces_, [](const auto& entry) {
+      if (entry.first == kMeasuringSize) return false;
+      TTF_CloseFont(entry.second);
+      return true;
+    });
+  }
+}
+
 std::optional<Font::Bytes> Font::bytesOf(std::string_view file) {
   const std::string path = files::fullPath(file);
   if (path.empty()) return {};

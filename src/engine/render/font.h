@@ -37,6 +37,11 @@ class Font {
   /// At `size` pixels to the em; no pixels for a blank.
   GlyphImage rasterise(char32_t character, int size);
 
+  /// Closes the faces that glyphs were rasterised with, and the glyphs that they cache: the atlas
+  /// holds what they drew, and a face opens again for a glyph that it has not. The faces that
+  /// measure stay.
+  static void closeRasterisingFaces();
+
   /// What the fonts read so far hold of their files in memory, in bytes; a mapped file is the
   /// system's to page in and out, and counts for nothing.
   static size_t loadedBytes();

@@ -9,6 +9,9 @@ namespace engine {
 namespace {
 
 constexpr int kPageSize = 1024;
+/// A page starts this high and doubles as its rows fill it, so that a screen's few lines of text
+/// take little room. Its glyphs keep their places, and their coordinates are halved exactly.
+constexpr int kFirstPageHeight = 256;
 constexpr size_t kMostPages = 12;
 constexpr float kThickestOutline = 16;
 /// Clear pixels on each side of a glyph, for its edge to be filtered against.
@@ -64,7 +67,7 @@ void GlyphAtlas::startAfresh() {
 
 GlyphAtlas::Glyph GlyphAtlas::glyph(Font& font, char32_t character, int size, float outline) {
   outline = std::min(std::round(outline * 4) / 4, kThickestOutline);
-  const std::tuple<const Font*, char32_t, int, float> key{&font, character, size, outline};
+  const std::tuple<Font*, char32_t, int, float> key{&font, character, size, outline};
   if (const auto known = glyphs_.find(key); known != glyphs_.end()) return known->second;
 
   const GlyphImage image = font.rasterise(character, size);
@@ -83,22 +86,55 @@ GlyphAtlas::Glyph GlyphAtlas::store(const GlyphImage& image) {
     rowTop_ = rowBottom_;
   }
   if (pages_.empty() || rowTop_ + height > kPageSize) addPage();
+  if (rowTop_ + height > pages_.back()->height()) growLastPage(rowTop_ + height);
 
-  pages_.back()->paste(image.pixels, x_ + kMargin, rowTop_ + kMargin);
-  const Glyph glyph{.texture = pages_.back(),
+  Texture* page = pages_.back();
+  page->paste(image.pixels, x_ + kMargin, rowTop_ + kMargin);
+  const float pageHeight = static_cast<float>(page->height());
+  const Glyph glyph{.texture = page,
                     .area = Rect(image.left - kMargin, image.top + kMargin - height, width, height),
-                    .lowerLeft = Vec2(x_, rowTop_ + height) / kPageSize,
-                    .upperRight = Vec2(x_ + width, rowTop_) / kPageSize};
+                    .lowerLeft = Vec2(x_ / float(kPageSize), (rowTop_ + height) / pageHeight),
+                    .upperRight = Vec2((x_ + width) / float(kPageSize), rowTop_ / pageHeight)};
   x_ += width;
   rowBottom_ = std::max(rowBottom_, rowTop_ + height);
   return glyph;
 }
 
+RefPtr<Texture> GlyphAtlas::newPage(int height) {
+  RefPtr<Texture> page = create<Texture>(Image(kPageSize, height));
+  page->setCoverageOnly();
+  return page;
+}
+
 void GlyphAtlas::addPage() {
   if (pages_.size() == kMostPages) startAfresh();
-  pages_.emplace_back(create<Texture>(Image(kPageSize, kPageSize)));
-  pages_.back()->setCoverageOnly();
+  pages_.push_back(newPage(kFirstPageHeight));
   x_ = rowTop_ = rowBottom_ = 0;
+}
+
+void GlyphAtlas::growLastPage(int rows) {
+  const RefPtr<Texture> old = pages_.back();
+  int height = old->height();
+  while (height < rows) height *= 2;
+  pages_.back() = newPage(height);
+  // GL alone has the old page's pixels, so its glyphs are drawn again, in their places.
+  const float shrink = static_cast<float>(old->height()) / height;
+  for (auto& [key, glyph] : glyphs_) {
+    if (glyph.texture != old) continue;
+    const auto& [font, character, size, outline] = key;
+    const GlyphImage image = font->rasterise(character, size);
+    const int x = static_cast<int>(std::lround(glyph.lowerLeft.x * kPageSize));
+    const int y = static_cast<int>(std::lround(glyph.upperRight.y * old->height()));
+    pages_.back()->paste(outline > 0 ? thickened(image, outline).pixels : image.pixels, x + kMargin,
+                         y + kMargin);
+    glyph.texture = pages_.back();
+    glyph.lowerLeft.y *= shrink;
+    glyph.upperRight.y *= shrink;
+  }
+  // What was laid out with the old page lays itself out again; the old page lasts the frame.
+  old->retain();
+  old->autorelease();
+  ++generation_;
 }
 
 }  // namespace engine

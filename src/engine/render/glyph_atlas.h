@@ -37,11 +37,14 @@ class GlyphAtlas {
 
  private:
   Glyph store(const GlyphImage& image);
+  RefPtr<Texture> newPage(int height);
   void addPage();
+  /// Makes the last page at least `rows` high.
+  void growLastPage(int rows);
   /// The old pages last to the end of the frame.
   void startAfresh();
 
-  std::map<std::tuple<const Font*, char32_t, int, float>, Glyph> glyphs_;
+  std::map<std::tuple<Font*, char32_t, int, float>, Glyph> glyphs_;
   std::vector<RefPtr<Texture>> pages_;
   /// Glyphs fill the last page in rows: where the next one goes, and where its row ends so far.
   int x_ = 0;

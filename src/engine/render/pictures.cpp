@@ -41,7 +41,7 @@ void Pictures::markAsked(const Texture* texture) {
 
 bool Pictures::loadSheet(std::string_view file) {
   if (const auto known = sheets_.find(file); known != sheets_.end()) {
-    markAsked(lookUp(textures_, known->second));
+    markAsked(lookUp(textures_, known->second.texture));
     return true;
   }
   const Value sheet = loadPropertyList(file);
@@ -50,12 +50,13 @@ bool Pictures::loadSheet(std::string_view file) {
   Texture* whole = texture(folder + sheet["texture"].asString());
   if (!whole) return false;
 
+  Sheet loaded{.texture = folder + sheet["texture"].asString()};
   for (const auto& [name, place] : sheet["frames"].asMap()) {
     const Rect pixels{place["x"].asFloat(), place["y"].asFloat(), place["width"].asFloat(),
                       place["height"].asFloat()};
-    frames_[name] = create<SpriteFrame>(whole, pixels, pixels.size);
+    frames_[name] = loaded.frames[name] = create<SpriteFrame>(whole, pixels, pixels.size);
   }
-  sheets_.emplace(file, folder + sheet["texture"].asString());
+  sheets_.emplace(file, std::move(loaded));
   return true;
 }
 
@@ -65,6 +66,13 @@ SpriteFrame* Pictures::frame(std::string_view name) {
   SpriteFrame* found = findFrame(name);
   if (!found) reportMiss(Miss::Frame, name);
   if (found) markAsked(found->texture());
+  return found;
+}
+
+SpriteFrame* Pictures::frame(std::string_view sheet, std::string_view name) {
+  if (!loadSheet(sheet)) return nullptr;
+  SpriteFrame* found = lookUp(sheets_.find(sheet)->second.frames, name);
+  if (!found) reportMiss(Miss::Frame, name);
   return found;
 }
 

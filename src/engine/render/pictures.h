@@ -41,8 +41,11 @@ class Pictures {
 
   /// Makes the frames of a sheet (a property list) known by their names. Cheap when repeated.
   bool loadSheet(std::string_view file);
-  /// A frame of a loaded sheet.
+  /// A frame of a loaded sheet. A name that several sheets have is the frame of the last loaded.
   SpriteFrame* frame(std::string_view name);
+  /// The frame of that name in that sheet, which it loads: the same picture from a sheet that is
+  /// kept anyway, where another sheet that has it may go.
+  SpriteFrame* frame(std::string_view sheet, std::string_view name);
   /// The same, for a frame that may well be absent: reports nothing.
   SpriteFrame* findFrame(std::string_view name) const;
   /// The frame of that name or else the whole picture file of that name.
@@ -63,8 +66,12 @@ class Pictures {
   ByName<RefPtr<Texture>> textures_;
   ByName<RefPtr<SpriteFrame>> frames_;
   ByName<RefPtr<SpriteFrame>> files_;
-  /// Each loaded sheet, with the file of its texture.
-  ByName<std::string> sheets_;
+  /// Each loaded sheet: the file of its texture, and its frames.
+  struct Sheet {
+    std::string texture;
+    ByName<RefPtr<SpriteFrame>> frames;
+  };
+  ByName<Sheet> sheets_;
   /// The director's frame in which each texture was last asked for.
   std::map<const Texture*, unsigned long> asked_;
 

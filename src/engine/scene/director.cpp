@@ -6,6 +6,7 @@
 #include "engine/audio/audio.h"
 #include "engine/io/heap.h"
 #include "engine/io/ui_thread.h"
+#include "engine/render/font.h"
 #include "engine/render/gl_context.h"
 #include "engine/render/kept_frame.h"
 #include "engine/render/pictures.h"
@@ -111,6 +112,7 @@ bool Director::runFrame(float seconds, Raster raster) {
   runQueuedUiCalls();
   changeScene();
   const bool rasterised = drawFrame(raster);
+  Font::closeRasterisingFaces();
   drainReleasePool();
   letGoOfUnused();
   ++frames_;

@@ -118,7 +118,10 @@ void CSceneLobbyControl::Init(engine::Node* root) {
         button.offered == Offered::Always || (button.offered == Offered::WithWeb && hasWeb);
     if (!offered) SetShown(root, button.name, false);
   }
-  uicommon::setClippingHead(Find<engine::Widget>(root, "Panel_UserInfo"), "Image_2", "");
+  // The lobby's own sheet: the card sheet has the default head too, and would be kept for it
+  // after a table.
+  uicommon::setClippingHead(Find<engine::Widget>(root, "Panel_UserInfo"), "Image_2", "",
+                            "publish/image/ui/icon.plist");
 }
 
 void CSceneLobbyControl::AddLobbyBar() {

@@ -341,6 +341,40 @@ TEST_F(DrawingTest,
   EXPECT_TRUE(misses_.empty());
 }
 
+TEST_F(DrawingTest, AFrameAskedOfItsSheetComesFromItAndAnotherSheetWithTheNameMayGo) {
+  const TemporaryFolder folder;
+  files::addSearchPath(folder.Path());
+  const ValueMap place{{"x", 0}, {"y", 0}, {"width", 10}, {"height", 10}};
+  for (const auto& [sheet, colour] : {std::pair("icons", kRed), std::pair("deck", kBlue)}) {
+    const std::string name(sheet);
+    folder.Write(
+        name + ".plist",
+        formatPropertyList({{"texture", name + ".png"},
+                            {"frames", ValueMap{{"head.png", place}, {name + ".png", place}}}}));
+    ASSERT_TRUE(Image(10, 10, colour).save(folder.Path() + "/" + name + ".png"));
+  }
+  // The lobby's icons, then a table's deck, which has the head too.
+  ASSERT_TRUE(pictures().loadSheet("icons.plist") && pictures().loadSheet("deck.plist"));
+  sprite(scene(), "head.png");
+  shoot();
+  EXPECT_EQ(pixel(5, 5), kBlue) << "the last sheet loaded has the name";
+  Texture* deck = pictures().texture("deck.png");
+  frame();
+
+  // Back in the lobby, whose head comes from its icons.
+  const RefPtr<Scene> lobby = create<Scene>();
+  sprite(*lobby, pictures().frame("icons.plist", "head.png"));
+  director().replaceScene(lobby);
+  frame();
+  shoot();
+  frame();
+  EXPECT_EQ(pixel(5, 5), kRed);
+  EXPECT_EQ(deck->uploadedBytes() + deck->pixelBytes(), 0u) << "the deck is let go";
+  EXPECT_EQ(pictures().frame("absent.plist", "head.png"), nullptr);
+  EXPECT_EQ(pictures().frame("icons.plist", "deck.png"), nullptr);
+  EXPECT_THAT(misses_, testing::ElementsAre("absent.plist", "deck.png"));
+}
+
 TEST_F(DrawingTest, ASavedSceneLoadsAgainAndAChangedFileIsReadAnew) {
   const TemporaryFolder folder;
   const std::string path = folder.Path() + "/share.jpg";

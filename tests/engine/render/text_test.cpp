@@ -1,4 +1,5 @@
 #include "engine/render/atlas_label.h"
+#include "engine/render/font.h"
 #include "engine/render/glyph_atlas.h"
 #include "engine/render/label.h"
 #include "engine/render/line_breaking.h"
@@ -124,6 +125,31 @@ TEST_F(TextTest, SurvivesAFullAtlasBadBytesAndAMissingFont) {
   text->setFont("font/absent.ttf");
   EXPECT_EQ(ink(kWhite).pixels, solid);
   EXPECT_THAT(misses_, testing::ElementsAre("font/absent.ttf"));
+}
+
+TEST_F(TextTest, AGlyphPageGrowsAsItsRowsFillItAndWhatItHoldsIsDrawnAsBefore) {
+  label("牌", 30);
+  const Ink before = ink(kWhite);
+  GlyphAtlas& atlas = GlyphAtlas::instance();
+  Font& font = Font::named("");
+  const GlyphAtlas::Glyph small = atlas.glyph(font, U'牌', 30, 0);
+  ASSERT_TRUE(small.texture);
+  EXPECT_EQ(small.texture->height(), 256);
+  const int generation = atlas.generation();
+
+  const GlyphAtlas::Glyph large = atlas.glyph(font, U'牌', GlyphAtlas::kLargestSize, 16);
+  ASSERT_TRUE(large.texture);
+  EXPECT_GT(large.area.size.height, 256);
+  EXPECT_EQ(large.texture->height(), 512);
+  const GlyphAtlas::Glyph moved = atlas.glyph(font, U'牌', 30, 0);
+  EXPECT_EQ(moved.texture, large.texture) << "one page, grown";
+  EXPECT_EQ(moved.upperRight.y, small.upperRight.y / 2);
+  EXPECT_EQ(moved.lowerLeft.y, small.lowerLeft.y / 2);
+  EXPECT_GT(atlas.generation(), generation);
+  frame();
+  const Ink after = ink(kWhite);
+  EXPECT_EQ(after.pixels, before.pixels);
+  EXPECT_EQ(after.bounds, before.bounds);
 }
 
 TEST_F(TextTest, GlyphsLiveInGlAloneAndComeBackInANewContext) {
