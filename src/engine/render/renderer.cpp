@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/render/pictures.h"
 #include "engine/render/rasteriser.h"
 #include "engine/render/texture.h"
 #include "engine/scene/camera.h"
@@ -107,6 +108,26 @@ std::optional<Rect> Renderer::changedArea() const {
   }
   if (shown != rasterised_.end() || revisions != rasterisedRevisions_) return everything;
   return area;
+}
+
+void Renderer::preparePictures(std::vector<RefPtr<Texture>>& missing) const {
+  const auto prepare = [&](Texture* texture) {
+    if (!texture->prepare()) missing.emplace_back(texture);
+  };
+  for (const auto& [zOrder, layer] : layers_) {
+    for (const DrawList::Batch& batch : layer.batches()) {
+      std::for_each_n(batch.textures.begin(), batch.textureCount, prepare);
+      if (const std::optional<Mask>& mask = layer.clipOf(batch).mask) {
+        prepare(mask->frame->texture());
+      }
+    }
+  }
+}
+
+void Renderer::awaitPictures() const {
+  std::vector<RefPtr<Texture>> missing;
+  preparePictures(missing);
+  for (const RefPtr<Texture>& texture : missing) texture->awaitFile();
 }
 
 bool Renderer::hasCommands() const {

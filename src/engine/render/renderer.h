@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/render/draw_list.h"
+#include "engine/scene/ref.h"
 
 namespace engine {
 
@@ -44,6 +45,11 @@ class Renderer {
   /// Where the frame gathered since `begin` differs from the one rasterised last, in design units:
   /// none when it would come out the same, and the whole design area when it cannot be told.
   std::optional<Rect> changedArea() const;
+  /// Has every picture of the frame gathered since `begin` that is not in memory read off the UI
+  /// thread (`Texture::prepare`), and adds those that are not there yet to `missing`.
+  void preparePictures(std::vector<RefPtr<Texture>>& missing) const;
+  /// Has every picture of the frame gathered since `begin` in memory, waiting for those being read.
+  void awaitPictures() const;
   /// Whether it has a command, whose GL is its own.
   bool hasCommands() const;
   void runFrameCallbacks();
