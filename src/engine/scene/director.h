@@ -63,6 +63,8 @@ class Director {
   /// How long the frames may rest, unless an event comes, before one can show something new or has
   /// a timer to run: 0 while anything moves, infinity when nothing waits for time.
   float secondsUntilNextFrame() const;
+  /// Whether no frame is rasterised until the pictures of a new scene's first frame are read.
+  bool isAwaitingPictures() const { return !awaited_.empty(); }
   /// The running scene as it is now, as large as the viewport. Empty without a window.
   Image screenshot();
   /// How many draw calls the last frame took, or would have taken had it been rasterised.
