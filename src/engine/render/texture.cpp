@@ -184,11 +184,11 @@ void Texture::takeDecoded() {
   revision_ = ++lastRevision;
 }
 
-void Texture::bind() {
+bool Texture::bind() {
   drawnInFrame_ = framesDrawn;
   if (decoding_ && !decoding_->isDone()) {
     clear().bind();
-    return;
+    return false;
   }
   const bool failedBefore =
       failedInFrame_ != 0 && framesDrawn >= failedInFrame_ + kFramesBeforeRetry;
@@ -210,6 +210,7 @@ void Texture::bind() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
   }
+  return true;
 }
 
 void Texture::upload() {

@@ -48,8 +48,9 @@ class Texture : public Ref {
   bool prepare();
   /// Waits for the read that `prepare` began, if any, so that the next bind draws the pixels.
   void awaitFile();
-  /// Binds it to the active texture unit, uploading what has changed. Needs the GL context.
-  void bind();
+  /// Binds it to the active texture unit, uploading what has changed. Needs the GL context. False
+  /// when it binds `clear` in its place, for its file is still being read.
+  bool bind();
   /// Gives a picture file its smaller copies, from its next bind on: it is drawn smaller than its
   /// pixels, or at sizes unknown beforehand. Without them it takes a quarter less memory.
   void needMipmaps() { wantsMipmaps_ = true; }

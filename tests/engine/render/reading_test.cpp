@@ -32,7 +32,11 @@ class ReadingTest : public Canvas {
     plugged_ = decodeLater(plug);
   }
 
-  void TearDown() override { unplug(); }
+  void TearDown() override {
+    unplug();
+    // The next test's files have the same names in another folder.
+    pictures().clear();
+  }
 
   void unplug() {
     if (!plugged_) return;
