@@ -6,12 +6,13 @@
 #include <thread>
 #include <utility>
 
+#include "engine/io/heap.h"
 #include "engine/io/ui_thread.h"
 
 namespace engine {
 
-/// One thread, made at the first request and never ended, so that the pages of its allocations
-/// stay in one heap arena of their own.
+/// One thread, made at the first request and never ended: one heap arena more, whatever the
+/// number of pictures.
 class PictureDecoder {
  public:
   static PictureDecoder& instance() {
@@ -46,7 +47,15 @@ class PictureDecoder {
       }
       next.second->finish(std::move(pixels));
       runOnUiThread([] {});
+      // The pages that reading freed go back to the system once nothing waits, as they do after
+      // a new scene's first frame.
+      if (isIdle()) heap::returnFreePages();
     }
+  }
+
+  bool isIdle() {
+    const std::lock_guard lock(mutex_);
+    return waiting_.empty();
   }
 
   std::mutex mutex_;
