@@ -35,6 +35,7 @@ void Renderer::begin(const Camera& camera, float pixelScale) {
   camera_ = &camera;
   pixelScale_ = pixelScale;
   callbacks_.clear();
+  commandPictures_.clear();
   std::erase_if(layers_, [](const auto& layer) { return layer.second.batches().empty(); });
   for (auto& [zOrder, layer] : layers_) layer.reset({{}, camera.designSize()});
   setGlobalZOrder(0);
@@ -49,8 +50,10 @@ void Renderer::addQuads(std::span<const Quad> quads, const Rect& bounds, bool gr
   layer_->addQuads(quads, bounds, greyscale);
 }
 
-void Renderer::addCommand(std::function<void()> command, int drawCalls) {
+void Renderer::addCommand(std::function<void()> command, int drawCalls,
+                          std::span<Texture* const> pictures) {
   layer_->addCommand(std::move(command), drawCalls);
+  commandPictures_.insert(commandPictures_.end(), pictures.begin(), pictures.end());
 }
 
 void Renderer::addFrameCallback(std::function<void()> callback, float globalZOrder) {
@@ -110,10 +113,14 @@ std::optional<Rect> Renderer::changedArea() const {
   return area;
 }
 
-void Renderer::preparePictures(std::vector<RefPtr<Texture>>& missing) const {
+void Renderer::preparePictures(std::vector<RefPtr<Texture>>& missing,
+                               std::vector<RefPtr<Texture>>& awaited) const {
   const auto prepare = [&](Texture* texture) {
     if (!texture->prepare()) missing.emplace_back(texture);
   };
+  for (Texture* texture : commandPictures_) {
+    if (!texture->prepare()) awaited.emplace_back(texture);
+  }
   for (const auto& [zOrder, layer] : layers_) {
     for (const DrawList::Batch& batch : layer.batches()) {
       std::for_each_n(batch.textures.begin(), batch.textureCount, prepare);
@@ -126,7 +133,7 @@ void Renderer::preparePictures(std::vector<RefPtr<Texture>>& missing) const {
 
 void Renderer::awaitPictures() const {
   std::vector<RefPtr<Texture>> missing;
-  preparePictures(missing);
+  preparePictures(missing, missing);
   for (const RefPtr<Texture>& texture : missing) texture->awaitFile();
 }
 

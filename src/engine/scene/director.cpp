@@ -132,11 +132,12 @@ bool Director::drawFrame(Raster raster) {
   if (notificationNode_) notificationNode_->visit(*renderer_, {}, false);
   // The pictures of a frame that ends in pixels are read off the UI thread. A new scene is shown
   // once those of its first frame are there, the window keeping the last frame until then; one that
-  // appears later in a scene is drawn clear until it is there.
+  // appears later in a scene is drawn clear until it is there, but for a command's picture, which
+  // holds the frame back.
   const bool firstOfScene = std::exchange(awaitsFirstFrame_, false);
   if (raster == Raster::Draw) {
-    renderer_->preparePictures(missing_);
-    if (firstOfScene) awaited_.swap(missing_);
+    renderer_->preparePictures(missing_, awaited_);
+    if (firstOfScene) awaited_.insert(awaited_.end(), missing_.begin(), missing_.end());
     missing_.clear();
     std::erase_if(awaited_, [](const RefPtr<Texture>& texture) { return texture->prepare(); });
   }

@@ -63,7 +63,8 @@ class Director {
   /// How long the frames may rest, unless an event comes, before one can show something new or has
   /// a timer to run: 0 while anything moves, infinity when nothing waits for time.
   float secondsUntilNextFrame() const;
-  /// Whether no frame is rasterised until the pictures of a new scene's first frame are read.
+  /// Whether no frame is rasterised until the pictures of a new scene's first frame, or of a
+  /// command, are read.
   bool isAwaitingPictures() const { return !awaited_.empty(); }
   /// The running scene as it is now, as large as the viewport. Empty without a window.
   Image screenshot();
@@ -122,8 +123,8 @@ class Director {
   /// The first frame drawn of the scene that came last, once it is due (see
   /// `Texture::framesCounted`); 0 when none is.
   unsigned long firstFrameOfScene_ = 0;
-  /// The pictures of the new scene's first frame that are being read: until they are there, no
-  /// frame is rasterised.
+  /// The pictures of the new scene's first frame, and those of commands, that are being read:
+  /// until they are there, no frame is rasterised.
   std::vector<RefPtr<Texture>> awaited_;
   /// Those of the frame being drawn; kept for its memory.
   std::vector<RefPtr<Texture>> missing_;

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "engine/render/picture_decoder.h"
+#include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
 #include "tests/engine/render/canvas.h"
 #include "tests/support/temporary_folder.h"
@@ -103,6 +104,31 @@ TEST_F(ReadingTest, APictureThatAppearsInARunningSceneIsDrawnClearUntilItIsRead)
 
   unplug();
   EXPECT_TRUE(showsInTime(5, 5, kRed));
+}
+
+/// Draws with GL of its own, binding a picture, as a model does.
+struct Binder : Node {
+  explicit Binder(Texture* picture) : picture(picture) {}
+  void draw(Renderer& renderer, const Mat4&, bool) override {
+    Texture* const pictures[] = {picture};
+    renderer.addCommand([this] { bound = picture->bind(); }, 1, pictures);
+  }
+  Texture* picture;
+  bool bound = false;
+};
+
+TEST_F(ReadingTest, APictureThatACommandBindsHoldsTheFrameBackUntilItIsRead) {
+  patch(scene(), kSky, {0, 0, 1136, 640});
+  ASSERT_TRUE(drawn());
+  Binder* binder = add<Binder>(scene(), pictures().texture("red.png"));
+  EXPECT_FALSE(drawn());
+  EXPECT_FALSE(drawn());
+  unplug();
+  for (int tries = 0; tries < 500 && !binder->bound; ++tries) {
+    drawn();
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_TRUE(binder->bound) << "bound with its pixels once they are there";
 }
 
 TEST_F(ReadingTest, APictureOfTheSceneWaitsForTheFileBeingRead) {
