@@ -5,7 +5,8 @@
 # screen, the frames that the window showed and the program's own CPU time (all its threads, from
 # /proc, so that the load of the machine does not count) per second, over SECONDS (10) there. The
 # hall runs in a process of its own, and its CPU is not counted. Needs the targets tivra,
-# tivra-hall and tivra-frame-counter.
+# tivra-hall and tivra-frame-counter. STARTS=5 measures the start-up five times, each in a new
+# program, and SCREENS=0 leaves out the screens.
 set -euo pipefail
 build=$(cd "${1:-build}" && pwd)
 stay=${2:-10}
@@ -59,21 +60,27 @@ sign_in() {
   tap 835 494 4
 }
 
-launch 1
 # The full login screen has the first line of the hall's notice, bright on the panel, which is
-# dark while the configuration is awaited.
-notice="260x14+66+442"
-while :; do
-  colour=$(strip "$notice")
-  IFS=, read -r red green blue <<<"${colour:-0,0,0}"
-  [ $((red + green + blue)) -gt 240 ] && break
-  awk -v t0="$launched" -v t1="$(now)" 'BEGIN { exit !(t1 - t0 > 20) }' && break
+# dark while the configuration is awaited, and the sign of the account's field, a picture of the
+# lobby's sheet, in the form that fades in once the configuration is there.
+bright() {
+  local red green blue
+  IFS=, read -r red green blue <<<"$(strip "$1")"
+  [ $((${red:-0} + ${green:-0} + ${blue:-0})) -gt "$2" ]
+}
+echo "| Start | the first frame | the full login screen | load |"
+echo "|---|---|---|---|"
+for start in $(seq "${STARTS:-1}"); do
+  [ "$start" = 1 ] || quit
+  launch 1
+  until bright 260x14+66+442 240 && bright 22x22+725+200 330; do
+    awk -v t0="$launched" -v t1="$(now)" 'BEGIN { exit !(t1 - t0 > 20) }' && break
+  done
+  full=$(now)
+  awk -v first="$(figure 1)" -v t0="$launched" -v t1="$full" -v load="$(cut -d' ' -f1 /proc/loadavg)" \
+    -v start="$start" 'BEGIN { printf "| %d | %.2f s | %.2f s | %s |\n", start, first / 1e6, t1 - t0, load }'
 done
-full=$(now)
-echo "| Start | Seconds |"
-echo "|---|---|"
-awk -v first="$(figure 1)" 'BEGIN { printf "| the first frame | %.2f |\n", first / 1e6 }'
-awk -v t0="$launched" -v t1="$full" 'BEGIN { printf "| the full login screen | %.2f |\n", t1 - t0 }'
+[ "${SCREENS:-1}" = 0 ] && { quit; exit 0; }
 echo
 echo "| Screen | Frames a second | CPU of one core |"
 echo "|---|---|---|"

@@ -81,9 +81,10 @@ std::string fragmentShader(int textures, bool masked) {
   return source + " TEXEL(0)\n" + gl::kFragmentPrecision + kFragmentShader;
 }
 
-void bindTo(int unit, Texture& texture) {
+/// False when the texture is drawn clear, its file being read.
+bool bindTo(int unit, Texture& texture) {
   glActiveTexture(GL_TEXTURE0 + unit);
-  texture.bind();
+  return texture.bind();
 }
 
 /// Points the attributes at the vertex buffer, from one of its quads on.
@@ -220,8 +221,8 @@ void Rasteriser::drawBatch(const DrawList& list, const DrawList::Batch& batch) {
     };
     for (int first = 0, end = 0; first < batch.quadCount; first = end) {
       while (end < batch.quadCount && unitOf(end) == unitOf(first)) ++end;
-      bindTo(0, *batch.textures[unitOf(first)]);
-      drawQuads(first, end - first);
+      // Quads that would come out clear cost a software renderer its time all the same.
+      if (bindTo(0, *batch.textures[unitOf(first)])) drawQuads(first, end - first);
     }
   } else {
     for (int unit = batch.textureCount - 1; unit >= 0; --unit) bindTo(unit, *batch.textures[unit]);

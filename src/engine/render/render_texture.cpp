@@ -70,6 +70,7 @@ bool RenderTexture::render(Node& node) {
   Renderer renderer;
   renderer.begin(camera, size_.width / camera.designSize().width);
   node.visit(renderer, node.parent() ? node.parent()->worldTransform() : Mat4{}, true);
+  renderer.awaitPictures();
   renderer.rasterise({{}, size_});
   image_ = target.read();
   return true;

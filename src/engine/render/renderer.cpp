@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/render/pictures.h"
 #include "engine/render/rasteriser.h"
 #include "engine/render/texture.h"
 #include "engine/scene/camera.h"
@@ -34,6 +35,7 @@ void Renderer::begin(const Camera& camera, float pixelScale) {
   camera_ = &camera;
   pixelScale_ = pixelScale;
   callbacks_.clear();
+  commandPictures_.clear();
   std::erase_if(layers_, [](const auto& layer) { return layer.second.batches().empty(); });
   for (auto& [zOrder, layer] : layers_) layer.reset({{}, camera.designSize()});
   setGlobalZOrder(0);
@@ -48,8 +50,10 @@ void Renderer::addQuads(std::span<const Quad> quads, const Rect& bounds, bool gr
   layer_->addQuads(quads, bounds, greyscale);
 }
 
-void Renderer::addCommand(std::function<void()> command, int drawCalls) {
+void Renderer::addCommand(std::function<void()> command, int drawCalls,
+                          std::span<Texture* const> pictures) {
   layer_->addCommand(std::move(command), drawCalls);
+  commandPictures_.insert(commandPictures_.end(), pictures.begin(), pictures.end());
 }
 
 void Renderer::addFrameCallback(std::function<void()> callback, float globalZOrder) {
@@ -118,6 +122,30 @@ std::vector<Rect> Renderer::changedAreas() const {
   }
   if (shown != rasterised_.end() || revisions != rasterisedRevisions_) return everything;
   return areas;
+}
+
+void Renderer::preparePictures(std::vector<RefPtr<Texture>>& missing,
+                               std::vector<RefPtr<Texture>>& awaited) const {
+  const auto prepare = [&](Texture* texture) {
+    if (!texture->prepare()) missing.emplace_back(texture);
+  };
+  for (Texture* texture : commandPictures_) {
+    if (!texture->prepare()) awaited.emplace_back(texture);
+  }
+  for (const auto& [zOrder, layer] : layers_) {
+    for (const DrawList::Batch& batch : layer.batches()) {
+      std::for_each_n(batch.textures.begin(), batch.textureCount, prepare);
+      if (const std::optional<Mask>& mask = layer.clipOf(batch).mask) {
+        prepare(mask->frame->texture());
+      }
+    }
+  }
+}
+
+void Renderer::awaitPictures() const {
+  std::vector<RefPtr<Texture>> missing;
+  preparePictures(missing, missing);
+  for (const RefPtr<Texture>& texture : missing) texture->awaitFile();
 }
 
 bool Renderer::hasCommands() const {

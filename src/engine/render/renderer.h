@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/render/draw_list.h"
+#include "engine/scene/ref.h"
 
 namespace engine {
 
@@ -26,8 +27,10 @@ class Renderer {
   void addQuads(std::span<const Quad> quads, const Rect& bounds, bool greyscale = false);
   /// A custom command: runs in its turn among the quads, only when the frame is rasterised, and
   /// counts as `drawCalls`. It finds blending set for premultiplied alpha, the scissor set, no
-  /// vertex attribute enabled, and the depth and culling state that the last command left.
-  void addCommand(std::function<void()> command, int drawCalls = 1);
+  /// vertex attribute enabled, and the depth and culling state that the last command left. The
+  /// `pictures` that it binds are read off the UI thread as the quads' are (`preparePictures`).
+  void addCommand(std::function<void()> command, int drawCalls = 1,
+                  std::span<Texture* const> pictures = {});
   /// A command that carries logic and no GL: runs at the end of every frame, rasterised or not,
   /// in order of `globalZOrder`.
   void addFrameCallback(std::function<void()> callback, float globalZOrder = 0);
@@ -46,6 +49,13 @@ class Renderer {
   /// in a few parts that do not overlap: none when it would come out the same, and the whole
   /// design area when it cannot be told.
   std::vector<Rect> changedAreas() const;
+  /// Has every picture of the frame gathered since `begin` that is not in memory read off the UI
+  /// thread (`Texture::prepare`), and adds those that are not there yet to `missing`, or to
+  /// `awaited` for a command's, which cannot be drawn clear.
+  void preparePictures(std::vector<RefPtr<Texture>>& missing,
+                       std::vector<RefPtr<Texture>>& awaited) const;
+  /// Has every picture of the frame gathered since `begin` in memory, waiting for those being read.
+  void awaitPictures() const;
   /// Whether it has a command, whose GL is its own.
   bool hasCommands() const;
   void runFrameCallbacks();
@@ -61,6 +71,8 @@ class Renderer {
   const Camera* camera_ = nullptr;
   float pixelScale_ = 1;
   std::map<float, DrawList> layers_;
+  /// The pictures of the frame's commands.
+  std::vector<Texture*> commandPictures_;
   float zOrder_ = 0;
   DrawList* layer_ = nullptr;
   std::vector<FrameCallback> callbacks_;

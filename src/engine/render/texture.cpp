@@ -11,6 +11,7 @@
 
 #include "engine/io/misses.h"
 #include "engine/render/gl_context.h"
+#include "engine/render/picture_decoder.h"
 
 namespace engine {
 namespace {
@@ -96,6 +97,11 @@ Texture& Texture::white() {
   return *texture;
 }
 
+Texture& Texture::clear() {
+  static auto* texture = new Texture(Image(1, 1));
+  return *texture;
+}
+
 void Texture::setRepeating(bool repeating) {
   if (std::exchange(repeating_, repeating) == repeating) return;
   wrapStale_ = true;
@@ -150,13 +156,40 @@ unsigned long Texture::framesCounted() { return framesDrawn; }
 void Texture::releasePixels() {
   if (!rereadable_) return;
   pixels_ = {};
+  decoding_.reset();
+  premultiplied_ = false;
+  readFailed_ = false;
   if (name_ != 0 && context_ == gl::context()) glDeleteTextures(1, &name_);
   name_ = 0;
   context_ = 0;
 }
 
-void Texture::bind() {
+bool Texture::prepare() {
+  if (!rereadable_ || !pixels_.empty() || readFailed_ || failedInFrame_ != 0) return true;
+  if (name_ != 0 && context_ == gl::context()) return true;
+  if (!decoding_) decoding_ = decodeLater(path_);
+  if (!decoding_->isDone()) return false;
+  takeDecoded();
+  return true;
+}
+
+void Texture::awaitFile() {
+  if (decoding_) takeDecoded();
+}
+
+void Texture::takeDecoded() {
+  pixels_ = std::exchange(decoding_, {})->take();
+  premultiplied_ = !pixels_.empty();
+  readFailed_ = pixels_.empty();
+  revision_ = ++lastRevision;
+}
+
+bool Texture::bind() {
   drawnInFrame_ = framesDrawn;
+  if (decoding_ && !decoding_->isDone()) {
+    clear().bind();
+    return false;
+  }
   const bool failedBefore =
       failedInFrame_ != 0 && framesDrawn >= failedInFrame_ + kFramesBeforeRetry;
   if (context_ != gl::context() || failedBefore) {
@@ -177,6 +210,7 @@ void Texture::bind() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
   }
+  return true;
 }
 
 void Texture::upload() {
@@ -186,7 +220,8 @@ void Texture::upload() {
   staleBottom_ = 0;
   failedInFrame_ = 0;
   if (pixels_.empty() && rereadable_) {
-    pixels_ = Image::load(path_);
+    if (decoding_) takeDecoded();
+    if (!std::exchange(readFailed_, false) && pixels_.empty()) pixels_ = Image::load(path_);
     // Only its header was read before, so a file that is cut short or gone is first found here.
     if (pixels_.empty()) {
       reportMiss(Miss::File, path_);
@@ -216,7 +251,7 @@ void Texture::upload() {
   if (mipmapped) {
     glTexStorage2D(GL_TEXTURE_2D, kSmallestMipmap + 1, GL_RGBA8, pixels_.width(), pixels_.height());
     if (keepsNoCopy) {
-      premultiply(pixels_);
+      if (!premultiplied_) premultiply(pixels_);
       glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, pixels_.width(), pixels_.height(), GL_RGBA,
                       GL_UNSIGNED_BYTE, pixels_.data());
     } else {
@@ -229,7 +264,7 @@ void Texture::upload() {
                  GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE, nullptr);
     sendRows(pixels_, 0, pixels_.height(), 0, 0, true);
   } else if (keepsNoCopy) {
-    premultiply(pixels_);
+    if (!premultiplied_) premultiply(pixels_);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixels_.width(), pixels_.height(), 0, GL_RGBA,
                  GL_UNSIGNED_BYTE, pixels_.data());
   } else {
@@ -238,6 +273,7 @@ void Texture::upload() {
     sendRows(pixels_, 0, pixels_.height(), 0, 0, false);
   }
   if (keepsNoCopy || unread) pixels_ = {};
+  premultiplied_ = false;
 }
 
 void Texture::addMipmaps() {

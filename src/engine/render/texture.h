@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,8 @@
 #include "engine/scene/ref.h"
 
 namespace engine {
+
+class Decoding;
 
 /// A picture for drawing. It needs no GL context until it is first rasterised; in GL its colours
 /// are premultiplied by alpha, and its top row is at v = 0. Files come from `Pictures::texture`.
@@ -22,6 +25,8 @@ class Texture : public Ref {
 
   /// One white pixel, for plain colour.
   static Texture& white();
+  /// One clear pixel, drawn in the place of a picture whose file is still being read.
+  static Texture& clear();
 
   int width() const { return width_; }
   int height() const { return height_; }
@@ -37,8 +42,15 @@ class Texture : public Ref {
   /// instead of four. Before the first bind.
   void setCoverageOnly() { coverage_ = true; }
 
-  /// Binds it to the active texture unit, uploading what has changed. Needs the GL context.
-  void bind();
+  /// Whether it can be bound without reading its file on this thread. If not, its file is being
+  /// read on the decoder's thread (`decodeLater`), which wakes the UI thread when it is done; until
+  /// then a bind draws it clear, and its arrival changes its `revision`.
+  bool prepare();
+  /// Waits for the read that `prepare` began, if any, so that the next bind draws the pixels.
+  void awaitFile();
+  /// Binds it to the active texture unit, uploading what has changed. Needs the GL context. False
+  /// when it binds `clear` in its place, for its file is still being read.
+  bool bind();
   /// Gives a picture file its smaller copies, from its next bind on: it is drawn smaller than its
   /// pixels, or at sizes unknown beforehand. Without them it takes a quarter less memory.
   void needMipmaps() { wantsMipmaps_ = true; }
@@ -69,11 +81,19 @@ class Texture : public Ref {
 
  private:
   void upload();
+  /// Takes the decoder's pixels, waiting for them if need be.
+  void takeDecoded();
   void addMipmaps();
   /// Read from its file at the first draw, and again when it has been released.
   bool isRereadable() const { return rereadable_; }
 
   Image pixels_;
+  /// Its file, being read off the UI thread.
+  std::shared_ptr<Decoding> decoding_;
+  /// The decoder premultiplied `pixels_`.
+  bool premultiplied_ = false;
+  /// The decoder found no picture in the file, which the next upload reports.
+  bool readFailed_ = false;
   std::string path_;
   int width_;
   int height_;

@@ -66,6 +66,7 @@ void Director::changeScene() {
   drainReleasePool();
   if (running_) running_->onEnter();
   firstFrameOfScene_ = Texture::framesCounted() + 1;
+  awaitsFirstFrame_ = true;
 }
 
 void Director::letGoOfUnused() {
@@ -131,7 +132,18 @@ bool Director::drawFrame(Raster raster) {
   renderer_->begin(camera_, viewScale());
   if (running_) running_->visit(*renderer_, {}, false);
   if (notificationNode_) notificationNode_->visit(*renderer_, {}, false);
-  const bool rasterises = raster == Raster::Draw && rasterise();
+  // The pictures of a frame that ends in pixels are read off the UI thread. A new scene is shown
+  // once those of its first frame are there, the window keeping the last frame until then; one that
+  // appears later in a scene is drawn clear until it is there, but for a command's picture, which
+  // holds the frame back.
+  const bool firstOfScene = std::exchange(awaitsFirstFrame_, false);
+  if (raster == Raster::Draw) {
+    renderer_->preparePictures(missing_, awaited_);
+    if (firstOfScene) awaited_.insert(awaited_.end(), missing_.begin(), missing_.end());
+    missing_.clear();
+    std::erase_if(awaited_, [](const RefPtr<Texture>& texture) { return texture->prepare(); });
+  }
+  const bool rasterises = raster == Raster::Draw && awaited_.empty() && rasterise();
   renderer_->runFrameCallbacks();
   return rasterises;
 }
@@ -187,6 +199,7 @@ void Director::reset() {
     changeScene();
   }
   scheduler_.unscheduleAll();
+  awaited_.clear();
   drainReleasePool();
   animating_ = true;
   ended_ = false;

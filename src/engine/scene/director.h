@@ -12,6 +12,7 @@ namespace engine {
 
 class Image;
 class KeptFrame;
+class Texture;
 
 /// Whether a frame ends in pixels. One that does not needs no window and does all else the same.
 enum class Raster { Skip, Draw };
@@ -53,8 +54,9 @@ class Director {
   /// One frame in which `seconds` pass: timers, actions, the scene's simulation, calls queued for
   /// the UI thread, any change of scene, drawing, frame callbacks and the release pool.
   /// Does nothing while the animation is stopped and after the end. With `Raster::Draw` the frame
-  /// ends in pixels only when they would differ from the last frame's, or a redraw was asked for;
-  /// true when it did.
+  /// ends in pixels only when they would differ from the last frame's, or a redraw was asked for,
+  /// and not while the pictures of a new scene's first frame are still being read; true when it
+  /// did.
   bool runFrame(float seconds, Raster raster = Raster::Skip);
   /// Has the next drawn frame end in pixels whatever it shows, as when the window lost its picture.
   void requestRedraw() { redrawRequested_ = true; }
@@ -73,6 +75,9 @@ class Director {
   /// How long the frames may rest, unless an event comes, before one can show something new or has
   /// a timer to run: 0 while anything moves, infinity when nothing waits for time.
   float secondsUntilNextFrame() const;
+  /// Whether no frame is rasterised until the pictures of a new scene's first frame, or of a
+  /// command, are read.
+  bool isAwaitingPictures() const { return !awaited_.empty(); }
   /// The running scene as it is now, as large as the viewport. Empty without a window.
   Image screenshot();
   /// How many draw calls the last frame took, or would have taken had it been rasterised.
@@ -133,6 +138,12 @@ class Director {
   /// The first frame drawn of the scene that came last, once it is due (see
   /// `Texture::framesCounted`); 0 when none is.
   unsigned long firstFrameOfScene_ = 0;
+  /// The pictures of the new scene's first frame, and those of commands, that are being read:
+  /// until they are there, no frame is rasterised.
+  std::vector<RefPtr<Texture>> awaited_;
+  /// Those of the frame being drawn; kept for its memory.
+  std::vector<RefPtr<Texture>> missing_;
+  bool awaitsFirstFrame_ = false;
 };
 
 inline Director& director() { return Director::instance(); }

@@ -250,7 +250,13 @@ bool Window::run(Application& application) {
 
     const std::chrono::duration<float> interval(director().animationInterval());
     due = std::max(due + std::chrono::duration_cast<Pace::duration>(interval), Pace::now());
-    std::this_thread::sleep_until(due);
+    if (director().isAwaitingPictures()) {
+      // The decoder wakes the loop as soon as they are read.
+      const auto wait = std::chrono::ceil<std::chrono::milliseconds>(due - Pace::now());
+      SDL_WaitEventTimeout(nullptr, static_cast<int>(wait.count()));
+    } else {
+      std::this_thread::sleep_until(due);
+    }
     rest();
   }
   setUiCallWaker(nullptr);

@@ -50,7 +50,10 @@ bool Sprite3D::isInView(const Mat4& transform) const {
 }
 
 void Sprite3D::draw(Renderer& renderer, const Mat4& transform, bool) {
-  if (isInView(transform)) renderer.addCommand([this, &transform] { drawModel(transform); });
+  Texture* const skin[] = {&model_->mesh().texture()};
+  if (isInView(transform)) {
+    renderer.addCommand([this, &transform] { drawModel(transform); }, 1, skin);
+  }
 }
 
 bool Sprite3D::bindModel(const Mat4& transform) {

@@ -32,8 +32,9 @@ void EffectSprite3D::addEffect(Effect3D* effect, int order) {
 
 void EffectSprite3D::draw(engine::Renderer& renderer, const engine::Mat4& transform, bool moved) {
   if (!isVisible() || !isInView(transform)) return;
+  engine::Texture* const skin[] = {&model().mesh().texture()};
   const auto drawWith = [&](Effect3D* effect) {
-    renderer.addCommand([effect, &transform] { effect->draw(transform); });
+    renderer.addCommand([effect, &transform] { effect->draw(transform); }, 1, skin);
   };
 
   auto pass = passes_.begin();
