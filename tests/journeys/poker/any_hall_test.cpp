@@ -329,6 +329,19 @@ TEST_P(PotTable, APlayerRenamedInMidHandIsNamedAsTheTableAnnouncedAgainNamesHim)
   EXPECT_EQ(ChangedByAnnouncement(*this), "");
 }
 
+TEST_P(PotTable, ATableAnnouncedAgainOncePaidOutKeepsTheTotalOfTheHand) {
+  SitDownToSpeakFirst();
+  Tap("Button_Giveup");
+  Bet({1}, kFold);
+  constexpr int64_t kShowdown = 3;
+  Await("the payout", [this] { return Table().room().Get(Property::GameState) == kShowdown; });
+  Step(2);
+  const std::string total = Total();
+  ASSERT_NE(total, "0");
+  EXPECT_EQ(ChangedByAnnouncement(*this), "");
+  EXPECT_EQ(Total(), total);
+}
+
 INSTANTIATE_TEST_SUITE_P(Poker, PotTable, testing::Values(hall::Sign::Texas, hall::Sign::FiveCard));
 
 class ZhaJinHuaControls : public AnyHall {

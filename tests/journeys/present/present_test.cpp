@@ -306,7 +306,8 @@ INSTANTIATE_TEST_SUITE_P(EveryManner, PresentAlone, testing::ValuesIn(EveryTable
 // Seeds at which the crown holder of the four-seat fish table is taken away, at which a
 // hundred-player table's move puts another player among the rows in sight or moves the banker, and
 // at which LandLord is announced again between a call and the next turn or met again after a wild
-// hand, and at which the local player's FiveCard turn is near its end.
+// hand, at which the local player's FiveCard turn is near its end, and at which a ZhaJinHua player
+// taken away ends the hand, and the table is met between its payout and the next hand.
 INSTANTIATE_TEST_SUITE_P(
     FoundAt, PresentAlone,
     testing::Values(Case{Sign::Fish, &MannerNamed("unseatSilent"), 3},
@@ -314,7 +315,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{Sign::NiuNiuHundred, &MannerNamed("pushInsteadOfChangeOfSeat"), 6},
                     Case{Sign::WildLandLord, &MannerNamed("announceEveryTurn"), 3},
                     Case{Sign::WildLandLord, &MannerNamed("unseatSilent"), 6},
-                    Case{Sign::FiveCard, &MannerNamed("payAtOnce"), 5}),
+                    Case{Sign::FiveCard, &MannerNamed("payAtOnce"), 5},
+                    Case{Sign::ZhaJinHua, &MannerNamed("unseatSilent"), 6}),
     NameOfCase);
 
 }  // namespace

@@ -74,6 +74,9 @@ bool HandsOpen(hall::Table& table) {
   return table.room().Get(hall::Property::GameState) == kOpen;
 }
 
+/// A ZhaJinHua hand whose pot is paid out, until the next hand begins.
+bool PotPaidOut(hall::Table& table) { return table.room().Get(hall::Property::Edgepool0) == 0; }
+
 /// NiuNiu's players say whether they grab the bank.
 bool BankGrabbed(hall::Table& table) {
   constexpr int64_t kGrabBanker = 1;
@@ -125,6 +128,16 @@ const std::vector<Allowance>& Allowances() {
       {kPotTables,
        On::ComingBack,
        {"", "Label_Round_Num", "the round counts the bets that the client watched"}},
+      {{Sign::ZhaJinHua},
+       On::ComingBack,
+       {"", "Label_Total_Chips",
+        "once the pot is paid out, the total of the hand sums the bets that the client watched"},
+       PotPaidOut},
+      {{Sign::ZhaJinHua},
+       On::ComingBack,
+       {"", "Label_Base_Chips",
+        "once the pot is paid out, the last bet is the last that the client watched"},
+       PotPaidOut},
       {kPokers,
        On::ComingBack,
        {"", "Label_Base_Chips", "the last raise is the last bet that the client watched"}},

@@ -1,5 +1,7 @@
 #include "games/cards/poker_table/event_poker.h"
 
+#include <algorithm>
+
 #include "elements/lookups.h"
 #include "engine/actions/actions.h"
 #include "ui/screen_kit.h"
@@ -108,6 +110,10 @@ void CEventPoker::setBaseChips(int64_t amount) {
 void CEventPoker::setTotalChips(int64_t total) {
   TOTAL_CHIPS = poker::Bounded(total);
   SetText(&screen(), "Image_room_info_bg/Label_Total_Chips", TOTAL_CHIPS);
+}
+
+void CEventPoker::ShowTotalAtLeast(int64_t inPlay) {
+  setTotalChips(std::max(TOTAL_CHIPS, poker::Bounded(inPlay)));
 }
 
 void CEventPoker::setRoundNum(int64_t round) {

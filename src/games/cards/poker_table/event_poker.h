@@ -44,6 +44,10 @@ class CEventPoker : public SinkOf<CScenePoker, CEventCardTable> {
   /// amount.
   void CountBet(const poker::ChipsNotice& bet, std::optional<int64_t> price = std::nullopt);
   void setTotalChips(int64_t total);
+  /// The total drawn from the chips that the elements hold now. They are what is left of the
+  /// hand's stakes, so they only raise the total: once a pot is paid out, the total of the hand
+  /// stays until the next one begins.
+  void ShowTotalAtLeast(int64_t inPlay);
   void setRoundNum(int64_t round);
   static bool IsBetting();
 

@@ -60,14 +60,14 @@ void CEventPotPoker::RedrawPots(const CRoomElement& room) {
     // Without the pots, who comes in mid-hand counts at least the stakes that he sees.
     if (SawHandStart()) return;
     for (const auto& stake : AllElements<CChipsElement>()) count(stake->GetChips0());
-    return setTotalChips(total);
+    return ShowTotalAtLeast(total);
   }
   for (int pot = 0; pot < PlaceCount(); ++pot) {
     screen().Pot(pot).Reset(room.GetEdgepool(pot));
     count(room.GetEdgepool(pot));
   }
   for (const auto& stake : AllElements<CChipsElement>()) count(stake->GetChips0());
-  setTotalChips(total);
+  ShowTotalAtLeast(total);
 }
 
 void CEventPotPoker::OnUpdateElement(CPlayerElement& player) {

@@ -67,20 +67,23 @@ void CEventZhaJinHua::OnUpdateElement(CRoomElement& room) {
   // A hall need not keep the pot in the room; then the stakes have built it, and it stands.
   if (!room.GetBuffer(Property::Edgepool0, room.GetID())) return;
   const int64_t staked = poker::Bounded(room.GetEdgepool0());
-  setTotalChips(staked);
+  ShowTotalAtLeast(staked);
   CChipsContainer* pot = screen().GetControlContainer();
   if (!pot) return;
   pot->Clear();
   if (staked > 0) pot->Add(staked, card_table::CentreOf(*pot), true);
 }
 
-/// The marks that the player's state keeps, for a seat that is drawn afresh.
+/// The marks that the player's state keeps, for a seat that is drawn afresh. A hall may keep who
+/// has looked until the next hand begins; once the hand is over, nobody shows the mark.
 void CEventZhaJinHua::OnUpdateElement(CPlayerElement& player) {
   CEventPoker::OnUpdateElement(player);
   const card_table::PlayerState state = card_table::StateOf(player);
+  const auto room = FindRoom();
+  const bool handOver = room && poker::RoomState{room->GetGameState()} == poker::RoomState::Idle;
   if (state == card_table::PlayerState::LostComparison) {
     Seat(player.GetPos()).SetMark("mark_lost.png");
-  } else if (state != card_table::PlayerState::Folded && HasLooked(player)) {
+  } else if (state != card_table::PlayerState::Folded && !handOver && HasLooked(player)) {
     Seat(player.GetPos()).SetMark("mark_watch.png");
   }
 }
