@@ -109,6 +109,9 @@ void OnDisconnect(IMemoryStream& data) {
   const auto end = Read<ConnectionEnd>(data);
   if ((end == ConnectionEnd::Asked || connection->GetStop()) && !atCharacterForm) return;
   const std::string word = LanguageText("connection_closed");
+  // A question that the hall asked, such as a friend's request, lies no longer over the word: its
+  // answer would go nowhere.
+  CloseAnswerable();
   if (!IsAtLogin()) {
     return CUIMessageBox::MessageBox(word, [](IMemoryStream*) { g_upcalls.runLoginScene(); });
   }
