@@ -329,6 +329,22 @@ TEST_P(PotTable, APlayerRenamedInMidHandIsNamedAsTheTableAnnouncedAgainNamesHim)
   EXPECT_EQ(ChangedByAnnouncement(*this), "");
 }
 
+TEST_P(PotTable, StakesHeardGoingToThePotJustAfterTheRoomThatHoldsThemCountOnce) {
+  SitDownToSpeakFirst();
+  // Held up, the notices that close the round come in one burst after the room that is announced
+  // before them, and that the elements have brought up to date with them by then.
+  StallConnection();
+  Bet({0, 1, 2}, kCall);
+  Table().Announce(Table().room());
+  Wait(3);
+  RestoreConnection();
+  Wait(2);
+  const int64_t pot = Table().room().Get(hall::Property::Edgepool0);
+  ASSERT_GT(pot, 0);
+  EXPECT_EQ(TextOf("Panel_EdgePool_1/Label_Chips"), std::to_string(pot));
+  EXPECT_EQ(ChangedByAnnouncement(*this), "");
+}
+
 INSTANTIATE_TEST_SUITE_P(Poker, PotTable, testing::Values(hall::Sign::Texas, hall::Sign::FiveCard));
 
 class ZhaJinHuaControls : public AnyHall {
