@@ -345,6 +345,19 @@ TEST_P(PotTable, StakesHeardGoingToThePotJustAfterTheRoomThatHoldsThemCountOnce)
   EXPECT_EQ(ChangedByAnnouncement(*this), "");
 }
 
+TEST_P(PotTable, ATurnHeardInOneBurstWithTheLastHandsWinKeepsItsRing) {
+  SitDownToSpeakFirst();
+  // Held up, the end of this hand, the next one and its first turn come in one burst.
+  StallConnection();
+  Bet({0, 1}, kFold);
+  AwaitHandsEnd();
+  Await("the next hand's first turn", [this] { return Table().playing() && Table().AnyTurn(); });
+  RestoreConnection();
+  Wait(4);
+  ASSERT_TRUE(Table().AnyTurn());
+  EXPECT_EQ(ChangedByAnnouncement(*this), "");
+}
+
 INSTANTIATE_TEST_SUITE_P(Poker, PotTable, testing::Values(hall::Sign::Texas, hall::Sign::FiveCard));
 
 class ZhaJinHuaControls : public AnyHall {

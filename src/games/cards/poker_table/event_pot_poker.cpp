@@ -159,6 +159,8 @@ void CEventPotPoker::OnEdgePoolChips(const ChipsNotice& stake) {
 
 void CEventPotPoker::OnWinChips(const ChipsNotice& win) {
   CScenePotPoker& scene = screen();
+  // At once: the wins play one after another, and a turn heard after them keeps its ring.
+  scene.StopProgress();
   scene.scheduleOnce("", winCount * kSecondsBetweenWins, [&scene, win] { scene.WinChips(win); });
   ++winCount;
 }
