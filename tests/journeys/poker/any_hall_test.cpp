@@ -437,6 +437,25 @@ TEST_F(ZhaJinHuaControls, APlayerWhoFoldsBeforeTheDealIsDrawnIsDealtHisCardsAsHe
   EXPECT_EQ(HandAt(5), "?? ?? ??") << "come back";
 }
 
+TEST_F(ZhaJinHuaControls, AStakeHeardJustAfterTheRoomThatHoldsItCountsOnce) {
+  SitDown(hall::Sign::ZhaJinHua, {10000, 10000, 10000}, "As Ks 9s");
+  // Held up, the stake comes in one burst after the room announced before it, which the elements
+  // have brought up to date with it by then.
+  Await("a turn", [this] { return Table().AnyTurn(); });
+  int turn = 0;
+  while (!Table().At(turn) || !Table().HasTurn(*Table().At(turn))) ++turn;
+  const int64_t before = Table().room().Get(hall::Property::Edgepool0);
+  StallConnection();
+  Table().Announce(Table().room());
+  Stake(turn, 2);
+  RestoreConnection();
+  Wait(2);
+  const int64_t pot = Table().room().Get(hall::Property::Edgepool0);
+  ASSERT_GT(pot, before) << "the stake is taken";
+  EXPECT_EQ(ChipsIn("Panel_Chips"), pot);
+  EXPECT_EQ(TextOf("Image_room_info_bg/Label_Total_Chips"), std::to_string(pot));
+}
+
 TEST_F(ZhaJinHuaControls, TheTableStaysRightWhateverTheHallAnnounces) {
   SitDown(hall::Sign::ZhaJinHua, {10000, 10000, 10000}, "As Ks 9s");
   Table().room().Withhold(hall::Edgepool(0));

@@ -44,6 +44,7 @@ class CEventPoker : public SinkOf<CScenePoker, CEventCardTable> {
   /// amount.
   void CountBet(const poker::ChipsNotice& bet, std::optional<int64_t> price = std::nullopt);
   void setTotalChips(int64_t total);
+  int64_t TotalChips() const { return TOTAL_CHIPS; }
   void setRoundNum(int64_t round);
   static bool IsBetting();
 
