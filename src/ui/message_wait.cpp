@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/language.h"
 #include "core/lock.h"
@@ -133,3 +134,13 @@ void CUIMessageWait::CancelCallback() {
 }
 
 bool ShowAnswerable(engine::Node* dialog) { return ShowOnScene(dialog, ZOrder::Answerable); }
+
+void CloseAnswerable() {
+  engine::Scene* scene = RunningScene();
+  if (!scene) return;
+  std::vector<engine::Node*> asked;
+  for (engine::Node* child : scene->children()) {
+    if (child->zOrder() == static_cast<int>(ZOrder::Answerable)) asked.push_back(child);
+  }
+  for (engine::Node* dialog : asked) dialog->removeFromParent();
+}

@@ -54,3 +54,6 @@ class CUIMessageWait : public CSceneScript {
 /// over the busy overlay, which it leaves as it is: the wait may be for something else, or go on
 /// after the answer. False, and nothing is shown, without a scene or a dialog.
 bool ShowAnswerable(engine::Node* dialog);
+/// Closes, unanswered, every such dialog on the running scene: the login that the hall asked them
+/// on has ended, and no answer reaches it.
+void CloseAnswerable();

@@ -101,6 +101,9 @@ void OnDisconnect(IMemoryStream& data) {
                          [](IMemoryStream*) { SignOut(); });
     return;
   }
+  // The login is over. A question that the hall asked on it, such as a friend's request or the
+  // carry gold, lies no longer over the word that says so: its answer would go nowhere.
+  CloseAnswerable();
   // The server has ended the login without a reconnection: the player is told, and starts anew
   // from the login scene, which is where a close that the client asked for leads too.
   // Nothing reconnects before a character is loaded, so the character's form, which has no way

@@ -271,6 +271,8 @@ hall::Skill AnySkillToWithhold(std::mt19937& random) {
 std::string ChangeOfThePresent(Wanderer& w, int32_t& checkedRoom) {
   if (!w.IsAtTable() || !w.Agrees()) return "";
   const int32_t room = w.Table().roomId();
+  PlayOutATurnThatWouldRunOut(w);
+  if (!w.IsAtTable()) return "";
   std::string changed = ChangedByAnnouncement(w);
   if (!changed.empty()) return "announced again:\n" + changed;
   if (room == std::exchange(checkedRoom, room)) return "";

@@ -1,8 +1,10 @@
 #include "ui/table/table_event.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "elements/lookups.h"
+#include "engine/scene/director.h"
 
 void CTableEvent::OnUpdateElement(CElement& element) {
   if (const Ref<CPlayerElement> player = TryQuery<CPlayerElement>(&element)) {
@@ -72,4 +74,14 @@ void CTableEvent::Leave(int32_t playerId) {
   const int seat = drawn->second;
   drawnAt_.erase(drawn);
   OnSeatLeft(seat, playerId);
+}
+
+void CTableEvent::DrawnFromElements() { drawnInFrame_ = engine::director().frameNumber(); }
+
+int64_t CTableEvent::NotDrawnYet(int64_t amount, int64_t shown, int64_t held) const {
+  if (drawnInFrame_ != engine::director().frameNumber() || amount <= 0) return amount;
+  if (held <= shown) return 0;
+  // Exact for any two values, where the difference itself may not fit.
+  const uint64_t missing = static_cast<uint64_t>(held) - static_cast<uint64_t>(shown);
+  return static_cast<int64_t>(std::min(missing, static_cast<uint64_t>(amount)));
 }

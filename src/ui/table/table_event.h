@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 
 #include "app/game_event.h"
 
@@ -35,6 +36,14 @@ class CTableEvent : public CGameEvent {
   /// Draws every element again at once, as it stands now.
   void DrawAllAgain();
 
+  /// The table has drawn amounts from the elements in this frame: its piles, its pots or its own
+  /// bets. The elements run ahead of the notices that tell of them, so what it drew holds already
+  /// what the notices delivered in the same frame tell.
+  void DrawnFromElements();
+  /// What of a notice's amount is still to be shown, where `shown` is drawn and `held` is what the
+  /// element holds: all of it, unless the table drew from the elements in this frame.
+  int64_t NotDrawnYet(int64_t amount, int64_t shown, int64_t held) const;
+
  private:
   /// Whether the player sits at this table: it has no room, or the local player's.
   static bool IsOfThisRoom(const CPlayerElement& player);
@@ -45,4 +54,6 @@ class CTableEvent : public CGameEvent {
 
   /// From a player's id to its seat.
   std::map<int32_t, int> drawnAt_;
+  /// The frame of `DrawnFromElements`.
+  std::optional<unsigned long> drawnInFrame_;
 };

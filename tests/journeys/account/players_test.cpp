@@ -56,6 +56,18 @@ TEST_F(Players, AFriendIsDeletedAndAnotherAsks) {
   EXPECT_EQ(Column("Label_Name").size(), left.size() + 1);
 }
 
+TEST_F(Players, AGoodbyeClosesARequestThatCanNoLongerBeAnswered) {
+  Choose("Button_Friend");
+  Choose("CheckBox_All_Friend");
+  Await("a request", [this] { return ShowsText("请求加您为好友"); });
+  SayGoodbye();
+  Await("the word", [this] { return Says("connection_closed"); });
+  Save("goodbye-over-a-request");
+  EXPECT_FALSE(ShowsText("请求加您为好友"));
+  TapWhenReady("Button_OK");
+  Await("the login", [this] { return CanTap("Button_Login"); });
+}
+
 TEST_F(Players, TheRankingAsksForEachList) {
   Choose("Button_Ranking");
   Save("ranking-opened");

@@ -63,6 +63,18 @@ TEST_F(ConnectionEnd, AKickThatTheHallLeavesOpenIsClosedByTheClient) {
   EXPECT_EQ(Logins(), 1u);
 }
 
+TEST_F(ConnectionEnd, AKickClosesTheQuestionsThatNoAnswerCanReachNow) {
+  StartAndSignIn();
+  Rig().askToCarryOnEnteringRoom = true;
+  ChooseRoom(hall::Sign::Texas);
+  Await("the carry gold", [this] { return CanTap("Slider_Gold"); });
+  Kick(BoxKind::Logout, "您的账号已在别处登录", false);
+  Await("the word", [this] { return ShowsText("您的账号已在别处登录"); });
+  Save("kicked-over-a-question");
+  EXPECT_FALSE(Find("Slider_Gold")) << "the carry gold is closed";
+  ConfirmAndAwaitTheLogin();
+}
+
 TEST_F(ConnectionEnd, AMessageThatIsNoLogoutLeavesTheLoginStanding) {
   StartAndSignIn();
   SitDown();

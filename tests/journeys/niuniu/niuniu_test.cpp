@@ -302,6 +302,27 @@ TEST_F(NiuNiuJourney, ATableAnnouncedAgainKeepsItsClockAndOpensHandByHand) {
   EXPECT_EQ(Received(Skill::Bet).size(), 1u);
 }
 
+TEST_F(NiuNiuJourney, StakesPaidOutStayPaidWhenTheTableIsAnnouncedAgain) {
+  SitDown(Sign::NiuNiu, {9000, 9000, 9000, 9000, 9000}, kDeck);
+  for (const int seat : {1, 2, 3, 4}) Move(seat, Skill::Pass);
+  TapWhenReady("Button_Grab");
+  AwaitTurn(0);
+  TapMultiple(2);
+  for (const int seat : {1, 2, 3, 4}) Double(seat, 2);
+  Await("the payout", [this] { return SeatText(3, "Label_Gold") != "9000"; });
+  Wait(3);
+  ASSERT_EQ(Table().room().Get(Property::GameState), 6) << "the round is still open";
+  const auto piles = [this] {
+    std::vector<int64_t> chips;
+    for (int place = 1; place <= 5; ++place) chips.push_back(ChipsIn(At(place, "Panel_Chips")));
+    return chips;
+  };
+  const std::vector<int64_t> paid = piles();
+  EXPECT_EQ(paid[2], 0) << "the banker has paid";
+  AnnounceTableAgain();
+  EXPECT_EQ(piles(), paid);
+}
+
 TEST_F(NiuNiuJourney, PlayersWhoMoveBetweenHandsAreDrawnAtTheirNewSeats) {
   SitDown(Sign::NiuNiu, {9000, 9000, 9000, 9000, 9000}, kDeck);
   const std::string mover = Table().At(1)->name();

@@ -342,6 +342,35 @@ TEST_P(PotTable, ATableAnnouncedAgainOncePaidOutKeepsTheTotalOfTheHand) {
   EXPECT_EQ(Total(), total);
 }
 
+TEST_P(PotTable, StakesHeardGoingToThePotJustAfterTheRoomThatHoldsThemCountOnce) {
+  SitDownToSpeakFirst();
+  // Held up, the notices that close the round come in one burst after the room that is announced
+  // before them, and that the elements have brought up to date with them by then.
+  StallConnection();
+  Bet({0, 1, 2}, kCall);
+  Table().Announce(Table().room());
+  Wait(3);
+  RestoreConnection();
+  Wait(2);
+  const int64_t pot = Table().room().Get(hall::Property::Edgepool0);
+  ASSERT_GT(pot, 0);
+  EXPECT_EQ(TextOf("Panel_EdgePool_1/Label_Chips"), std::to_string(pot));
+  EXPECT_EQ(ChangedByAnnouncement(*this), "");
+}
+
+TEST_P(PotTable, ATurnHeardInOneBurstWithTheLastHandsWinKeepsItsRing) {
+  SitDownToSpeakFirst();
+  // Held up, the end of this hand, the next one and its first turn come in one burst.
+  StallConnection();
+  Bet({0, 1}, kFold);
+  AwaitHandsEnd();
+  Await("the next hand's first turn", [this] { return Table().playing() && Table().AnyTurn(); });
+  RestoreConnection();
+  Wait(4);
+  ASSERT_TRUE(Table().AnyTurn());
+  EXPECT_EQ(ChangedByAnnouncement(*this), "");
+}
+
 INSTANTIATE_TEST_SUITE_P(Poker, PotTable, testing::Values(hall::Sign::Texas, hall::Sign::FiveCard));
 
 class ZhaJinHuaControls : public AnyHall {
@@ -419,6 +448,25 @@ TEST_F(ZhaJinHuaControls, APlayerWhoFoldsBeforeTheDealIsDrawnIsDealtHisCardsAsHe
   EXPECT_EQ(HandAt(5), "?? ?? ??");
   Reconnect();
   EXPECT_EQ(HandAt(5), "?? ?? ??") << "come back";
+}
+
+TEST_F(ZhaJinHuaControls, AStakeHeardJustAfterTheRoomThatHoldsItCountsOnce) {
+  SitDown(hall::Sign::ZhaJinHua, {10000, 10000, 10000}, "As Ks 9s");
+  // Held up, the stake comes in one burst after the room announced before it, which the elements
+  // have brought up to date with it by then.
+  Await("a turn", [this] { return Table().AnyTurn(); });
+  int turn = 0;
+  while (!Table().At(turn) || !Table().HasTurn(*Table().At(turn))) ++turn;
+  const int64_t before = Table().room().Get(hall::Property::Edgepool0);
+  StallConnection();
+  Table().Announce(Table().room());
+  Stake(turn, 2);
+  RestoreConnection();
+  Wait(2);
+  const int64_t pot = Table().room().Get(hall::Property::Edgepool0);
+  ASSERT_GT(pot, before) << "the stake is taken";
+  EXPECT_EQ(ChipsIn("Panel_Chips"), pot);
+  EXPECT_EQ(TextOf("Image_room_info_bg/Label_Total_Chips"), std::to_string(pot));
 }
 
 TEST_F(ZhaJinHuaControls, TheTableStaysRightWhateverTheHallAnnounces) {

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <random>
 #include <string_view>
@@ -41,27 +40,9 @@ class PlayingAlong : public Wanderer {
     }
   }
 
-  /// Both checks at this moment; a failure names `when`. The checks hold the hall's clock, while
-  /// the client's clocks run on, and a poker table's ring goes when it runs out: a turn of the
-  /// local player that would run out meanwhile, and that the hall then plays for him, is played
-  /// out first.
+  /// Both checks at this moment; a failure names `when`.
   void CheckThePresent(const std::string& when) {
-    static constexpr std::chrono::seconds kLongestCheck{18};
-    static constexpr hall::Sign kRingsThatGo[] = {hall::Sign::Texas, hall::Sign::ZhaJinHua,
-                                                  hall::Sign::FiveCard};
-    const auto runsOut = [this] {
-      hall::Player* self = FindSelf();
-      hall::Table* table = OpenTable();
-      if (!self || !table ||
-          std::ranges::find(kRingsThatGo, table->sign()) == std::end(kRingsThatGo) ||
-          !table->HasTurn(*self)) {
-        return false;
-      }
-      return table->TurnLeft(*self) < kLongestCheck;
-    };
-    if (runsOut())
-      Await(
-          "the end of the turn", [&runsOut] { return !runsOut(); }, kLongestWait);
+    PlayOutATurnThatWouldRunOut(*this);
     if (const std::string changed = ChangedByAnnouncement(*this); !changed.empty()) {
       ADD_FAILURE() << when << ", announced again:\n" << changed;
     }

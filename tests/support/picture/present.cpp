@@ -1,8 +1,11 @@
 #include "tests/support/picture/present.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/io/clock.h"
+#include "hall/services/rooms.h"
+#include "hall/table.h"
 #include "ui/table/scene_game.h"
 #include "ui/uicommon.h"
 
@@ -228,4 +231,23 @@ std::string ChangedByComingBack(Journey& journey) {
                       [] { return uicommon::GetCurrentScene<CSceneGame>() != nullptr; });
       },
       AllowedAt(journey, true));
+}
+
+void PlayOutATurnThatWouldRunOut(Journey& journey) {
+  static constexpr std::chrono::seconds kLongestCheck{18};
+  static constexpr float kLongestTurn = 25;
+  static constexpr Sign kRingsThatGo[] = {Sign::Texas, Sign::ZhaJinHua, Sign::FiveCard};
+  const auto runsOut = [&journey] {
+    const hall::LockedHall hall = journey.Hall();
+    hall::Player* self = journey.FindSelf(*hall);
+    hall::Table* table = self ? hall->rooms().TableOf(*self) : nullptr;
+    if (!table || std::ranges::find(kRingsThatGo, table->sign()) == std::end(kRingsThatGo) ||
+        !table->HasTurn(*self)) {
+      return false;
+    }
+    return table->TurnLeft(*self) < kLongestCheck;
+  };
+  if (runsOut())
+    journey.Await(
+        "the end of the turn", [&runsOut] { return !runsOut(); }, kLongestTurn);
 }

@@ -13,3 +13,7 @@
 std::string ChangedByAnnouncement(Journey& journey);
 /// The same for a reconnection, after which the client comes back to the table by itself.
 std::string ChangedByComingBack(Journey& journey);
+/// The checks hold the hall's clock while the client's clocks run on, and a poker table's ring
+/// goes when it runs out: a turn of the local player that would run out meanwhile, or that has run
+/// out on the client's clock already, is played out first, as the hall then plays it for him.
+void PlayOutATurnThatWouldRunOut(Journey& journey);

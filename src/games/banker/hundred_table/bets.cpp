@@ -1,10 +1,8 @@
 // The bet areas of a hundred-player table: their piles, their limits and the player's own bets.
 
-#include <algorithm>
 #include <utility>
 
 #include "elements/lookups.h"
-#include "engine/scene/director.h"
 #include "engine/widgets/text.h"
 #include "games/banker/hundred_table/event_hundred_table.h"
 #include "ui/screen_kit.h"
@@ -48,11 +46,6 @@ void CEventHundredTable::OnBetChips(const ChipsNotice& bet) {
   UpdateScore(bet.area, amount);
 }
 
-int64_t CEventHundredTable::NotDrawnYet(int64_t amount, int64_t shown, int64_t held) const {
-  if (engine::director().frameNumber() != drawnInFrame_ || amount <= 0) return amount;
-  return std::clamp(Minus(held, shown), int64_t{0}, amount);
-}
-
 void CEventHundredTable::OnWinChips(const ChipsNotice& win) {
   const engine::Node* row = GetUserPanel(win.seat);
   CChipsContainer* pile = screen().GetControlContainer(win.area);
@@ -60,7 +53,7 @@ void CEventHundredTable::OnWinChips(const ChipsNotice& win) {
 }
 
 void CEventHundredTable::SetEdgepool(CRoomElement& room) {
-  drawnInFrame_ = engine::director().frameNumber();
+  DrawnFromElements();
   for (int area = 0; HasArea(area); ++area) SetEdgepool(area, room.GetEdgepool(area));
   LowerLimits(room);
 }
@@ -138,7 +131,7 @@ void CEventHundredTable::ClearMyChips() {
 }
 
 void CEventHundredTable::RestoreMyChips(const CMyPlayerElement& self) {
-  drawnInFrame_ = engine::director().frameNumber();
+  DrawnFromElements();
   myChips_ = {};
   for (int area = 0; HasArea(area); ++area) {
     if (self.GetChips(area) > 0) AddMyChips(area, self.GetChips(area));

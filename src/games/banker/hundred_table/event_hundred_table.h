@@ -99,10 +99,6 @@ class CEventHundredTable : public SinkOf<CSceneHundredTable, CTableEvent>,
   void AddMyChips(int area, int64_t amount);
   void ClearMyChips();
   void RestoreMyChips(const CMyPlayerElement& self);
-  /// What of a notice's amount is still to be shown, where `shown` is drawn and `held` is what
-  /// the element holds. The elements run ahead of the notices that tell of them: a table drawn
-  /// from them in this frame holds already what the notices delivered with it tell.
-  int64_t NotDrawnYet(int64_t amount, int64_t shown, int64_t held) const;
 
   // players.cpp
   void OnUpdateElement(CPlayerElement& player) override;
@@ -127,8 +123,6 @@ class CEventHundredTable : public SinkOf<CSceneHundredTable, CTableEvent>,
   unsigned tickSound_ = 0;
   int bankerSeat_ = -1;
   std::array<int64_t, kPropertySlots> myChips_{};
-  /// The frame in which the piles or the own bets were last drawn from the elements.
-  unsigned long drawnInFrame_ = 0;
   /// The areas that have had their first bet of the round.
   std::array<bool, kPropertySlots> betOn_{};
 };

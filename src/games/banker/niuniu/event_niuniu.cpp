@@ -97,6 +97,7 @@ void CEventNiuNiu::OnUpdateBuffer(CItemsElement& hand, const _UPDATE_BUFFER& cha
 
 void CEventNiuNiu::OnClearElement(CElement& element) {
   CEventCardTable::OnClearElement(element);
+  if (TryQuery<CRoomElement>(&element)) screen().ForgetPayment();
   if (!TryQuery<CMyPlayerElement>(&element)) return;
   // Who is taken away has no request left to make.
   SetControlButtonVisable(Controls::None);
@@ -179,6 +180,7 @@ void CEventNiuNiu::OnWinChips(IMemoryStream& data) {
   const engine::Widget* receiver = payment ? FindUserPanel(payment->receiver) : nullptr;
   if (!receiver) return;
   StopRings();
+  screen().PayOut();
   if (CChipsContainer* pile = LayChips(payment->payer, payment->amount)) {
     pile->Sub(payment->amount, card_table::CentreOf(*receiver));
   }

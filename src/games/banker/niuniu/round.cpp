@@ -51,7 +51,8 @@ void CEventNiuNiu::OnUpdateElement(CRoomElement& room) {
     if (!screen().ShowsTime()) screen().SetTimeOver(kWaitingSeconds);
     MessageTip("ready");
   }
-  if (stage >= Stage::Deal) InitChips(room.GetBaseScore());
+  // Once the payment has begun, the stakes lie where it took them.
+  if (stage >= Stage::Deal && !screen().IsPaidOut()) InitChips(room.GetBaseScore());
 }
 
 void CEventNiuNiu::OnUpdateBuffer(CRoomElement& room, const _UPDATE_BUFFER& change) {

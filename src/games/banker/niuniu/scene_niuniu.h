@@ -45,8 +45,16 @@ class CSceneNiuNiu : public Creatable<CSceneNiuNiu, CSceneCardTable> {
   bool AwaitsTurning(int seat) const { return unturned_ && unturned_->contains(seat); }
   /// The opening of this round has turned the seat's hand over.
   bool HasTurned(int seat) const { return unturned_ && !unturned_->contains(seat); }
-  /// A new round has no opening yet.
-  void ForgetOpening() { unturned_.reset(); }
+  /// A new round has no opening and no payment yet.
+  void ForgetOpening() {
+    unturned_.reset();
+    ForgetPayment();
+  }
+  /// The stakes of this round have begun to go to the winners.
+  void PayOut() { paidOut_ = true; }
+  /// For a room that the table no longer holds, such as one lost with the connection.
+  void ForgetPayment() { paidOut_ = false; }
+  bool IsPaidOut() const { return paidOut_; }
 
   /// A touch handler that shows the hand types for as long as its widget is held.
   void TouchCardType(engine::TouchEventType touch);
@@ -66,4 +74,5 @@ class CSceneNiuNiu : public Creatable<CSceneNiuNiu, CSceneCardTable> {
 
   int countdown_ = kNoCountdown;
   std::optional<std::set<int>> unturned_;
+  bool paidOut_ = false;
 };

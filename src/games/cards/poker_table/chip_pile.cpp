@@ -28,12 +28,13 @@ void ChipPile::AddChips(int64_t amount, engine::Vec2 from) {
   if (chips_) chips_->Add(amount, from, false);
 }
 
-void ChipPile::MoveTo(ChipPile& pot, int64_t amount) {
+void ChipPile::MoveTo(ChipPile& pot, int64_t amount, int64_t gained) {
   if (!chips_ || !pot.chips_) return;
   SetAmount(amount_ - amount);
   chips_->Sub(amount);
-  pot.SetAmount(pot.amount_ + amount);
-  pot.AddChips(amount, card_table::CentreOf(*chips_));
+  if (gained <= 0) return;
+  pot.SetAmount(pot.amount_ + gained);
+  pot.AddChips(gained, card_table::CentreOf(*chips_));
 }
 
 void ChipPile::PayOut(int64_t amount, engine::Vec2 to) {

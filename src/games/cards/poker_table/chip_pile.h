@@ -28,8 +28,11 @@ class ChipPile {
 
   /// Flies chips in from a point of the world, and leaves the text alone.
   void AddChips(int64_t amount, engine::Vec2 from);
-  /// Both move the chips and change the texts.
-  void MoveTo(ChipPile& pot, int64_t amount);
+  /// Both move the chips and change the texts: the stake gives `amount`, of which the pot gains
+  /// `gained`, what it does not show yet.
+  void MoveTo(ChipPile& pot, int64_t amount, int64_t gained);
+  /// What the text says.
+  int64_t amount() const { return amount_; }
   void PayOut(int64_t amount, engine::Vec2 to);
 
  private:

@@ -48,6 +48,7 @@ class CEventPoker : public SinkOf<CScenePoker, CEventCardTable> {
   /// hand's stakes, so they only raise the total: once a pot is paid out, the total of the hand
   /// stays until the next one begins.
   void ShowTotalAtLeast(int64_t inPlay);
+  int64_t TotalChips() const { return TOTAL_CHIPS; }
   void setRoundNum(int64_t round);
   static bool IsBetting();
 

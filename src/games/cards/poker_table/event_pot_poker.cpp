@@ -62,6 +62,7 @@ void CEventPotPoker::RedrawPots(const CRoomElement& room) {
     for (const auto& stake : AllElements<CChipsElement>()) count(stake->GetChips0());
     return ShowTotalAtLeast(total);
   }
+  DrawnFromElements();
   for (int pot = 0; pot < PlaceCount(); ++pot) {
     screen().Pot(pot).Reset(room.GetEdgepool(pot));
     count(room.GetEdgepool(pot));
@@ -149,11 +150,17 @@ void CEventPotPoker::VoiceBet(const ChipsNotice& bet) {
 }
 
 void CEventPotPoker::OnEdgePoolChips(const ChipsNotice& stake) {
-  screen().Stake(PlaceOf(stake.seat)).MoveTo(screen().Pot(stake.index), stake.amount);
+  poker::ChipPile& pot = screen().Pot(stake.index);
+  const Ref<CRoomElement> room = FindRoom();
+  const int64_t gained =
+      room ? NotDrawnYet(stake.amount, pot.amount(), room->GetEdgepool(stake.index)) : stake.amount;
+  screen().Stake(PlaceOf(stake.seat)).MoveTo(pot, stake.amount, gained);
 }
 
 void CEventPotPoker::OnWinChips(const ChipsNotice& win) {
   CScenePotPoker& scene = screen();
+  // At once: the wins play one after another, and a turn heard after them keeps its ring.
+  scene.StopProgress();
   scene.scheduleOnce("", winCount * kSecondsBetweenWins, [&scene, win] { scene.WinChips(win); });
   ++winCount;
 }

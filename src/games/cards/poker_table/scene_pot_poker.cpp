@@ -31,7 +31,6 @@ poker::ChipPile& CScenePotPoker::PileAt(Piles& piles, int number) {
 void CScenePotPoker::WinChips(const poker::ChipsNotice& win) {
   const card_table::SeatView winner(FindUserPanel(win.seat));
   if (!winner.panel()) return;
-  StopProgress();
   winner.setWinImg(true);
   Pot(win.index).PayOut(win.amount, card_table::CentreOf(*winner.panel()));
   scheduleOnce("", kWinMarkSeconds, [winner] { winner.setWinImg(false); });

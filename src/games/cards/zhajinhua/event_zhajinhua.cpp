@@ -67,6 +67,7 @@ void CEventZhaJinHua::OnUpdateElement(CRoomElement& room) {
   // A hall need not keep the pot in the room; then the stakes have built it, and it stands.
   if (!room.GetBuffer(Property::Edgepool0, room.GetID())) return;
   const int64_t staked = poker::Bounded(room.GetEdgepool0());
+  DrawnFromElements();
   ShowTotalAtLeast(staked);
   CChipsContainer* pot = screen().GetControlContainer();
   if (!pot) return;
@@ -134,15 +135,21 @@ void CEventZhaJinHua::SetPlayerChipsText(int place, int64_t amount) {
 void CEventZhaJinHua::OnBetChips(const ChipsNotice& bet) {
   const int place = PlaceOf(bet.seat);
   SetPlayerChipsText(place, staked_[place] + bet.amount);
-  if (CChipsContainer* pot = screen().GetControlContainer()) {
-    pot->Add(bet.amount, card_table::CentreOf(*GetUserPanel(place)), true);
+  // What the pot and the total drawn from the room in this frame hold already counts once.
+  ChipsNotice counted = bet;
+  if (const Ref<CRoomElement> room = FindRoom()) {
+    counted.amount = NotDrawnYet(bet.amount, TotalChips(), poker::Bounded(room->GetEdgepool0()));
+  }
+  CChipsContainer* pot = screen().GetControlContainer();
+  if (pot && counted.amount > 0) {
+    pot->Add(counted.amount, card_table::CentreOf(*GetUserPanel(place)), true);
   }
   // Who has looked stakes double for the same call.
   ChipsNotice price = bet;
   const auto player = FindAtSeat<CPlayerElement>(bet.seat);
   if (player && HasLooked(*player)) price.amount = bet.amount / 2;
   if (IsBetting()) VoiceBet(price);
-  CountBet(bet, price.amount);
+  CountBet(counted, price.amount);
 }
 
 void CEventZhaJinHua::VoiceBet(const ChipsNotice& bet) {
