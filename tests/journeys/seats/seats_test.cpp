@@ -79,6 +79,9 @@ TEST_P(EveryTable, TheLocalPlayerTakenAwayWithoutASeatLeavesTheOthersSeated) {
   Save("self-without-seat-taken-away");
   EXPECT_EQ(Times(other), 1);
   EXPECT_EQ(Times(Journey::kNickname), ownTimes_ - 1);
+  // Who has no seat has nothing to be ready for.
+  j_.Wait(1);
+  for (const char* ready : {"Button_ready", "Button_Ready"}) EXPECT_FALSE(j_.IsShown(ready));
 }
 
 INSTANTIATE_TEST_SUITE_P(Seats, EveryTable,
