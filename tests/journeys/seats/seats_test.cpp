@@ -28,6 +28,11 @@ class EveryTable : public testing::TestWithParam<Sign> {
 
   hall::Player& Other() { return *j_.Table().At(1); }
 
+  /// Saves the screen under the table's sign, so that every table keeps its own picture.
+  void Save(const std::string& moment) {
+    j_.Save(moment + "-" + std::to_string(static_cast<int>(GetParam())));
+  }
+
   /// How often the table shows the text.
   int Times(const std::string& text) const {
     return static_cast<int>(std::ranges::count(j_.ShownTexts(), text));
@@ -46,7 +51,7 @@ TEST_P(EveryTable, APlayerPushedAgainAtAnotherSeatAsAnotherKindIsDrawnThereAlone
   Other().Store(hall::Property::Pos, seat);
   Other().PushAgain(hall::ElementKind::Items);
   j_.Step(3);
-  j_.Save("pushed-to-another-seat");
+  Save("pushed-to-another-seat");
   EXPECT_EQ(Times(name), 1);
   EXPECT_EQ(Times(Journey::kNickname), ownTimes_);
   Other().Store(hall::Property::Pos, 1);
@@ -61,7 +66,7 @@ TEST_P(EveryTable, ASeatShowsTheLastPlayerAnnouncedThere) {
   j_.RemovePlayer(1);
   ASSERT_NE(j_.Table().At(1), nullptr);
   const std::string newcomer = Other().name();
-  j_.Save("newcomer-before-removal");
+  Save("newcomer-before-removal");
   EXPECT_EQ(Times(leaver), 0);
   EXPECT_EQ(Times(newcomer), 1) << "announced at the seat before the last holder's removal";
   EXPECT_EQ(Times(Journey::kNickname), ownTimes_);
@@ -71,9 +76,12 @@ TEST_P(EveryTable, TheLocalPlayerTakenAwayWithoutASeatLeavesTheOthersSeated) {
   SitDown({.unseat = Manners::Unseat::PosBefore});
   const std::string other = Other().name();
   j_.RemovePlayer(0);
-  j_.Save("self-without-seat-taken-away");
+  Save("self-without-seat-taken-away");
   EXPECT_EQ(Times(other), 1);
   EXPECT_EQ(Times(Journey::kNickname), ownTimes_ - 1);
+  // Who has no seat has nothing to be ready for.
+  j_.Wait(1);
+  for (const char* ready : {"Button_ready", "Button_Ready"}) EXPECT_FALSE(j_.IsShown(ready));
 }
 
 INSTANTIATE_TEST_SUITE_P(Seats, EveryTable,

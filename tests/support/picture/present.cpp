@@ -148,7 +148,8 @@ const std::vector<Allowance>& Allowances() {
        On::ComingBack,
        {"place ", " (ring)",
         "while the bank is grabbed, a Host of 0 says both that the player has not answered yet, "
-        "whose ring runs, and that he said no"}},
+        "whose ring runs, and that he said no"},
+       BankGrabbed},
       {kNiuNius,
        On::Both,
        {"", "Panel_NiuNiu/Panel_Banker/",

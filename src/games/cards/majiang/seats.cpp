@@ -75,9 +75,12 @@ void CEventMaJiang::OnUpdateBuffer(CMyPlayerElement& self, const _UPDATE_BUFFER&
     case Property::Name:
       return CUserInfo::SetName();
     case Property::Pos:
-      // The table turns with the local player's seat; who stands up watches the others on.
+      // The table turns with the local player's seat. Who stands up watches the others on, drawn
+      // from no seat of one's own at once, while the local player is known: the hall may be
+      // taking it away, and what it says then must find the table drawn.
       ClearAll();
-      return CElementManage::CreateAllElement();
+      if (change.value.AsInt() >= 0) return CElementManage::CreateAllElement();
+      return DrawAllAgain();
     default:
       return;
   }

@@ -4,6 +4,7 @@
 
 #include "elements/lookups.h"
 #include "games/cards/texas/rules/hand.h"
+#include "games/rules/slots.h"
 #include "ui/screen_kit.h"
 #include "ui/table/item_control.h"
 
@@ -21,9 +22,7 @@ constexpr engine::Color3B kNotPlayed{110, 110, 110};
 /// The board's five; a hall's longer board shows its first.
 std::vector<Card> PublicCards() {
   const auto room = FindRoom();
-  ByteList board = room ? room->GetItems(Property::ShownItems) : ByteList{};
-  if (board.size() > kRiver) board.resize(kRiver);
-  return board;
+  return room ? cards::FirstSlots(room->GetItems(Property::ShownItems), kRiver) : ByteList{};
 }
 
 bool IsShownDown(std::span<const Card> hand) {
