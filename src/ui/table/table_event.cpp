@@ -24,6 +24,23 @@ void CTableEvent::OnUpdateBuffer(CElement& element, const _UPDATE_BUFFER& change
 
 void CTableEvent::OnClearElement(CElement& element) {
   if (element.GetType() == ElementType::Player) Leave(element.GetID());
+  const Ref<CItemsElement> hand = TryQuery<CItemsElement>(&element);
+  if (!hand || hand->GetPos() < 0) return;
+  goneHand_ = CItemsElement::CreateInstance();
+  goneHand_->SetInit(true);
+  goneHand_->SetID(hand->GetID());
+  goneHand_->SetRoomID(hand->GetRoomID());
+  goneHand_->SetPos(hand->GetPos());
+  goneHand_->SetInit(false);
+}
+
+void CTableEvent::ClearElement(IMemoryStream& data) {
+  goneHand_ = nullptr;
+  CGameEvent::ClearElement(data);
+  const Ref<CItemsElement> gone = std::move(goneHand_);
+  goneHand_ = nullptr;
+  // The table draws the seat from the registry, where the hand is no more.
+  if (gone && !CElementManage::GetElement(gone->GetID())) OnHandGone(*gone);
 }
 
 void CTableEvent::DrawAllAgain() {

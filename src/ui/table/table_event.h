@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "app/game_event.h"
+#include "elements/element_kinds.h"
 
 /// The base of a table's sink. It knows at which seat it last drew each player, so that a player
 /// is drawn at one seat only, the one that its element says now, however it got there: a change of
@@ -22,6 +23,12 @@ class CTableEvent : public CGameEvent {
   void OnUpdateBuffer(CElement& element, const _UPDATE_BUFFER& change) override;
   /// Empties the seat at which the element was drawn, whatever its seat says by now.
   void OnClearElement(CElement& element) override;
+  /// A hand taken away alone is drawn empty at its seat once it has gone, as a client that comes
+  /// in then sees the seat; a hand pushed again in the same frame stays.
+  void ClearElement(IMemoryStream& data) override;
+  /// The hand `empty` at its seat has been taken away alone. A table draws it as it draws a hand
+  /// announced there; one that draws its hands at other moments overrides this.
+  virtual void OnHandGone(CItemsElement& empty) { OnUpdateElement(empty); }
 
   /// The player `playerId` drawn at the server's `seat` sits there no longer: it has moved, has
   /// left, or another player is announced there. The table empties the seat; for the local player
@@ -54,6 +61,8 @@ class CTableEvent : public CGameEvent {
 
   /// From a player's id to its seat.
   std::map<int32_t, int> drawnAt_;
+  /// The hand that is being taken away, as an empty one at its seat.
+  Ref<CItemsElement> goneHand_;
   /// The frame of `DrawnFromElements`.
   std::optional<unsigned long> drawnInFrame_;
 };

@@ -6,7 +6,10 @@
 #include <algorithm>
 
 #include "elements/lookups.h"
+#include "tests/support/card_notation.h"
 #include "tests/support/journey/journey.h"
+#include "tests/support/picture/present.h"
+#include "tests/support/tile_notation.h"
 #include "ui/table/item_control.h"
 
 namespace {
@@ -143,5 +146,80 @@ TEST(NextTable, ATableOpenedAgainInTheSameRoomShowsNothingOfTheLastOne) {
   EXPECT_THAT(AllElements<CRoomElement>(), testing::SizeIs(1));
   EXPECT_THAT(AllElements<CPlayerElement>(), testing::SizeIs(j.Table().Players().size()));
 }
+
+}  // namespace
+
+namespace {
+
+using hall::Sign;
+
+/// A table that draws hands, and a hand that it shows at its second seat; none where the hall
+/// deals its own, as the hundred-player tables do in the open round, of which the first is taken.
+/// Baccarat holds its two hands in the room, and has no hand to take away alone.
+struct HandTable {
+  Sign sign;
+  hall::Bytes hand;
+};
+
+hall::Bytes Cards(std::string_view text) {
+  const std::vector<cards::Card> parsed = cards::Parse(text);
+  return {parsed.begin(), parsed.end()};
+}
+
+hall::Bytes MaJiangTiles(std::string_view text) {
+  const majiang::Tiles parsed = majiang::Parse(text);
+  return {parsed.begin(), parsed.end()};
+}
+
+void PrintTo(const HandTable& table, std::ostream* out) { *out << static_cast<int>(table.sign); }
+
+class EveryHandTable : public testing::TestWithParam<HandTable> {
+ protected:
+  Journey j_;
+};
+
+// A hall may take a hand away alone while its player stays seated: the seat then shows what a
+// client that comes in sees, the player without cards.
+TEST_P(EveryHandTable, AHandTakenAwayAloneLeavesTheSeatAsANewcomerSeesIt) {
+  j_.Rig() = {.seat = 0, .computers = 1, .computersWait = true};
+  j_.EnterTable(GetParam().sign);
+  j_.Wait(1.5f);
+  const TablePicture before = PictureOfTable();
+  hall::Element* hand = nullptr;
+  if (GetParam().hand.empty()) {
+    constexpr int64_t kOpen = 2;
+    j_.Await(
+        "the open round",
+        [this] { return j_.Table().room().Get(hall::Property::GameState) == kOpen; }, 45);
+    j_.Wait(5);
+    hand = j_.Table().Find(hall::ElementKind::Items, 0);
+    ASSERT_NE(hand, nullptr);
+  } else {
+    hand = &j_.Table().Create(hall::ElementKind::Items, 1);
+    hand->SetBytes(hall::Property::Items, GetParam().hand);
+    j_.Table().Announce(*hand);
+    j_.Step(3);
+  }
+  ASSERT_NE(DifferenceBetween(before, PictureOfTable(), 0), "") << "the hand is drawn";
+  j_.Table().Remove(*hand);
+  j_.Step(3);
+  j_.Save("hand-taken-away-" + std::to_string(static_cast<int>(GetParam().sign)));
+  EXPECT_EQ(ChangedByAnnouncement(j_), "");
+  EXPECT_EQ(ChangedByComingBack(j_), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Seats, EveryHandTable,
+                         testing::Values(HandTable{Sign::LandLord, Cards("3s 4s 5s")},
+                                         HandTable{Sign::WildLandLord, Cards("3s 4s 5s")},
+                                         HandTable{Sign::MaJiang, MaJiangTiles("123m")},
+                                         HandTable{Sign::MaJiangForTwo, MaJiangTiles("123m")},
+                                         HandTable{Sign::Texas, Cards("Ks Qs")},
+                                         HandTable{Sign::ZhaJinHua, Cards("Ks Qs Js")},
+                                         HandTable{Sign::FiveCard, Cards("Ks Qs")},
+                                         HandTable{Sign::NiuNiu, Cards("Ks Qs Js Ts 9s")},
+                                         HandTable{Sign::NiuNiuForTwo, Cards("Ks Qs Js Ts 9s")},
+
+                                         HandTable{Sign::NiuNiuHundred, {}},
+                                         HandTable{Sign::PaiJiuHundred, {}}));
 
 }  // namespace

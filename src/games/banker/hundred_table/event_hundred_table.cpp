@@ -87,6 +87,12 @@ void CEventHundredTable::ShowOpenRound() {
   screen().CallbackSendCardOver();
 }
 
+void CEventHundredTable::OnHandGone(CItemsElement& empty) {
+  if (shownState_ != RoomState::Open) return;
+  SetItems(empty.GetPos(), style().cardsPerHand);
+  screen().ShowAllPoints();
+}
+
 void CEventHundredTable::OnUpdateBuffer(CRoomElement& room, const _UPDATE_BUFFER& change) {
   switch (change.property) {
     case Property::GameState:

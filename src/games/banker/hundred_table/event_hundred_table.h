@@ -59,6 +59,8 @@ class CEventHundredTable : public SinkOf<CSceneHundredTable, CTableEvent>,
 
   void OnUpdateElement(CRoomElement& room) override;
   void OnUpdateBuffer(CRoomElement& room, const _UPDATE_BUFFER& change) override;
+  /// The hands lie open from the open round on; before it they are backs whatever they hold.
+  void OnHandGone(CItemsElement& empty) override;
   /// Names the state and starts its countdown.
   virtual void SetRoomState(hundred::RoomState state);
   /// Puts a hand into its widget with its first `shown` cards in sight.

@@ -46,6 +46,8 @@ void CEventLandLord::SetItems(int seat, CardView cards) {
 
 void CEventLandLord::SetItems(CItemControl& row, int place, CardView cards) {
   cards = landlord::FirstSlots(cards);
+  const auto count = static_cast<int>(cards.size());
+  if (place != kOwnPlace) SetPlayerCardNum(place, count);
   if (cards.empty()) return Empty(&row);
   row.SetMaxSpace(row.contentSize().width / landlord::kMostCards);
   // A row that grows would only append the bottom cards.
@@ -57,8 +59,6 @@ void CEventLandLord::SetItems(CItemControl& row, int place, CardView cards) {
     return CheckLaiZiItem(card) ? landlord::WildFace(wildPoint_) : landlord::PlainFace(card);
   });
 
-  const auto count = static_cast<int>(cards.size());
-  if (place != kOwnPlace) SetPlayerCardNum(place, count);
   if (landlord::StateOfRoom() == RoomState::Dealing) {
     row.schedule(
         kDealTimer, kSecondsPerCard, [&row](float) { row.ShowOneCard(); }, count);
