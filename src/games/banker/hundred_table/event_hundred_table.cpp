@@ -90,7 +90,7 @@ void CEventHundredTable::ShowOpenRound() {
 void CEventHundredTable::OnHandGone(CItemsElement& empty) {
   if (shownState_ != RoomState::Open) return;
   SetItems(empty.GetPos(), style().cardsPerHand);
-  screen().ShowAllPoints();
+  screen().CallbackShowPoint3(empty.GetPos());
 }
 
 void CEventHundredTable::OnUpdateBuffer(CRoomElement& room, const _UPDATE_BUFFER& change) {
