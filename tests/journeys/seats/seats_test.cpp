@@ -206,6 +206,12 @@ TEST_P(EveryHandTable, AHandTakenAwayAloneLeavesTheSeatAsANewcomerSeesIt) {
   j_.Save("hand-taken-away-" + std::to_string(static_cast<int>(GetParam().sign)));
   EXPECT_EQ(ChangedByAnnouncement(j_), "");
   EXPECT_EQ(ChangedByComingBack(j_), "");
+  if (GetParam().hand.empty()) {
+    // Nor does it tell a worth: a hand without cards has none.
+    for (const std::string& fact : PictureOfTable().facts) {
+      EXPECT_EQ(fact.find("Panel_Items_0/"), std::string::npos) << fact;
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Seats, EveryHandTable,

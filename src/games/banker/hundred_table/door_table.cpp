@@ -6,6 +6,7 @@
 #include "engine/actions/actions.h"
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/list_view.h"
+#include "games/banker/hundred_table/hand_control.h"
 #include "games/rules/slots.h"
 #include "ui/screen_kit.h"
 
@@ -54,6 +55,13 @@ void CSceneDoorTable::ShowResult(uint8_t round) {
 void CSceneDoorTable::PlayWin(int number) const { PlayAction(Numbered("Win_Plate_", number)); }
 
 void CSceneDoorTable::ShowTip(int hand) const { PlayAction(Numbered("Tip_Plate_", hand)); }
+
+bool CSceneDoorTable::HidesTipOfEmptyHand(int hand) const {
+  const CHandControl* widget = GetUserItems(hand);
+  if (widget && !widget->GetItems().empty()) return false;
+  PlayAction(Numbered("Hide_Tip_Plate_", hand));
+  return true;
+}
 
 void CEventDoorTable::OnUpdateBuffer(CItemsElement& hand, const _UPDATE_BUFFER& change) {
   if (change.property == Property::HandItems) SetItems(hand.GetPos(), 0);

@@ -42,6 +42,9 @@ class CSceneDoorTable : public CSceneHundredTable {
   void PlayWin(int number) const;
   /// Brings the type that has been put on a hand's panel into view.
   void ShowTip(int hand) const;
+  /// A hand without cards has no worth to tell: its panel's type goes out of view. Whether it
+  /// held none.
+  bool HidesTipOfEmptyHand(int hand) const;
 
  private:
   void ShowResult(uint8_t round) override;

@@ -52,7 +52,7 @@ void CSceneNiuNiuHundred::onEnter() {
 
 void CSceneNiuNiuHundred::CallbackShowPoint(int hand) {
   const CHandControl* widget = GetUserItems(hand);
-  if (!widget) return;
+  if (!widget || HidesTipOfEmptyHand(hand)) return;
   const _CARDS_RESULT result = niuniu_hundred::Evaluate(widget->GetItems());
   if (result.type > NiuType::NoNiu && result.type < NiuType::NiuNiu) {
     SetTipMode(hand, TipMode::Figure);

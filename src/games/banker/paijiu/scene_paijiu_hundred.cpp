@@ -102,7 +102,7 @@ void CScenePaiJiuHundred::onEnter() {
 
 void CScenePaiJiuHundred::CallbackShowPoint(int hand) {
   const CHandControl* widget = GetUserItems(hand);
-  if (!widget) return;
+  if (!widget || HidesTipOfEmptyHand(hand)) return;
   SetCardType(HandPanel(hand), _PAI_JIU::GetPokerType(widget->GetItems()));
   ShowTip(hand);
 }
