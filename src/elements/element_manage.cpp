@@ -75,18 +75,30 @@ Ref<CElement> CElementManage::PushElement(IMemoryStream& stream, Factory factory
 void CElementManage::KeepToOneRoom(CElement& pushed) {
   const int32_t room = RoomOf(pushed);
   if (room <= 0 || IsSelf(pushed)) return;
+  // The local player's room decides which table is held, whatever order the hall pushes in; the
+  // last room pushed decides only while the local player names none.
+  int32_t own = 0;
+  for (const auto& [id, entry] : elements_) {
+    if (IsSelf(*entry.element)) own = RoomOf(*entry.element);
+  }
   const auto ofAnotherRoom = [](int32_t of) {
     return [of](const auto& entry) {
       const int32_t other = RoomOf(*entry.second.element);
       return other > 0 && other != of && !IsSelf(*entry.second.element);
     };
   };
+  if (own > 0 && room != own) {
+    // Of a table left behind. Until the own room comes, it may be the own room's that lags.
+    if (HoldsRoom(own)) elements_.erase(pushed.GetID());
+    return;
+  }
   if (pushed.GetType() == ElementType::Room) {
     // A new table: nothing of another one stays, nor of an earlier table of the same room, which
     // had a room element of its own.
     const int32_t id = pushed.GetID();
-    const bool earlierTable = std::ranges::any_of(elements_, [id](const auto& entry) {
-      return entry.first != id && entry.second.element->GetType() == ElementType::Room;
+    const bool earlierTable = std::ranges::any_of(elements_, [id, room](const auto& entry) {
+      return entry.first != id && entry.second.element->GetType() == ElementType::Room &&
+             RoomOf(*entry.second.element) == room;
     });
     std::erase_if(elements_, [&, id](const auto& entry) {
       CElement& other = *entry.second.element;
@@ -95,11 +107,21 @@ void CElementManage::KeepToOneRoom(CElement& pushed) {
     });
     return;
   }
-  for (const auto& [id, entry] : elements_) {
-    if (entry.element->GetType() != ElementType::Room || RoomOf(*entry.element) <= 0) continue;
-    if (RoomOf(*entry.element) != room) elements_.erase(pushed.GetID());
-    return;
+  // An element may come before its room: it goes only when the table of another room is held and
+  // the local player names no room of its own.
+  if (own <= 0 && !HoldsRoom(room) && std::ranges::any_of(elements_, [](const auto& entry) {
+        return entry.second.element->GetType() == ElementType::Room &&
+               RoomOf(*entry.second.element) > 0;
+      })) {
+    elements_.erase(pushed.GetID());
   }
+}
+
+bool CElementManage::HoldsRoom(int32_t room) const {
+  return std::ranges::any_of(elements_, [room](const auto& entry) {
+    return entry.second.element->GetType() == ElementType::Room &&
+           RoomOf(*entry.second.element) == room;
+  });
 }
 
 bool CElementManage::Remove(int32_t id) {

@@ -30,8 +30,10 @@ class CElementManage final : public CUnknownEx {
   /// Files the element under its id, unless that id is taken.
   void PushElement(const Ref<CElement>& element);
   /// Reads a push into the element with its id, which `factory` makes when there is none. The
-  /// registry holds one table: a player, hand, pile or room that names a room other than that of
-  /// the room held is not kept, and gives null; a room pushed anew drops whatever names another.
+  /// registry holds one table, that of the local player's room: a player, hand, pile or room of
+  /// another room is not kept once that room is held, and gives null; it is kept until then, since
+  /// it may come before its room. The room, pushed, drops whatever names another. While the local
+  /// player names no room, the last room pushed decides.
   Ref<CElement> PushElement(IMemoryStream& stream, Factory factory);
 
   /// None of these is announced.
@@ -48,6 +50,7 @@ class CElementManage final : public CUnknownEx {
  private:
   /// Under the lock.
   void KeepToOneRoom(CElement& pushed);
+  bool HoldsRoom(int32_t room) const;
 
   /// The server's last word on an element.
   enum class Standing { Present, Cleared, PushedAgain };

@@ -98,25 +98,39 @@ INSTANTIATE_TEST_SUITE_P(Seats, EveryTable,
 
 namespace {
 
-TEST(NextTable, ShowsNothingOfTheLastOne) {
-  Journey j;
-  j.Rig() = {.seat = 0, .computers = 2, .manners = Manners{.oldTableLingers = true}};
-  j.EnterTable(Sign::Texas);
-  j.Await("the hole cards", [&j] { return j.Table().playing(); });
-  j.Wait(3);
-  const int32_t lastRoom = j.Table().roomId();
+/// The names of the players at the local player's table but the local player.
+std::vector<std::string> OthersAtTable(Journey& j) {
   std::vector<std::string> others;
   for (const hall::Player* player : j.Table().Players()) {
     if (player != &j.Self()) others.push_back(player->name());
   }
+  return others;
+}
+
+/// From a Texas hand to the room page, with the hall's word of what the player left behind.
+struct LastTable {
+  int32_t room = 0;
+  std::vector<std::string> others;
+  std::vector<hall::Bytes> pushes;
+};
+
+LastTable PlayTexasAndLeave(Journey& j) {
+  j.EnterTable(Sign::Texas);
+  j.Await("the hole cards", [&j] { return j.Table().playing(); });
+  j.Wait(3);
+  const LastTable last = {j.Table().roomId(), OthersAtTable(j), j.Table().Sight(j.Self())};
   j.Tap("Button_Menu_Back");
   j.TapWhenReady("Button_OK");
   j.Await("the room page", [&j] { return j.IsShown("Button_back"); });
-  // The hall tells the Texas table once more as the player enters the next.
-  j.EnterTable(Sign::LandLord);
-  j.Wait(1.5f);
-  j.Save("next-table");
-  for (const std::string& name : others) EXPECT_FALSE(j.ShowsText(name)) << name;
+  return last;
+}
+
+/// The LandLord table shows its own players and room, and nothing of the Texas table.
+void ExpectOnlyTheLandLordTable(Journey& j, const LastTable& last) {
+  for (const std::string& name : last.others) EXPECT_FALSE(j.ShowsText(name)) << name;
+  for (const std::string& name : OthersAtTable(j)) {
+    EXPECT_EQ(std::ranges::count(j.ShownTexts(), name), 1) << name;
+  }
   int ownCards = 0;
   for (const engine::Widget* card : j.Get<CItemControl>("user_item_1/item_control").Items()) {
     ownCards += card->isShown();
@@ -126,8 +140,44 @@ TEST(NextTable, ShowsNothingOfTheLastOne) {
   ASSERT_TRUE(FindRoom());
   EXPECT_EQ(FindRoom()->GetRoomID(), j.Table().roomId());
   EXPECT_THAT(AllElements<CRoomElement>(), testing::SizeIs(1));
+  EXPECT_THAT(AllElements<CPlayerElement>(), testing::SizeIs(j.Table().Players().size()));
   EXPECT_FALSE(FindElement<CPlayerElement>(
-      [lastRoom](const CPlayerElement& player) { return player.GetRoomID() == lastRoom; }));
+      [&last](const CPlayerElement& player) { return player.GetRoomID() == last.room; }));
+}
+
+TEST(NextTable, ShowsNothingOfTheLastOne) {
+  Journey j;
+  j.Rig() = {.seat = 0, .computers = 2, .manners = Manners{.oldTableLingers = true}};
+  const LastTable last = PlayTexasAndLeave(j);
+  // The hall tells the Texas table once more as the player enters the next.
+  j.EnterTable(Sign::LandLord);
+  j.Wait(1.5f);
+  j.Save("next-table");
+  ExpectOnlyTheLandLordTable(j, last);
+}
+
+TEST(NextTable, PlayersToldBeforeTheirRoomWhileTheLastRoomLingersAreSeated) {
+  Journey j;
+  j.Rig() = {.seat = 0, .computers = 2};
+  const LastTable last = PlayTexasAndLeave(j);
+  j.EnterTable(Sign::LandLord);
+  j.Wait(1.5f);
+  // As a hall that tells the last room once more and then the next table, its players before its
+  // room: the LandLord room and players are taken away, and told again in that order.
+  hall::Table& table = j.Table();
+  std::vector<hall::Player*> others = table.Players();
+  std::erase(others, &j.Self());
+  table.Broadcast(hall::Command::ClearElement, hall::Writer().Int32(table.room().id()));
+  for (const hall::Player* other : others) {
+    table.Broadcast(hall::Command::ClearElement, hall::Writer().Int32(other->id()));
+  }
+  j.Wait(1);
+  j.Self().Send(hall::Command::PushElement, last.pushes.front());
+  for (const hall::Player* other : others) other->PushTo(j.Self());
+  table.room().PushTo(j.Self());
+  j.Wait(1.5f);
+  j.Save("next-table-players-before-room");
+  ExpectOnlyTheLandLordTable(j, last);
 }
 
 TEST(NextTable, ATableOpenedAgainInTheSameRoomShowsNothingOfTheLastOne) {
