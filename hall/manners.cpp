@@ -26,6 +26,7 @@ Manners Manners::Draw(uint64_t seed) {
   manners.secondCharacterAnswer = chance.Chance(0.5);
   manners.rowsOverflow = chance.Chance(0.5);
   manners.payAtOnce = chance.Chance(0.5);
+  manners.oldTableAfterNew = chance.Chance(0.5);
   return manners;
 }
 

@@ -39,6 +39,8 @@ struct Manners {
   /// A player who goes on to another game is not told that the last table's elements are gone,
   /// and hears them once more as it enters.
   bool oldTableLingers = false;
+  /// ... after the new table's, which it is seated at and told of first.
+  bool oldTableAfterNew = false;
   /// Once the character is selected, it is pushed and said to be pushed (commands 11 and 13) a
   /// second time on the same connection.
   bool secondCharacterAnswer = false;

@@ -41,6 +41,9 @@ struct Visit {
   /// The pushes of the last table left, under the manner that tells them once more on entering
   /// the next.
   std::vector<Bytes> lingering;
+  /// They come after the next table's own, unless it is of the same room.
+  bool lingeringLast = false;
+  int32_t lingeringRoom = 0;
 };
 
 /// A packet that the game server has received.

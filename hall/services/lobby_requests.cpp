@@ -70,12 +70,19 @@ void SendRoomList(const Rooms& rooms, const Visit& visit) {
 
 /// Under the manner that leaves the last table's elements with the client.
 void Leave(Table& table, Visit& visit) {
-  if (table.manners().oldTableLingers) visit.lingering = table.Sight(*visit.player);
+  if (table.manners().oldTableLingers) {
+    visit.lingering = table.Sight(*visit.player);
+    visit.lingeringLast = table.manners().oldTableAfterNew;
+    visit.lingeringRoom = table.roomId();
+  }
   table.Dismiss(*visit.player);
 }
 
-/// Tells the last table's elements once more, as a hall that never said they were gone.
-void Linger(Visit& visit) {
+/// Tells the last table's elements once more, as a hall that never said they were gone, before
+/// or after the next table's as the manner of the last one has it. Told after a new table of the
+/// same room, they would be the word of that table itself, which no client can tell apart.
+void Linger(Visit& visit, const Table& next, bool seated) {
+  if ((visit.lingeringLast && visit.lingeringRoom != next.roomId()) != seated) return;
   for (const Bytes& push : visit.lingering) visit.Send(Command::PushElement, push);
   visit.lingering.clear();
 }
@@ -103,8 +110,9 @@ bool SignUp(Rooms& rooms, Visit& visit, const Listing& listing) {
     return false;
   }
   Enter(visit, listing);
-  Linger(visit);
+  Linger(visit, *table, false);
   table->Admit(*visit.player);
+  Linger(visit, *table, true);
   return true;
 }
 
@@ -187,12 +195,13 @@ bool EnterRoom(Rooms& rooms, const Rig& rig, Visit& visit, Reader& body) {
     if (carry) player.Carry(*carry);
     table.Admit(player);
   };
-  Linger(visit);
+  Linger(visit, table, false);
   if (std::exchange(table.manners().enterLate, false)) {
     table.AdmitLate(kLateEntry, admit);
   } else {
     admit();
   }
+  Linger(visit, table, true);
   return true;
 }
 

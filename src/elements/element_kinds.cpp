@@ -1,9 +1,12 @@
 #include "elements/element_kinds.h"
 
+#include <cstring>
+
 #include "core/config.h"
 #include "core/language.h"
 #include "core/logger.h"
 #include "core/main_event_post.h"
+#include "elements/element_manage.h"
 #include "engine/io/clock.h"
 #include "net/game_connect.h"
 #include "net/upcalls.h"
@@ -85,6 +88,11 @@ void CMyPlayerElement::BufferUpdate(const PropertyRecord& record, const CValue& 
 void CMyPlayerElement::OnUseSkill(Skill id, IMemoryStream* body) {
   if (id == Skill::EnterRoom) {
     g_upcalls.showWait(LanguageText("enter_room"), "enter_room", kRequestWaitSeconds);
+    // The room that the body names, which the registry holds to when the hall's word disagrees.
+    const std::span<const uint8_t> asked = body ? Unread(*body) : std::span<const uint8_t>();
+    int32_t room = 0;
+    if (asked.size() >= sizeof(room)) std::memcpy(&room, asked.data(), sizeof(room));
+    CElementManage::CreateInstance()->AskedToEnter(room);
   }
   const Ref<CGameConnect> connection = CGameConnect::CreateInstance();
   if (IsAwaited(id)) connection->AwaitAnswer();

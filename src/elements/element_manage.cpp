@@ -61,6 +61,7 @@ Ref<CElement> CElementManage::PushElement(IMemoryStream& stream, Factory factory
   // Held throughout, so that the UI thread never finds a new element half filled.
   const ScopedLock lock(lock_);
   Ref<CElement> element = Get(head->id);
+  if (element && IsSelf(*element) && OfTableLeft(*element, *head, stream, factory)) return nullptr;
   if (!element) element = factory(head->type);
   if (!element) return nullptr;
   element->SetID(head->id);
@@ -77,10 +78,8 @@ void CElementManage::KeepToOneRoom(CElement& pushed) {
   if (room <= 0 || IsSelf(pushed)) return;
   // The local player's room decides which table is held, whatever order the hall pushes in; the
   // last room pushed decides only while the local player names none.
-  int32_t own = 0;
-  for (const auto& [id, entry] : elements_) {
-    if (IsSelf(*entry.element)) own = RoomOf(*entry.element);
-  }
+  const int32_t own = OwnRoom();
+  if (own > 0) lastOwn_ = own;
   const auto ofAnotherRoom = [](int32_t of) {
     return [of](const auto& entry) {
       const int32_t other = RoomOf(*entry.second.element);
@@ -124,6 +123,49 @@ bool CElementManage::HoldsRoom(int32_t room) const {
   });
 }
 
+int32_t CElementManage::OwnRoom() const {
+  int32_t own = 0;
+  for (const auto& [id, entry] : elements_) {
+    if (IsSelf(*entry.element)) own = RoomOf(*entry.element);
+  }
+  return own;
+}
+
+void CElementManage::AskedToEnter(int32_t room) {
+  const ScopedLock lock(lock_);
+  const int32_t own = OwnRoom();
+  asked_ = Asked{std::max(room, 0), own > 0 ? own : lastOwn_};
+}
+
+bool CElementManage::OfTableLeft(CElement& self, const ElementHead& head, IMemoryStream& stream,
+                                 Factory factory) {
+  const int32_t own = RoomOf(self);
+  if (own > 0) lastOwn_ = own;
+  if (!asked_) return false;
+  // Read into an element of no one's, so that the local player is not touched by what it says.
+  const Ref<IMemoryStream> copy = CreateMemoryStream();
+  const Ref<CElement> scratch = factory(head.type);
+  if (!copy || !scratch) return false;
+  if (stream.GetCount() > 0) copy->Write(stream.GetBuffer(), stream.GetCount());
+  scratch->PushInfo(head.counts, *copy);
+  const std::optional<PropertyRecord> named = scratch->GetBuffer(Property::RoomID, head.id);
+  const int32_t room = named ? named->value.AsInt() : 0;
+  Asked& asked = *asked_;
+  // A table of the hall's choosing: the first room other than the one left is it, whether the
+  // player's room was changed to it or he was pushed into it. The room left may be it as well.
+  if (asked.room == 0 && own > 0 && own != asked.left) asked.room = own;
+  if (room <= 0) return false;
+  if (asked.room == 0) {
+    if (room != asked.left) asked.room = room;
+    return false;
+  }
+  if (room == asked.room) return false;
+  if (room == asked.left) return true;
+  // The hall has moved the player to a table that he did not ask for.
+  asked_.reset();
+  return false;
+}
+
 bool CElementManage::Remove(int32_t id) {
   decltype(elements_)::node_type removed;
   {
@@ -137,6 +179,8 @@ bool CElementManage::Remove(int32_t id) {
 void CElementManage::Clear() {
   const ScopedLock lock(lock_);
   elements_.clear();
+  asked_.reset();
+  lastOwn_ = 0;
 }
 
 void CElementManage::KeepOnly(int32_t id) {

@@ -79,6 +79,8 @@ void CGameConnect::RefreshGameList() {
 
 void CGameConnect::EnterGame(int32_t gameId) {
   g_upcalls.showWait(LanguageText("get_data"), "enter_game", kRequestWaitSeconds);
+  // Whichever table the hall seats the player at, rather than one that he is leaving.
+  CElementManage::CreateInstance()->AskedToEnter(0);
   AwaitAnswer();
   Send(Command::EnterGame, gameId);
 }

@@ -87,6 +87,50 @@ TEST_P(EveryTable, TheLocalPlayerTakenAwayWithoutASeatLeavesTheOthersSeated) {
   for (const char* ready : {"Button_ready", "Button_Ready"}) EXPECT_FALSE(j_.IsShown(ready));
 }
 
+/// A connection that takes in what the hall says and passes none of it on.
+struct Unheard : hall::Link {
+  void Send(const hall::Packet& /*packet*/) override {}
+  void Close() override {}
+};
+
+TEST_P(EveryTable, APlayerThatTheHallMovesByPushingHimIntoAnotherRoomIsShownTheNewTable) {
+  SitDown();
+  const int32_t last = j_.Table().roomId();
+  const std::string lastOther = Other().name();
+  {
+    // As a hall that moves the player to another of the game's rooms by itself: its client hears
+    // nothing of the move but the player pushed again with his new room, then the new table.
+    const hall::LockedHall hall = j_.Hall();
+    hall::Player& self = j_.Self();
+    hall::Table& table = j_.Table();
+    const hall::Listing& listing = *hall->rooms().ListingOfRoom(last);
+    const auto next =
+        std::ranges::find_if(listing.roomIds, [last](int32_t room) { return room != last; });
+    ASSERT_NE(next, listing.roomIds.end());
+    hall::Link* link = self.link();
+    Unheard unheard;
+    self.SetLink(&unheard);
+    table.Dismiss(self);
+    hall::Table& nextTable = hall->rooms().Open(listing, *next);
+    nextTable.Admit(self);
+    self.SetLink(link);
+    self.PushTo(self);
+    nextTable.AnnounceAgain();
+  }
+  j_.Wait(2);
+  Save("moved-by-a-push-to-another-room");
+  ASSERT_NE(j_.Table().roomId(), last);
+  if (Other().name() != lastOther) {
+    EXPECT_EQ(Times(lastOther), 0);
+  }
+  EXPECT_EQ(Times(Other().name()), 1);
+  EXPECT_EQ(Times(Journey::kNickname), ownTimes_);
+  ASSERT_TRUE(FindRoom());
+  EXPECT_EQ(FindRoom()->GetRoomID(), j_.Table().roomId());
+  EXPECT_THAT(AllElements<CRoomElement>(), testing::SizeIs(1));
+  EXPECT_THAT(AllElements<CPlayerElement>(), testing::SizeIs(j_.Table().Players().size()));
+}
+
 INSTANTIATE_TEST_SUITE_P(Seats, EveryTable,
                          testing::Values(Sign::LandLord, Sign::WildLandLord, Sign::MaJiang,
                                          Sign::MaJiangForTwo, Sign::Texas, Sign::ZhaJinHua,
@@ -145,15 +189,45 @@ void ExpectOnlyTheLandLordTable(Journey& j, const LastTable& last) {
       [&last](const CPlayerElement& player) { return player.GetRoomID() == last.room; }));
 }
 
-TEST(NextTable, ShowsNothingOfTheLastOne) {
+/// From a Texas table to a LandLord one, under the manner that tells the Texas table once more.
+void GoOnToTheNextTable(bool lingeringAfterNew) {
   Journey j;
-  j.Rig() = {.seat = 0, .computers = 2, .manners = Manners{.oldTableLingers = true}};
+  j.Rig() = {.seat = 0,
+             .computers = 2,
+             .manners = Manners{.oldTableLingers = true, .oldTableAfterNew = lingeringAfterNew}};
   const LastTable last = PlayTexasAndLeave(j);
-  // The hall tells the Texas table once more as the player enters the next.
   j.EnterTable(Sign::LandLord);
   j.Wait(1.5f);
-  j.Save("next-table");
+  j.Save(lingeringAfterNew ? "next-table-told-first" : "next-table");
   ExpectOnlyTheLandLordTable(j, last);
+}
+
+TEST(NextTable, ShowsNothingOfTheLastOne) { GoOnToTheNextTable(false); }
+
+TEST(NextTable, ShowsNothingOfTheLastOneToldAfterIt) { GoOnToTheNextTable(true); }
+
+TEST(NextTable, AMatchShowsNothingOfTheLastTableToldAfterIt) {
+  Journey j;
+  j.Rig() = {.seat = 0,
+             .computers = 2,
+             .manners = Manners{.oldTableLingers = true, .oldTableAfterNew = true}};
+  const LastTable last = PlayTexasAndLeave(j);
+  // A match names no room: the player asks for the game, and the hall seats him where it will.
+  j.Tap("Button_back");
+  j.TapWhenReady("Button_sng");
+  j.TapWhenReady("Button_Signup");
+  j.Tap("Button_OK");
+  j.Await("the sign-up panel", [&j] { return j.IsShown("Text_StartProgress"); });
+  j.Wait(1.5f);
+  j.Save("match-after-a-table-told-after-it");
+  ASSERT_NE(j.Table().roomId(), last.room);
+  for (const std::string& name : last.others) EXPECT_FALSE(j.ShowsText(name)) << name;
+  ASSERT_TRUE(FindRoom());
+  EXPECT_EQ(FindRoom()->GetRoomID(), j.Table().roomId());
+  EXPECT_THAT(AllElements<CRoomElement>(), testing::SizeIs(1));
+  EXPECT_THAT(AllElements<CPlayerElement>(), testing::SizeIs(j.Table().Players().size()));
+  ASSERT_TRUE(Self());
+  EXPECT_EQ(Self()->GetRoomID(), j.Table().roomId());
 }
 
 TEST(NextTable, PlayersToldBeforeTheirRoomWhileTheLastRoomLingersAreSeated) {
