@@ -293,7 +293,9 @@ INSTANTIATE_TEST_SUITE_P(EveryManner, PresentAlone, testing::ValuesIn(EveryTable
 // hundred-player table's move puts another player among the rows in sight or moves the banker, and
 // at which LandLord is announced again between a call and the next turn or met again after a wild
 // hand, at which the local player's FiveCard turn is near its end, and at which a ZhaJinHua player
-// taken away ends the hand, and the table is met between its payout and the next hand.
+// taken away ends the hand, and the table is met between its payout and the next hand, and at
+// which a ZhaJinHua player who has looked at his cards is taken away in mid-hand by a newcomer
+// announced at his seat first, who has looked at nothing.
 INSTANTIATE_TEST_SUITE_P(
     FoundAt, PresentAlone,
     testing::Values(Case{Sign::Fish, &MannerNamed("unseatSilent"), 3},
@@ -302,7 +304,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{Sign::WildLandLord, &MannerNamed("announceEveryTurn"), 3},
                     Case{Sign::WildLandLord, &MannerNamed("unseatSilent"), 6},
                     Case{Sign::FiveCard, &MannerNamed("payAtOnce"), 5},
-                    Case{Sign::ZhaJinHua, &MannerNamed("unseatSilent"), 6}),
+                    Case{Sign::ZhaJinHua, &MannerNamed("unseatSilent"), 6},
+                    Case{Sign::ZhaJinHua, &MannerNamed("seatBeforeRemoval"), 1}),
     NameOfCase);
 
 }  // namespace

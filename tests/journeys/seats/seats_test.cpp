@@ -9,6 +9,7 @@
 #include "tests/support/card_notation.h"
 #include "tests/support/journey/journey.h"
 #include "tests/support/picture/present.h"
+#include "tests/support/picture/table_picture.h"
 #include "tests/support/tile_notation.h"
 #include "ui/table/item_control.h"
 
@@ -85,6 +86,34 @@ TEST_P(EveryTable, TheLocalPlayerTakenAwayWithoutASeatLeavesTheOthersSeated) {
   // Who has no seat has nothing to be ready for.
   j_.Wait(1);
   for (const char* ready : {"Button_ready", "Button_Ready"}) EXPECT_FALSE(j_.IsShown(ready));
+}
+
+/// The marks of a hand that the table shows at its seats: fold, look, lost.
+std::vector<std::string> HandMarks() {
+  std::vector<std::string> marks;
+  for (const std::string& fact : PictureOfTable().facts) {
+    if (fact.find("Image_Fold") != std::string::npos) marks.push_back(fact);
+  }
+  return marks;
+}
+
+TEST(ZhaJinHua, ANewcomerAnnouncedAtTheSeatOfOneWhoHasLookedShowsNoMark) {
+  Journey j;
+  j.Rig() = {.seat = 0,
+             .computers = 1,
+             .computersWait = true,
+             .manners = Manners{.seatBeforeRemoval = true}};
+  j.EnterTable(Sign::ZhaJinHua);
+  j.Await("a hand", [&j] { return j.Table().playing(); });
+  j.Wait(2);
+  ASSERT_TRUE(j.Table().Use(*j.Table().At(1), hall::Skill::Look));
+  j.Step(3);
+  ASSERT_THAT(HandMarks(), testing::SizeIs(1)) << "the look of the player at seat 1";
+  // His seat is given to a newcomer, told before he is taken away; the newcomer has no hand.
+  j.RemovePlayer(1);
+  j.Step(3);
+  j.Save("newcomer-at-the-seat-of-one-who-looked");
+  EXPECT_THAT(HandMarks(), testing::IsEmpty());
 }
 
 /// A connection that takes in what the hall says and passes none of it on.
