@@ -160,7 +160,8 @@ bool CElementManage::OfTableLeft(CElement& self, const ElementHead& head, IMemor
     return false;
   }
   if (room == asked.room) return false;
-  if (room == asked.left) return true;
+  // Not while he is still at the table he left, where a refused request leaves him.
+  if (room == asked.left) return own == asked.room;
   // The hall has moved the player to a table that he did not ask for.
   asked_.reset();
   return false;

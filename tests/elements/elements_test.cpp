@@ -168,6 +168,44 @@ TEST_F(Elements, APushAgainThatMovesAnElementIsAlsoAChangeOfItsSeat) {
   EXPECT_EQ(GetElement<CPlayerElement>(kId)->GetPos(), 5);
 }
 
+TEST_F(Elements, TheRoomAskedForDecidesWhichOfTheLocalPlayersPushesIsTaken) {
+  constexpr int32_t kLeft = 10;
+  constexpr int kNoRequest = -1;
+  /// A request (or none), then pushes of the local player with their rooms, and whether each is
+  /// taken.
+  struct Case {
+    const char* what;
+    int asked;
+    std::vector<std::pair<int32_t, bool>> pushes;
+  };
+  const Case cases[] = {
+      {"the last table told after the asked one", 20, {{20, true}, {kLeft, false}}},
+      {"told before the player is at the asked one", 20, {{kLeft, true}, {20, true}}},
+      {"moved by the hall, after which the newest push decides",
+       20,
+       {{20, true}, {30, true}, {kLeft, true}}},
+      {"a table of the hall's choosing, then the last table", 0, {{40, true}, {kLeft, false}}},
+      {"the hall's choice is the table left", 0, {{kLeft, true}, {kLeft, true}}},
+      {"nothing asked", kNoRequest, {{20, true}, {kLeft, true}}},
+  };
+  for (const Case& c : cases) {
+    CElementManage::CreateInstance()->Clear();
+    const auto self = Make<CMyPlayerElement>();
+    Push(PushHead(kId, 1, 1, 0) + Record(1012, kId, kInt, kLeft));
+    if (c.asked != kNoRequest) CElementManage::CreateInstance()->AskedToEnter(c.asked);
+    int32_t named = kLeft;
+    int64_t gold = 0;
+    for (const auto& [room, taken] : c.pushes) {
+      const int64_t pushedGold = gold + 100;
+      Push(PushHead(kId, 1, 2, 0) + Record(1012, kId, kInt, room) +
+           Record(1005, kId, kInt64, pushedGold));
+      if (taken) std::tie(named, gold) = std::pair(room, pushedGold);
+      EXPECT_EQ(self->GetRoomID(), named) << c.what << ", pushed into " << room;
+      EXPECT_EQ(self->GetGold(), gold) << c.what << ", pushed into " << room;
+    }
+  }
+}
+
 TEST_F(Elements, AMalformedPushKeepsWhatCameBeforeTheFault) {
   const std::string seat = Record(1013, kId, kInt, 2);
   const std::string bet = SkillRecord(1007, 1);
