@@ -68,6 +68,7 @@ class Player : public Element {
   bool connected() const { return link_ != nullptr; }
   /// The connection of a human's client; null when there is none.
   void SetLink(Link* link) { link_ = link; }
+  /// Null without one.
   Link* link() const { return link_; }
   /// Does nothing without a connection.
   void Send(Command command, const Bytes& body = {}) const;

@@ -146,7 +146,9 @@ bool CElementManage::OfTableLeft(CElement& self, const ElementHead& head, IMemor
   const Ref<IMemoryStream> copy = CreateMemoryStream();
   const Ref<CElement> scratch = factory(head.type);
   if (!copy || !scratch) return false;
-  if (stream.GetCount() > 0) copy->Write(stream.GetBuffer(), stream.GetCount());
+  if (const std::span<const uint8_t> rest = Unread(stream); !rest.empty()) {
+    copy->Write(rest.data(), rest.size());
+  }
   scratch->PushInfo(head.counts, *copy);
   const std::optional<PropertyRecord> named = scratch->GetBuffer(Property::RoomID, head.id);
   const int32_t room = named ? named->value.AsInt() : 0;
