@@ -26,6 +26,7 @@ Manners Manners::Draw(uint64_t seed) {
   manners.secondCharacterAnswer = chance.Chance(0.5);
   manners.rowsOverflow = chance.Chance(0.5);
   manners.payAtOnce = chance.Chance(0.5);
+  manners.staking = static_cast<Staking>(chance.Below(3));
   return manners;
 }
 
