@@ -17,6 +17,8 @@ using hall::Property;
 using hall::Sign;
 
 constexpr int64_t kStake = 300;
+/// A room holds pots 0 to 9.
+constexpr int kPots = 10;
 
 /// One stake's two parts, and the elements whose drawing holds its totals.
 struct Stake {
@@ -51,6 +53,20 @@ class StakesInEitherOrder : public testing::TestWithParam<Case>, public Journey 
       if (player->computer()) return *player;
     }
     throw std::runtime_error("no computer player in the hand");
+  }
+
+  /// What the hand holds at the hall: its pots and the stakes before the seats.
+  int64_t InPlay() {
+    int64_t held = 0;
+    for (int pot = 0; pot < kPots; ++pot) {
+      held += Table().room().Get(hall::Edgepool(pot));
+    }
+    for (int seat = 0; seat < Table().rules().seats; ++seat) {
+      if (hall::Element* pile = Table().Find(hall::ElementKind::Chips, seat)) {
+        held += pile->Get(Property::Chips0);
+      }
+    }
+    return held;
   }
 
   /// The stakes, in the order that the hall would tell them.
@@ -123,6 +139,10 @@ TEST_P(StakesInEitherOrder, ATableDrawnBetweenAStakesTwoPartsShowsItOnce) {
     }
     Wait(1);
     EXPECT_EQ(ChangedByAnnouncement(*this), "");
+    // The total only grows when drawn again; it sums the hand's bets, each once.
+    if (!Hundred()) {
+      EXPECT_EQ(TextOf("Label_Total_Chips"), std::to_string(InPlay()));
+    }
   }
   Save("stake-told-around-a-drawing-" + std::to_string(static_cast<int>(GetParam().sign)));
 }
