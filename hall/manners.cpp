@@ -27,6 +27,7 @@ Manners Manners::Draw(uint64_t seed) {
   manners.rowsOverflow = chance.Chance(0.5);
   manners.payAtOnce = chance.Chance(0.5);
   manners.oldTableAfterNew = chance.Chance(0.5);
+  manners.staking = static_cast<Staking>(chance.Below(3));
   return manners;
 }
 

@@ -50,6 +50,22 @@ struct Manners {
   /// A pot is paid as soon as the last stake is in, not once the clients' figure of that stake has
   /// closed.
   bool payAtOnce = false;
+  /// Which comes first of a stake's cast and the change of the totals that hold it (an area's total
+  /// and the player's own bet, a pot, a seat's stake): as the dealer does it, or this way round.
+  /// The hundred-player dealers change the totals first; the poker dealers cast first.
+  enum class Staking : uint8_t { Dealer, CastFirst, TotalsFirst };
+  Staking staking = Staking::Dealer;
+  /// Sends the stake's two parts in the order of `staking`, where the dealer's own is `own`.
+  template <class Cast, class Totals>
+  void TellStake(Staking own, const Cast& cast, const Totals& totals) const {
+    if ((staking == Staking::Dealer ? own : staking) == Staking::CastFirst) {
+      cast();
+      totals();
+    } else {
+      totals();
+      cast();
+    }
+  }
   /// The first player to ask to enter the table is seated only after the client's overlay has gone
   /// (`kLateEntry`). Never drawn: a journey names it.
   bool enterLate = false;

@@ -15,11 +15,11 @@ namespace {
 
 void PostChange(MainEvent event, int32_t elementId, const PropertyRecord& record,
                 const CValue& previous) {
-  constexpr size_t kMaxPreviousText = 128;
   const _UPDATE_BUFFER change{elementId, record.address.BufferID, record.address.ObjectID,
                               record.value, previous};
+  // Every text that a property holds is short enough to follow the record.
   const std::string_view text = previous.text;
-  PostMainEvent(event, change, text.size() <= kMaxPreviousText ? text : std::string_view());
+  PostMainEvent(event, change, text.size() <= kMaxPropertyText ? text : std::string_view());
 }
 
 /// The requests whose screens wait for the hall's answer.

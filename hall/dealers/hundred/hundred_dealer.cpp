@@ -106,9 +106,14 @@ class HundredDealer : public Dealer {
     }
 
     player.Change(Property::GameState, PlayerState::Waiting);
-    player.Add(Chips(area), table().Stake(player, amount));
-    room().Add(Edgepool(area), amount);
-    player.Emit(Cast::Staked, Writer().Int32(area).Int64(amount));
+    const int64_t staked = table().Stake(player, amount);
+    table().manners().TellStake(
+        Manners::Staking::TotalsFirst,
+        [&] { player.Emit(Cast::Staked, Writer().Int32(area).Int64(amount)); },
+        [&] {
+          player.Add(Chips(area), staked);
+          room().Add(Edgepool(area), amount);
+        });
     return true;
   }
 

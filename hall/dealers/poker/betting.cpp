@@ -122,9 +122,12 @@ void PotDealer::Put(Player& player, int64_t amount) {
   stake.stage += put;
   stake.total += put;
   stake.allIn = player.gold() == 0;
-  player.Emit(Cast::Staked, Writer().Int32(0).Int64(put));
-  player.Set(Property::Chips0, stake.stage);
-  piles_[player.seat()]->Set(Property::Chips0, stake.stage);
+  table().manners().TellStake(
+      Manners::Staking::CastFirst, [&] { player.Emit(Cast::Staked, Writer().Int32(0).Int64(put)); },
+      [&] {
+        player.Set(Property::Chips0, stake.stage);
+        piles_[player.seat()]->Set(Property::Chips0, stake.stage);
+      });
 }
 
 /// Sent before every turn, changed or not: the clients title their buttons when it arrives.

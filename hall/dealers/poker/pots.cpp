@@ -51,8 +51,10 @@ void PotDealer::Collect() {
       const int64_t share =
           std::min(stake.total, ceiling) - std::max(stake.total - stake.stage, floors[pot]);
       if (share <= 0) continue;
-      piles_[seat]->Emit(Cast::Staked, Writer().Int32(pot).Int64(share));
-      table().room().Add(Edgepool(pot), share);
+      table().manners().TellStake(
+          Manners::Staking::CastFirst,
+          [&] { piles_[seat]->Emit(Cast::Staked, Writer().Int32(pot).Int64(share)); },
+          [&] { table().room().Add(Edgepool(pot), share); });
     }
     stake.stage = 0;
     piles_[seat]->Change(Property::Chips0, 0);

@@ -151,9 +151,13 @@ class ZhaJinHuaDealer : public PokerDealer {
 
   void Put(Player& player, int64_t amount, StakeKind kind) {
     const int64_t put = TakeStake(player, amount);
-    player.Emit(Cast::Staked, Writer().Int32(static_cast<int32_t>(kind)).Int64(put));
-    player.Add(Property::Chips0, put);
-    table().room().Set(Edgepool(0), table().pot());
+    table().manners().TellStake(
+        Manners::Staking::CastFirst,
+        [&] { player.Emit(Cast::Staked, Writer().Int32(static_cast<int32_t>(kind)).Int64(put)); },
+        [&] {
+          player.Add(Property::Chips0, put);
+          table().room().Set(Edgepool(0), table().pot());
+        });
   }
 
   void Proceed(int seat) override {

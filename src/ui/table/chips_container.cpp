@@ -1,6 +1,7 @@
 #include "ui/table/chips_container.h"
 
 #include <limits>
+#include <utility>
 
 #include "engine/actions/actions.h"
 #include "engine/widgets/text.h"
@@ -60,11 +61,37 @@ void CChipsContainer::Add(int64_t amount, bool scatter) {
 }
 
 void CChipsContainer::Add(int64_t amount, Vec2 from, bool scatter) {
+  FlyIn(amount, from, Spot(contentSize(), scatter, contentSize() * kFlownSpread),
+        [this](CChipsControl& /*pile*/) { Refresh(); });
+}
+
+void CChipsContainer::AddGathered(int64_t amount, Vec2 from) {
+  FlyIn(amount, from, contentSize().centre(), [this](CChipsControl& pile) { Gather(pile); });
+}
+
+void CChipsContainer::FlyIn(int64_t amount, Vec2 from, Vec2 target,
+                            std::function<void(CChipsControl& pile)> landed) {
   CChipsControl::PlayChipsSound();
-  const Vec2 target = Spot(contentSize(), scatter, contentSize() * kFlownSpread);
   auto* flight = act::ease(engine::Ease::ExponentialOut, act::moveTo(kFlightInSeconds, target));
   CChipsControl* pile = AddPile(amount, toLocal(from));
-  pile->runAction(act::sequence({flight, act::call([this] { Refresh(); })}));
+  pile->runAction(
+      act::sequence({flight, act::call([pile, landed = std::move(landed)] { landed(*pile); })}));
+}
+
+void CChipsContainer::Gather(CChipsControl& landed) {
+  std::vector<CChipsControl*> resting;
+  int64_t worth = 0;
+  for (CChipsControl* pile : Piles()) {
+    const bool flying = pile != &landed && pile->runningActionCount() > 0;
+    if (!pile->GetIsCount() || pile->IsPromised() || flying || pile->GetChips() < 0) continue;
+    resting.push_back(pile);
+    worth += pile->GetChips();
+  }
+  if (resting.size() > 1) {
+    for (CChipsControl* pile : resting) pile->removeFromParent();
+    AddPile(worth, contentSize().centre());
+  }
+  Refresh();
 }
 
 void CChipsContainer::Sub(int64_t amount) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/widgets/widget.h"
@@ -24,6 +25,9 @@ class CChipsContainer : public Creatable<CChipsContainer, engine::Widget> {
   void Add(int64_t amount, bool scatter);
   /// The same after half a second's flight from `from`. The pile counts at once.
   void Add(int64_t amount, engine::Vec2 from, bool scatter);
+  /// The same to the centre, where it then lies with the piles at rest there as one pile of their
+  /// worth, as a pot laid with their sum shows them.
+  void AddGathered(int64_t amount, engine::Vec2 from);
   /// Takes the amount away, the oldest piles first; at most what the pot holds.
   void Sub(int64_t amount);
   /// The same, with the piles flying to `to` one after another. Each counts until it sets off.
@@ -38,6 +42,11 @@ class CChipsContainer : public Creatable<CChipsContainer, engine::Widget> {
  private:
   std::vector<CChipsControl*> Piles() const;
   CChipsControl* AddPile(int64_t amount, engine::Vec2 position);
+  void FlyIn(int64_t amount, engine::Vec2 from, engine::Vec2 target,
+             std::function<void(CChipsControl& pile)> landed);
+  /// The pile that has landed and those that count, wait for no payout and fly nowhere become one
+  /// at the centre.
+  void Gather(CChipsControl& landed);
   /// Promises piles worth the amount, splitting the last one if it is worth more.
   std::vector<CChipsControl*> TakePiles(int64_t amount);
   void CallbackSub(CChipsControl& pile, engine::Vec2 to);

@@ -1,10 +1,10 @@
 #include "ui/table/table_event.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "elements/lookups.h"
-#include "engine/scene/director.h"
 
 void CTableEvent::OnUpdateElement(CElement& element) {
   if (const Ref<CPlayerElement> player = TryQuery<CPlayerElement>(&element)) {
@@ -45,6 +45,12 @@ void CTableEvent::ClearElement(IMemoryStream& data) {
 
 void CTableEvent::DrawAllAgain() {
   for (const Ref<CElement>& element : AllElements<CElement>()) OnUpdateElement(*element);
+}
+
+std::optional<int> CTableEvent::SlotOf(Property property, Property first) {
+  const int slot = static_cast<int>(property) - static_cast<int>(first);
+  if (slot < 0 || slot >= kPropertySlots) return std::nullopt;
+  return slot;
 }
 
 int32_t CTableEvent::DrawnAt(int seat) const {
@@ -93,12 +99,72 @@ void CTableEvent::Leave(int32_t playerId) {
   OnSeatLeft(seat, playerId);
 }
 
-void CTableEvent::DrawnFromElements() { drawnInFrame_ = engine::director().frameNumber(); }
+namespace {
 
-int64_t CTableEvent::NotDrawnYet(int64_t amount, int64_t shown, int64_t held) const {
-  if (drawnInFrame_ != engine::director().frameNumber() || amount <= 0) return amount;
-  if (held <= shown) return 0;
-  // Exact for any two values, where the difference itself may not fit.
-  const uint64_t missing = static_cast<uint64_t>(held) - static_cast<uint64_t>(shown);
-  return static_cast<int64_t>(std::min(missing, static_cast<uint64_t>(amount)));
+// Sums of amounts from the server wrap around rather than overflow.
+int64_t Plus(int64_t a, int64_t b) { return static_cast<int64_t>(static_cast<uint64_t>(a) + b); }
+int64_t Minus(int64_t a, int64_t b) { return static_cast<int64_t>(static_cast<uint64_t>(a) - b); }
+
+}  // namespace
+
+int64_t HeardAmount::Drawn(int64_t held) {
+  const int64_t told = told_.value_or(held);
+  told_ = told;
+  drawn_ = held;
+  // The changes heard stand in the drawing; of the notices still unmatched, the oldest belong to
+  // the changes that the element holds beyond those heard.
+  changedShown_ = Plus(changedShown_, std::exchange(changedHidden_, 0));
+  const int64_t inDrawing = std::max<int64_t>(Minus(held, told), 0);
+  return Plus(held, std::max<int64_t>(Minus(noticed_, inDrawing), 0));
+}
+
+int64_t HeardAmount::Noticed(int64_t amount) {
+  if (amount <= 0) return amount;
+  // Heard before anything was drawn, where the element held nothing.
+  if (!told_) told_ = drawn_;
+  // First against the changes heard: those in a drawing are in sight already.
+  const int64_t ofShown = std::min(amount, changedShown_);
+  changedShown_ -= ofShown;
+  const int64_t ofHidden = std::min(amount - ofShown, changedHidden_);
+  changedHidden_ -= ofHidden;
+  // The rest waits for its change, unless the last drawing holds it already.
+  const int64_t ahead = amount - ofShown - ofHidden;
+  const int64_t from = Plus(*told_, noticed_);
+  noticed_ = Plus(noticed_, ahead);
+  const int64_t drawnOfAhead =
+      std::clamp<int64_t>(Minus(drawn_, from), 0, ahead);  // the part at or below the drawing
+  return ofHidden + ahead - drawnOfAhead;
+}
+
+void HeardAmount::Clear() {
+  *this = {};
+  told_ = 0;
+}
+
+void HeardAmount::Paid(int64_t amount) {
+  if (amount <= 0) return;
+  const int64_t ofNoticed = std::min(amount, noticed_);
+  noticed_ -= ofNoticed;
+  told_ = Minus(told_.value_or(drawn_), amount - ofNoticed);
+  drawn_ = std::min(drawn_, Plus(*told_, noticed_));
+}
+
+void HeardAmount::Changed(int64_t previous, int64_t value) {
+  if (value < previous) {
+    *this = {};
+    told_ = value;
+    drawn_ = value;
+    return;
+  }
+  const int64_t from = told_.value_or(previous);
+  told_ = value;
+  const int64_t amount = Minus(value, previous);
+  const int64_t ofNoticed = std::min(amount, noticed_);
+  noticed_ -= ofNoticed;
+  // The rest waits for its notice, in sight where a drawing holds it.
+  const int64_t rest = amount - ofNoticed;
+  const int64_t level = Plus(from, ofNoticed);
+  const int64_t shown = std::clamp<int64_t>(Minus(drawn_, level), 0, rest);
+  changedShown_ = Plus(changedShown_, shown);
+  changedHidden_ = Plus(changedHidden_, rest - shown);
 }

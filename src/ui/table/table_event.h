@@ -7,6 +7,43 @@
 #include "app/game_event.h"
 #include "elements/element_kinds.h"
 
+/// An amount that a table shows, which an element holds as a total and notices raise bet by
+/// bet: a pile, a pot, a stake or a player's own bets. A hall may tell a bet's notice and the
+/// change of the total in either order, and with time between; the elements run ahead of both, so
+/// that what a table draws from them may hold bets of which it hears only afterwards. Each bet
+/// shows once, whichever comes first: the notices and the changes are matched in their order, the
+/// oldest first. A total whose changes are never told (the pots and the areas) is matched by the
+/// level that the notices reach: a drawing shows what the element holds, or that level where it is
+/// higher, and a notice shows what lies above the drawing. UI thread only.
+class HeardAmount {
+ public:
+  /// The table draws the amount afresh from the element, which holds `held`; returns what to show.
+  /// It holds the bets of which the table has heard notices but no change yet, where the element
+  /// does not hold them already.
+  int64_t Drawn(int64_t held);
+  /// A notice of `amount`: returns what of it is not shown yet, to be added.
+  int64_t Noticed(int64_t amount);
+  /// The element's total went from `previous` to `value`. It shows nothing by itself: a bet comes
+  /// in sight with its notice. A fall begins afresh, as the table empties what it shows then.
+  void Changed(int64_t previous, int64_t value);
+  /// The amount has been paid out of what is shown.
+  void Paid(int64_t amount);
+  /// The table has emptied what it shows, and the element holds 0, as at a new hand.
+  void Clear();
+
+ private:
+  /// The total that the changes heard have told: at first what the first drawing holds, or 0 where
+  /// a notice comes first.
+  std::optional<int64_t> told_;
+  /// The total last drawn.
+  int64_t drawn_ = 0;
+  /// Notices heard whose changes have not come.
+  int64_t noticed_ = 0;
+  /// Changes heard whose notices have not come: first those that a drawing shows, then the others.
+  int64_t changedShown_ = 0;
+  int64_t changedHidden_ = 0;
+};
+
 /// The base of a table's sink. It knows at which seat it last drew each player, so that a player
 /// is drawn at one seat only, the one that its element says now, however it got there: a change of
 /// its seat, a push again, a removal, or another player announced at its seat. A seat shows one
@@ -42,14 +79,8 @@ class CTableEvent : public CGameEvent {
   void ForgetSeats() { drawnAt_.clear(); }
   /// Draws every element again at once, as it stands now.
   void DrawAllAgain();
-
-  /// The table has drawn amounts from the elements in this frame: its piles, its pots or its own
-  /// bets. The elements run ahead of the notices that tell of them, so what it drew holds already
-  /// what the notices delivered in the same frame tell.
-  void DrawnFromElements();
-  /// What of a notice's amount is still to be shown, where `shown` is drawn and `held` is what the
-  /// element holds: all of it, unless the table drew from the elements in this frame.
-  int64_t NotDrawnYet(int64_t amount, int64_t shown, int64_t held) const;
+  /// The slot of one of ten properties, such as 3 for `Edgepool3` of `Edgepool0`; none for another.
+  static std::optional<int> SlotOf(Property property, Property first);
 
  private:
   /// Whether the player sits at this table: it has no room, or the local player's.
@@ -63,6 +94,4 @@ class CTableEvent : public CGameEvent {
   std::map<int32_t, int> drawnAt_;
   /// The hand that is being taken away, as an empty one at its seat.
   Ref<CItemsElement> goneHand_;
-  /// The frame of `DrawnFromElements`.
-  std::optional<unsigned long> drawnInFrame_;
 };

@@ -1,5 +1,7 @@
 // What holds at all three tables.
 
+#include <map>
+
 #include "engine/widgets/list_view.h"
 #include "games/banker/hundred_table/hand_control.h"
 #include "games/banker/hundred_table/scene_hundred_table.h"
@@ -317,6 +319,47 @@ TEST_P(HundredTable, RoundFollowsRoundAmongTheCrowd) {
   Tap("Panel_Help/Button_Close");
   Tap("Button_Menu_Back");
   Await("the room page", [this] { return IsShown("Button_back"); });
+}
+
+TEST_P(HundredTable, ARoadLongerThanItsRowShowsItsNewestRounds) {
+  struct Road {
+    std::string list;
+    size_t rounds;
+  };
+  // Each road with the rounds that its row holds; NiuNiu's rates count the same rounds.
+  const std::map<hall::Sign, std::vector<Road>> kRoads = {
+      {hall::Sign::Baccarat, {{"ListView_Way", 13}, {"Panel_Big_Way", 78}}},
+      {hall::Sign::NiuNiuHundred,
+       {{"ListView_Way_0", 6}, {"ListView_Way_3", 6}, {"Label_Winning_", 6}}},
+      {hall::Sign::PaiJiuHundred, {{"ListView_Way_1", 3}, {"ListView_Way_6", 3}}}};
+  SitDown(GetParam().sign);
+  const auto shown = [this](const std::string& list) {
+    if (!list.starts_with("Label_")) return PicturesIn(list);
+    Names rates;
+    for (int door = 0; Find(list + std::to_string(door)); ++door) {
+      rates.push_back(TextOf(list + std::to_string(door)));
+    }
+    return rates;
+  };
+  const auto draw = [this](const hall::Bytes& history) {
+    Table().room().SetBytes(Property::WayList, history);
+    Table().Announce(Table().room());
+    Step(2);
+  };
+  for (const Road& road : kRoads.at(GetParam().sign)) {
+    // Rounds of every kind that the game's byte tells, more than the row holds.
+    hall::Bytes history(road.rounds + 5);
+    for (size_t round = 0; round < history.size(); ++round) {
+      history[round] = static_cast<uint8_t>((round * 37 + 11) % 64);
+    }
+    draw(history);
+    const Names longer = shown(road.list);
+    draw(hall::Bytes(history.end() - static_cast<std::ptrdiff_t>(road.rounds), history.end()));
+    EXPECT_EQ(longer, shown(road.list)) << road.list << ": the newest rounds alone";
+    if (!road.list.starts_with("Label_")) {
+      EXPECT_LE(longer.size(), road.rounds) << road.list;
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Banker, HundredTable,

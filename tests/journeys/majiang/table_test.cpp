@@ -150,6 +150,17 @@ TEST_F(MaJiangJourney, GettingReadyStartsTheDiceAndTheDeal) {
   EXPECT_TRUE(IsShown("zhunbei") && !IsShown("user_info_1/user_ready"));
   Wait(4);
   Save("ready");
+  int marked = 0;
+  for (int place = 0; place < 4; ++place) {
+    const std::string seat = "user_info_" + std::to_string(place);
+    if (!IsShown(seat + "/user_ready")) continue;
+    ++marked;
+    EXPECT_FALSE(Get(seat + "/user_ready")
+                     .worldBoundingBox()
+                     .intersects(Get(seat + "/Image_Head").worldBoundingBox()))
+        << "the ready mark hides no face, at place " << place;
+  }
+  EXPECT_EQ(marked, 3) << "the computer players are ready";
   Tap("Button_Cardtype");
   Save("help");
   Tap("Panel_Help/Button_Close");

@@ -8,6 +8,7 @@
 #include "tests/journeys/poker/poker_journey.h"
 #include "tests/support/card_notation.h"
 #include "ui/by_name.h"
+#include "ui/table/chips_control.h"
 #include "ui/table/progress_timer.h"
 #include "ui/uicommon.h"
 #include "ui/z_order.h"
@@ -105,6 +106,28 @@ TEST_F(Texas, AHandIsPlayedByTapsToThePayoutAndTheNextOneStartsClean) {
   EXPECT_EQ(SeatText(6, "Label_Name"), Table().At(2)->name());
   EXPECT_FALSE(IsShown("Image_Fold") || IsShown("Image_Win"));
   EXPECT_TRUE(IsShown("Panel_Player_5/Image_Dealer"));
+}
+
+TEST_F(Texas, AStakeOfTwoBetsLiesAsOnePileOfItsWorthAsItIsDrawn) {
+  SitDown({10000, 8000, 12000, 9000, 7000, 15000, 6000});
+  Bet({3, 4, 5, 6}, kFold);
+  AwaitOwnTurn();
+  Tap("Button_Call");
+  // The small blind calls: 50 and 50 more.
+  Bet({1}, kCall);
+  Wait(1);
+  const auto piles = [this] {
+    std::vector<int64_t> amounts;
+    for (const auto* pile :
+         uicommon::ChildrenOf<CChipsControl>(&Get("Panel_UserChips_5/user_chips_control"))) {
+      amounts.push_back(pile->GetChips());
+    }
+    return amounts;
+  };
+  EXPECT_THAT(piles(), ElementsAre(100)) << "one pile of 100, in the chips of 100";
+  Save("texas-stake-of-two-bets");
+  AnnounceTableAgain();
+  EXPECT_THAT(piles(), ElementsAre(100)) << "as the stake drawn from its element";
 }
 
 TEST_F(Texas, OnlyThePublicCardsThatAreNewTurnOver) {

@@ -142,6 +142,9 @@ struct Manner {
 
 const std::vector<Sign> kPokerTables = {Sign::Texas, Sign::ZhaJinHua, Sign::FiveCard};
 const std::vector<Sign> kFishTables = {Sign::Fish, Sign::FishForTwo};
+/// The tables that sum stakes into what they show.
+const std::vector<Sign> kStakingTables = {Sign::Texas,    Sign::ZhaJinHua,     Sign::FiveCard,
+                                          Sign::Baccarat, Sign::NiuNiuHundred, Sign::PaiJiuHundred};
 /// The tables whose dealers can move a player: all but the fish tables, which are always in hand.
 const std::vector<Sign> kMovingTables = {
     Sign::Texas,        Sign::ZhaJinHua,     Sign::FiveCard,      Sign::LandLord,
@@ -178,6 +181,11 @@ const std::vector<Manner>& EveryManner() {
       {"secondCharacterAnswer", {.secondCharacterAnswer = true}},
       {"rowsOverflow", {.rowsOverflow = true}, Meddling::None, {Sign::Texas}},
       {"payAtOnce", {.payAtOnce = true}, Meddling::None, kPokerTables},
+      {"stakeCastFirst", {.staking = Manners::Staking::CastFirst}, Meddling::None, kStakingTables},
+      {"stakeTotalsFirst",
+       {.staking = Manners::Staking::TotalsFirst},
+       Meddling::None,
+       kStakingTables},
   };
   return kManners;
 }

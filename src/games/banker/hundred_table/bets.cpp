@@ -35,10 +35,7 @@ void CEventHundredTable::OnBetChips(const ChipsNotice& bet) {
   }
   const engine::Node* row = GetUserPanel(bet.seat);
   CChipsContainer* pile = screen().GetControlContainer(bet.area);
-  const Ref<CRoomElement> room = FindRoom();
-  int64_t amount = bet.amount;
-  if (pile && room)
-    amount = NotDrawnYet(amount, pile->getChipsCount(), room->GetEdgepool(bet.area));
+  const int64_t amount = HasArea(bet.area) ? piles_[bet.area].Noticed(bet.amount) : bet.amount;
   if (row && pile && amount > 0) {
     pile->Add(amount, row->worldBoundingBox().centre(), true);
     ShowTotal(*pile);
@@ -50,12 +47,16 @@ void CEventHundredTable::OnWinChips(const ChipsNotice& win) {
   const engine::Node* row = GetUserPanel(win.seat);
   CChipsContainer* pile = screen().GetControlContainer(win.area);
   if (row && pile) pile->Sub(win.amount, row->worldBoundingBox().centre());
+  if (HasArea(win.area)) piles_[win.area].Paid(win.amount);
 }
 
 void CEventHundredTable::SetEdgepool(CRoomElement& room) {
-  DrawnFromElements();
-  for (int area = 0; HasArea(area); ++area) SetEdgepool(area, room.GetEdgepool(area));
-  LowerLimits(room);
+  for (int area = 0; HasArea(area); ++area) {
+    const int64_t shown = piles_[area].Drawn(room.GetEdgepool(area));
+    SetEdgepool(area, shown);
+    // Each total moves the limits as if it were one bet.
+    UpdateScore(area, shown);
+  }
 }
 
 void CEventHundredTable::LowerLimits(const CRoomElement& room) {
@@ -113,7 +114,14 @@ void CEventHundredTable::OnMyBetChips(IMemoryStream& data) {
   const auto bet = Read<OwnBetNotice>(data);
   const auto self = Self();
   if (!bet || !self || !HasArea(bet->area)) return;
-  AddMyChips(bet->area, NotDrawnYet(bet->amount, myChips_[bet->area], self->GetChips(bet->area)));
+  AddMyChips(bet->area, ownBets_[bet->area].Noticed(bet->amount));
+}
+
+void CEventHundredTable::OnOwnBetChanged(const _UPDATE_BUFFER& change) {
+  const std::optional<int> area = SlotOf(change.property, Property::Chips0);
+  if (area && HasArea(*area)) {
+    ownBets_[*area].Changed(change.previous.AsInt64(), change.value.AsInt64());
+  }
 }
 
 void CEventHundredTable::AddMyChips(int area, int64_t amount) {
@@ -125,15 +133,16 @@ void CEventHundredTable::AddMyChips(int area, int64_t amount) {
 
 void CEventHundredTable::ClearMyChips() {
   myChips_ = {};
+  for (HeardAmount& bets : ownBets_) bets.Clear();
   for (int area = 0; HasArea(area); ++area) {
     if (engine::Text* label = GetMyChips(area)) label->setText("");
   }
 }
 
 void CEventHundredTable::RestoreMyChips(const CMyPlayerElement& self) {
-  DrawnFromElements();
   myChips_ = {};
   for (int area = 0; HasArea(area); ++area) {
-    if (self.GetChips(area) > 0) AddMyChips(area, self.GetChips(area));
+    const int64_t shown = ownBets_[area].Drawn(self.GetChips(area));
+    if (shown > 0) AddMyChips(area, shown);
   }
 }

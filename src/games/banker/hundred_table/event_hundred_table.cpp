@@ -139,6 +139,7 @@ void CEventHundredTable::ClearRound() {
   ClearItems();
   ClearAni();
   ClearMyChips();
+  for (HeardAmount& pile : piles_) pile.Clear();
   betOn_ = {};
 }
 

@@ -93,6 +93,8 @@ class CEventHundredTable : public SinkOf<CSceneHundredTable, CTableEvent>,
   void ClearEdgepool();
   /// Moves the limits by the room's totals.
   void LowerLimits(const CRoomElement& room);
+  /// A change of the player's own bet on an area.
+  void OnOwnBetChanged(const _UPDATE_BUFFER& change);
   enum class Limits { All, PerRound };
   void ResetLimits(CRoomElement& room, Limits which);
   /// Moves the limits, or only those of one round, by a bet on the area.
@@ -125,6 +127,9 @@ class CEventHundredTable : public SinkOf<CSceneHundredTable, CTableEvent>,
   unsigned tickSound_ = 0;
   int bankerSeat_ = -1;
   std::array<int64_t, kPropertySlots> myChips_{};
+  /// What the areas' piles and the player's own bets show of the bets heard.
+  std::array<HeardAmount, kPropertySlots> piles_{};
+  std::array<HeardAmount, kPropertySlots> ownBets_{};
   /// The areas that have had their first bet of the round.
   std::array<bool, kPropertySlots> betOn_{};
 };

@@ -74,6 +74,7 @@ void CEventHundredTable::OnUpdateBuffer(CPlayerElement& player, const _UPDATE_BU
 void CEventHundredTable::OnUpdateBuffer(CMyPlayerElement& /*self*/, const _UPDATE_BUFFER& change) {
   if (IsGold(change.property)) CUserInfo::SetGold(change.previous.AsInt64());
   if (change.property == Property::Name) CUserInfo::SetName();
+  OnOwnBetChanged(change);
 }
 
 void CEventHundredTable::OnClearElement(CElement& element) {

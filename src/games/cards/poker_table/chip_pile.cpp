@@ -25,7 +25,7 @@ void ChipPile::Reset(int64_t amount) {
 }
 
 void ChipPile::AddChips(int64_t amount, engine::Vec2 from) {
-  if (chips_) chips_->Add(amount, from, false);
+  if (chips_) chips_->AddGathered(amount, from);
 }
 
 void ChipPile::MoveTo(ChipPile& pot, int64_t amount, int64_t gained) {

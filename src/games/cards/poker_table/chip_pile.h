@@ -26,7 +26,8 @@ class ChipPile {
   void SetChips(int64_t amount);
   void Reset(int64_t amount = 0);
 
-  /// Flies chips in from a point of the world, and leaves the text alone.
+  /// Flies chips in from a point of the world, and leaves the text alone. Landed, they lie with the
+  /// chips there as one pile of their worth, as `SetChips` lays it.
   void AddChips(int64_t amount, engine::Vec2 from);
   /// Both move the chips and change the texts: the stake gives `amount`, of which the pot gains
   /// `gained`, what it does not show yet.

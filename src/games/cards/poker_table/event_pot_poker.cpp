@@ -62,10 +62,10 @@ void CEventPotPoker::RedrawPots(const CRoomElement& room) {
     for (const auto& stake : AllElements<CChipsElement>()) count(stake->GetChips0());
     return ShowTotalAtLeast(total);
   }
-  DrawnFromElements();
   for (int pot = 0; pot < PlaceCount(); ++pot) {
-    screen().Pot(pot).Reset(room.GetEdgepool(pot));
-    count(room.GetEdgepool(pot));
+    const int64_t shown = pots_.at(pot).Drawn(room.GetEdgepool(pot));
+    screen().Pot(pot).Reset(shown);
+    count(shown);
   }
   for (const auto& stake : AllElements<CChipsElement>()) count(stake->GetChips0());
   ShowTotalAtLeast(total);
@@ -79,7 +79,13 @@ void CEventPotPoker::OnUpdateElement(CPlayerElement& player) {
 
 /// The text too, for a stake whose player has been taken away.
 void CEventPotPoker::OnUpdateElement(CChipsElement& chips) {
-  screen().Stake(PlaceOf(chips.GetPos())).Reset(chips.GetChips0());
+  screen().Stake(PlaceOf(chips.GetPos())).Reset(stakes_[chips.GetPos()].Drawn(chips.GetChips0()));
+}
+
+void CEventPotPoker::OnUpdateBuffer(CChipsElement& chips, const _UPDATE_BUFFER& change) {
+  if (change.property == Property::Chips0) {
+    stakes_[chips.GetPos()].Changed(change.previous.AsInt64(), change.value.AsInt64());
+  }
 }
 
 void CEventPotPoker::OnUpdateBuffer(CRoomElement& room, const _UPDATE_BUFFER& change) {
@@ -112,6 +118,8 @@ void CEventPotPoker::InitGame() {
   winCount = 0;
   CALL_CHIPS = screen().controls().SmallBlind();
   screen().controls().InitGame();
+  for (HeardAmount& pot : pots_) pot.Clear();
+  stakes_.clear();
   for (int seat = 0; seat < PlaceCount(); ++seat) {
     ShowName(seat);
     screen().Stake(PlaceOf(seat)).Reset();
@@ -131,9 +139,12 @@ void CEventPotPoker::SetPlayerChipsText(int place, int64_t amount) {
 void CEventPotPoker::OnBetChips(const ChipsNotice& bet) {
   if (IsBetting()) VoiceBet(bet);
   CountBet(bet);
-  screen()
-      .Stake(PlaceOf(bet.seat))
-      .AddChips(bet.amount, card_table::CentreOf(*FindUserPanel(bet.seat)));
+  const int64_t unseen = stakes_[bet.seat].Noticed(bet.amount);
+  if (unseen > 0) {
+    screen()
+        .Stake(PlaceOf(bet.seat))
+        .AddChips(unseen, card_table::CentreOf(*FindUserPanel(bet.seat)));
+  }
 }
 
 void CEventPotPoker::VoiceBet(const ChipsNotice& bet) {
@@ -151,9 +162,8 @@ void CEventPotPoker::VoiceBet(const ChipsNotice& bet) {
 
 void CEventPotPoker::OnEdgePoolChips(const ChipsNotice& stake) {
   poker::ChipPile& pot = screen().Pot(stake.index);
-  const Ref<CRoomElement> room = FindRoom();
-  const int64_t gained =
-      room ? NotDrawnYet(stake.amount, pot.amount(), room->GetEdgepool(stake.index)) : stake.amount;
+  const bool known = stake.index >= 0 && stake.index < kPropertySlots;
+  const int64_t gained = known ? pots_.at(stake.index).Noticed(stake.amount) : stake.amount;
   screen().Stake(PlaceOf(stake.seat)).MoveTo(pot, stake.amount, gained);
 }
 
@@ -162,6 +172,7 @@ void CEventPotPoker::OnWinChips(const ChipsNotice& win) {
   // At once: the wins play one after another, and a turn heard after them keeps its ring.
   scene.StopProgress();
   scene.scheduleOnce("", winCount * kSecondsBetweenWins, [&scene, win] { scene.WinChips(win); });
+  if (win.index >= 0 && win.index < kPropertySlots) pots_.at(win.index).Paid(win.amount);
   ++winCount;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <map>
 #include <span>
 #include <string_view>
 
@@ -37,6 +39,7 @@ class CEventPotPoker : public SinkOf<CScenePotPoker, CEventPoker> {
   void OnUpdateElement(CChipsElement& chips) override;
   void OnUpdateBuffer(CRoomElement& room, const _UPDATE_BUFFER& change) override;
   void OnUpdateBuffer(CPlayerElement& player, const _UPDATE_BUFFER& change) override;
+  void OnUpdateBuffer(CChipsElement& chips, const _UPDATE_BUFFER& change) override;
 
   void InitGame() override;
   void ClearSeat(int place) override;
@@ -55,4 +58,7 @@ class CEventPotPoker : public SinkOf<CScenePotPoker, CEventPoker> {
   std::string_view allInVoice_;
   /// The wins of this hand so far, which play one after another.
   int winCount = 0;
+  /// What the pots, and the stakes by their seats, show of the stakes heard.
+  std::array<HeardAmount, kPropertySlots> pots_{};
+  std::map<int, HeardAmount> stakes_;
 };

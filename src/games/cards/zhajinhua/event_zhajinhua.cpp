@@ -66,8 +66,7 @@ void CEventZhaJinHua::OnUpdateElement(CRoomElement& room) {
   CEventPoker::OnUpdateElement(room);
   // A hall need not keep the pot in the room; then the stakes have built it, and it stands.
   if (!room.GetBuffer(Property::Edgepool0, room.GetID())) return;
-  const int64_t staked = poker::Bounded(room.GetEdgepool0());
-  DrawnFromElements();
+  const int64_t staked = poker::Bounded(pot_.Drawn(room.GetEdgepool0()));
   ShowTotalAtLeast(staked);
   CChipsContainer* pot = screen().GetControlContainer();
   if (!pot) return;
@@ -102,6 +101,11 @@ void CEventZhaJinHua::OnUpdateBuffer(CItemsElement& hand, const _UPDATE_BUFFER& 
 }
 
 void CEventZhaJinHua::OnUpdateBuffer(CPlayerElement& player, const _UPDATE_BUFFER& change) {
+  // The text that the change then shows holds the stakes heard before it, and no stake twice.
+  if (change.property == Property::Chips0) {
+    stakesHeard_[PlaceOf(player.GetPos())].Changed(change.previous.AsInt64(),
+                                                   change.value.AsInt64());
+  }
   CEventPoker::OnUpdateBuffer(player, change);
   if (change.property == Property::GameState &&
       change.value.As<card_table::PlayerState>() == card_table::PlayerState::LostComparison) {
@@ -111,6 +115,8 @@ void CEventZhaJinHua::OnUpdateBuffer(CPlayerElement& player, const _UPDATE_BUFFE
 }
 
 void CEventZhaJinHua::InitGame() {
+  pot_.Clear();
+  stakesHeard_.clear();
   CEventPoker::InitGame();
   // The ante of the player with the button makes it 0.
   setRoundNum(-1);
@@ -122,11 +128,16 @@ void CEventZhaJinHua::InitGame() {
 }
 
 void CEventZhaJinHua::ClearSeat(int place) {
+  stakesHeard_.erase(place);
   CEventPoker::ClearSeat(place);
   SetItems(place, {});
 }
 
 void CEventZhaJinHua::SetPlayerChipsText(int place, int64_t amount) {
+  ShowStaked(place, stakesHeard_[place].Drawn(amount));
+}
+
+void CEventZhaJinHua::ShowStaked(int place, int64_t amount) {
   staked_[place] = poker::Bounded(amount);
   SetText(GetUserPanel(place), "player_total_chips", amount);
   SetVisible(GetUserPanel(place), "player_total_chips", amount > 0);
@@ -134,12 +145,10 @@ void CEventZhaJinHua::SetPlayerChipsText(int place, int64_t amount) {
 
 void CEventZhaJinHua::OnBetChips(const ChipsNotice& bet) {
   const int place = PlaceOf(bet.seat);
-  SetPlayerChipsText(place, staked_[place] + bet.amount);
-  // What the pot and the total drawn from the room in this frame hold already counts once.
+  ShowStaked(place, staked_[place] + stakesHeard_[place].Noticed(bet.amount));
+  // What the pot and the total drawn from the room hold already counts once.
   ChipsNotice counted = bet;
-  if (const Ref<CRoomElement> room = FindRoom()) {
-    counted.amount = NotDrawnYet(bet.amount, TotalChips(), poker::Bounded(room->GetEdgepool0()));
-  }
+  counted.amount = pot_.Noticed(bet.amount);
   CChipsContainer* pot = screen().GetControlContainer();
   if (pot && counted.amount > 0) {
     pot->Add(counted.amount, card_table::CentreOf(*GetUserPanel(place)), true);
@@ -165,6 +174,7 @@ void CEventZhaJinHua::VoiceBet(const ChipsNotice& bet) {
 }
 
 void CEventZhaJinHua::OnWinChips(const ChipsNotice& win) {
+  pot_.Paid(win.amount);
   Seat(win.seat).setWinImg(true);
   screen().StopProgress();
   if (CChipsContainer* pot = screen().GetControlContainer()) {

@@ -24,7 +24,9 @@ class CEventZhaJinHua : public SinkOf<CSceneZhaJinHua, CEventPoker> {
   void InitGame() override;
   void ClearSeat(int place) override;
   void ShowControl(card_table::PlayerState state) override { screen().ShowControl(state); }
+  /// The stake that the player's element holds, with those heard that it does not hold yet.
   void SetPlayerChipsText(int place, int64_t amount) override;
+  void ShowStaked(int place, int64_t amount);
   void OnBetChips(const poker::ChipsNotice& bet) override;
   void OnWinChips(const poker::ChipsNotice& win) override;
 
@@ -36,4 +38,7 @@ class CEventZhaJinHua : public SinkOf<CSceneZhaJinHua, CEventPoker> {
 
   /// What each place has staked in this hand.
   std::map<int, int64_t> staked_;
+  /// What the places' stakes and the pot show of the stakes heard.
+  std::map<int, HeardAmount> stakesHeard_;
+  HeardAmount pot_;
 };
