@@ -39,6 +39,27 @@ GlyphImage thickened(const GlyphImage& glyph, float radius) {
   return {std::move(thick), glyph.left - reach, glyph.top + reach};
 }
 
+/// The height of a page's texture that holds rows up to `bottom`: it doubles from the first height,
+/// so that a glyph's coordinates are only ever halved or doubled, exactly.
+int heightFor(int bottom) {
+  int height = kFirstPageHeight;
+  while (height < bottom) height *= 2;
+  return height;
+}
+
+RefPtr<Texture> newPage(int height) {
+  RefPtr<Texture> page = create<Texture>(Image(kPageSize, height));
+  page->setCoverageOnly();
+  return page;
+}
+
+/// What is replaced lasts to the end of the frame, for what was laid out with it.
+void letGo(const RefPtr<Texture>& page) {
+  if (!page) return;
+  page->retain();
+  page->autorelease();
+}
+
 }  // namespace
 
 GlyphAtlas& GlyphAtlas::instance() {
@@ -48,93 +69,134 @@ GlyphAtlas& GlyphAtlas::instance() {
 
 int GlyphAtlas::generation() {
   if (std::any_of(pages_.begin(), pages_.end(),
-                  [](Texture* page) { return page->hasLostPixels(); })) {
+                  [](const RefPtr<Texture>& page) { return page && page->hasLostPixels(); })) {
     startAfresh();
   }
   return generation_;
 }
 
 void GlyphAtlas::startAfresh() {
-  for (Texture* page : pages_) {
-    page->retain();
-    page->autorelease();
-  }
+  for (const RefPtr<Texture>& page : pages_) letGo(page);
   pages_.clear();
   glyphs_.clear();
   x_ = rowTop_ = rowBottom_ = 0;
   ++generation_;
 }
 
-GlyphAtlas::Glyph GlyphAtlas::glyph(Font& font, char32_t character, int size, float outline) {
-  outline = std::min(std::round(outline * 4) / 4, kThickestOutline);
-  const std::tuple<Font*, char32_t, int, float> key{&font, character, size, outline};
-  if (const auto known = glyphs_.find(key); known != glyphs_.end()) return known->second;
-
-  const GlyphImage image = font.rasterise(character, size);
-  Glyph glyph;
-  if (!image.pixels.empty()) glyph = store(outline > 0 ? thickened(image, outline) : image);
-  glyphs_.emplace(key, glyph);
-  return glyph;
+void GlyphAtlas::beginScene() {
+  ++scene_;
+  sceneSeconds_ = 0;
 }
 
-GlyphAtlas::Glyph GlyphAtlas::store(const GlyphImage& image) {
-  const int width = image.pixels.width() + 2 * kMargin;
-  const int height = image.pixels.height() + 2 * kMargin;
-  if (width > kPageSize || height > kPageSize) return {};
-  if (x_ + width > kPageSize) {
+void GlyphAtlas::endFrame(float seconds) {
+  if (sceneSeconds_ < 0) return;
+  sceneSeconds_ += seconds;
+  if (sceneSeconds_ < kSecondsToSettle) return;
+  sceneSeconds_ = -1;
+  letGoOfUnused();
+}
+
+GlyphAtlas::Glyph GlyphAtlas::glyph(Font& font, char32_t character, int size, float outline) {
+  outline = std::min(std::round(outline * 4) / 4, kThickestOutline);
+  const Key key{&font, character, size, outline};
+  if (const auto known = glyphs_.find(key); known != glyphs_.end()) {
+    Slot& slot = known->second;
+    if (slot.page < 0) return {};
+    if (!slot.present) paste(key, slot, nullptr);
+    return placed(slot);
+  }
+
+  const GlyphImage raster = font.rasterise(character, size);
+  Slot slot;
+  if (!raster.pixels.empty()) {
+    const GlyphImage image = outline > 0 ? thickened(raster, outline) : raster;
+    slot.width = image.pixels.width() + 2 * kMargin;
+    slot.height = image.pixels.height() + 2 * kMargin;
+    if (slot.width <= kPageSize && slot.height <= kPageSize) {
+      place(slot);
+      slot.area =
+          Rect(image.left - kMargin, image.top + kMargin - slot.height, slot.width, slot.height);
+      paste(key, slot, &image.pixels);
+    }
+  }
+  Slot& kept = glyphs_.emplace(key, slot).first->second;
+  return kept.page < 0 ? Glyph{} : placed(kept);
+}
+
+GlyphAtlas::Glyph GlyphAtlas::placed(Slot& slot) {
+  slot.scene = scene_;
+  Texture* page = pages_[slot.page];
+  const float height = static_cast<float>(page->height());
+  return {.texture = page,
+          .area = slot.area,
+          .lowerLeft = Vec2(slot.x / float(kPageSize), (slot.y + slot.height) / height),
+          .upperRight = Vec2((slot.x + slot.width) / float(kPageSize), slot.y / height)};
+}
+
+void GlyphAtlas::place(Slot& slot) {
+  if (x_ + slot.width > kPageSize) {
     x_ = 0;
     rowTop_ = rowBottom_;
   }
-  if (pages_.empty() || rowTop_ + height > kPageSize) addPage();
-  if (rowTop_ + height > pages_.back()->height()) growLastPage(rowTop_ + height);
-
-  Texture* page = pages_.back();
-  page->paste(image.pixels, x_ + kMargin, rowTop_ + kMargin);
-  const float pageHeight = static_cast<float>(page->height());
-  const Glyph glyph{.texture = page,
-                    .area = Rect(image.left - kMargin, image.top + kMargin - height, width, height),
-                    .lowerLeft = Vec2(x_ / float(kPageSize), (rowTop_ + height) / pageHeight),
-                    .upperRight = Vec2((x_ + width) / float(kPageSize), rowTop_ / pageHeight)};
-  x_ += width;
-  rowBottom_ = std::max(rowBottom_, rowTop_ + height);
-  return glyph;
+  if (pages_.empty() || rowTop_ + slot.height > kPageSize) {
+    if (pages_.size() == kMostPages) startAfresh();
+    pages_.emplace_back();
+    x_ = rowTop_ = rowBottom_ = 0;
+  }
+  slot.page = static_cast<int>(pages_.size()) - 1;
+  slot.x = x_;
+  slot.y = rowTop_;
+  x_ += slot.width;
+  rowBottom_ = std::max(rowBottom_, rowTop_ + slot.height);
 }
 
-RefPtr<Texture> GlyphAtlas::newPage(int height) {
-  RefPtr<Texture> page = create<Texture>(Image(kPageSize, height));
-  page->setCoverageOnly();
-  return page;
-}
-
-void GlyphAtlas::addPage() {
-  if (pages_.size() == kMostPages) startAfresh();
-  pages_.push_back(newPage(kFirstPageHeight));
-  x_ = rowTop_ = rowBottom_ = 0;
-}
-
-void GlyphAtlas::growLastPage(int rows) {
-  const RefPtr<Texture> old = pages_.back();
-  int height = old->height();
-  while (height < rows) height *= 2;
-  pages_.back() = newPage(height);
-  // GL alone has the old page's pixels, so its glyphs are drawn again, in their places.
-  const float shrink = static_cast<float>(old->height()) / height;
-  for (auto& [key, glyph] : glyphs_) {
-    if (glyph.texture != old) continue;
+void GlyphAtlas::paste(const Key& key, Slot& slot, const Image* pixels) {
+  RefPtr<Texture>& page = pages_[slot.page];
+  const int bottom = slot.y + slot.height;
+  if (!page) {
+    page = newPage(heightFor(bottom));
+  } else if (page->height() < bottom) {
+    resize(slot.page, heightFor(bottom), [](const Slot& other) { return other.present; });
+  }
+  if (pixels) {
+    page->paste(*pixels, slot.x + kMargin, slot.y + kMargin);
+  } else {
     const auto& [font, character, size, outline] = key;
     const GlyphImage image = font->rasterise(character, size);
-    const int x = static_cast<int>(std::lround(glyph.lowerLeft.x * kPageSize));
-    const int y = static_cast<int>(std::lround(glyph.upperRight.y * old->height()));
-    pages_.back()->paste(outline > 0 ? thickened(image, outline).pixels : image.pixels, x + kMargin,
-                         y + kMargin);
-    glyph.texture = pages_.back();
-    glyph.lowerLeft.y *= shrink;
-    glyph.upperRight.y *= shrink;
+    page->paste(outline > 0 ? thickened(image, outline).pixels : image.pixels, slot.x + kMargin,
+                slot.y + kMargin);
   }
-  // What was laid out with the old page lays itself out again; the old page lasts the frame.
-  old->retain();
-  old->autorelease();
+  slot.present = true;
+}
+
+void GlyphAtlas::resize(int index, int height, const std::function<bool(const Slot&)>& keeps) {
+  RefPtr<Texture>& page = pages_[index];
+  letGo(page);
+  page = height > 0 ? newPage(height) : nullptr;
+  // GL alone has the old page's pixels, so the glyphs kept are drawn again, in their places.
+  for (auto& [key, slot] : glyphs_) {
+    if (slot.page != index || !slot.present) continue;
+    slot.present = false;
+    if (page && keeps(slot)) paste(key, slot, nullptr);
+  }
+  // What was laid out with the old page lays itself out again.
   ++generation_;
+}
+
+void GlyphAtlas::letGoOfUnused() {
+  for (size_t index = 0; index < pages_.size(); ++index) {
+    if (!pages_[index]) continue;
+    int bottom = 0;
+    for (const auto& [key, slot] : glyphs_) {
+      if (slot.page == static_cast<int>(index) && slot.scene == scene_) {
+        bottom = std::max(bottom, slot.y + slot.height);
+      }
+    }
+    const int height = bottom > 0 ? heightFor(bottom) : 0;
+    if (height >= pages_[index]->height()) continue;
+    resize(static_cast<int>(index), height,
+           [this](const Slot& slot) { return slot.scene == scene_; });
+  }
 }
 
 }  // namespace engine

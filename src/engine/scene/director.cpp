@@ -8,6 +8,7 @@
 #include "engine/io/ui_thread.h"
 #include "engine/render/font.h"
 #include "engine/render/gl_context.h"
+#include "engine/render/glyph_atlas.h"
 #include "engine/render/kept_frame.h"
 #include "engine/render/pictures.h"
 #include "engine/render/render_texture.h"
@@ -64,6 +65,7 @@ void Director::changeScene() {
   // The old scene dies first, so that the new one finds the nodes that outlive it without a parent.
   running_ = topmost();
   drainReleasePool();
+  GlyphAtlas::instance().beginScene();
   if (running_) running_->onEnter();
   firstFrameOfScene_ = Texture::framesCounted() + 1;
   awaitsFirstFrame_ = true;
@@ -113,6 +115,7 @@ bool Director::runFrame(float seconds, Raster raster) {
   runQueuedUiCalls();
   changeScene();
   const bool rasterised = drawFrame(raster);
+  GlyphAtlas::instance().endFrame(seconds);
   Font::closeRasterisingFaces();
   drainReleasePool();
   letGoOfUnused();

@@ -152,6 +152,62 @@ TEST_F(TextTest, AGlyphPageGrowsAsItsRowsFillItAndWhatItHoldsIsDrawnAsBefore) {
   EXPECT_EQ(after.bounds, before.bounds);
 }
 
+TEST_F(TextTest, ASettledSceneKeepsItsOwnGlyphsInTheirPlacesAndTheOthersComeBackThere) {
+  // Magnified and outlined, text is sampled between texels, where a glyph moved on its page may
+  // come out a level lighter or darker.
+  const auto show = [this](std::string_view text) {
+    director().replaceScene(create<Scene>());
+    frame();
+    Label* node = label(text, 23.3f);
+    node->setOutline({90, 50, 8, 255}, 2.3f);
+    node->setTextColor({255, 220, 60, 255});
+    node->setScale(1.13f);
+    frame();
+    shoot();
+    return shot_;
+  };
+  const auto differing = [](const Image& one, const Image& other) {
+    int pixels = 0;
+    for (int y = 0; y < one.height(); ++y) {
+      for (int x = 0; x < one.width(); ++x) pixels += one.at(x, y).rgb() != other.at(x, y).rgb();
+    }
+    return pixels;
+  };
+  const auto height = [] {
+    return GlyphAtlas::instance().glyph(Font::named(""), U'赢', 26, 0).texture->height();
+  };
+  GlyphAtlas& atlas = GlyphAtlas::instance();
+  Font& font = Font::named("");
+
+  const Image lobby = show("赢得了1000金");
+  ASSERT_EQ(height(), 256);
+  // Another scene's text fills the page far down.
+  director().replaceScene(create<Scene>());
+  frame();
+  for (char32_t character = U'一'; character < U'一' + 600; ++character) {
+    atlas.glyph(font, character, 29, 0);
+  }
+  const Image table = show("一二三四五六七八九十百千万亿");
+  ASSERT_EQ(height(), 1024);
+  const Image lobbyOnATallPage = show("赢得了1000金");
+  EXPECT_EQ(differing(lobbyOnATallPage, lobby), 0);
+
+  const int generation = atlas.generation();
+  frame(GlyphAtlas::kSecondsToSettle / 2);
+  EXPECT_EQ(height(), 1024) << "a scene that has not settled keeps the pages";
+  frame(GlyphAtlas::kSecondsToSettle / 2);
+  EXPECT_EQ(height(), 256) << "the settled scene's glyphs need the first rows alone";
+  EXPECT_GT(atlas.generation(), generation);
+  frame();
+  shoot();
+  EXPECT_EQ(differing(shot_, lobby), 0);
+
+  // The table's glyphs come back in the places that they had, and are drawn as they were.
+  EXPECT_EQ(differing(show("一二三四五六七八九十百千万亿"), table), 0);
+  EXPECT_EQ(height(), 1024);
+  EXPECT_EQ(differing(show("赢得了1000金"), lobby), 0);
+}
+
 TEST_F(TextTest, GlyphsLiveInGlAloneAndComeBackInANewContext) {
   label("牌", 60);
   const int solid = ink(kWhite).pixels;
