@@ -156,6 +156,7 @@ unsigned long Texture::framesCounted() { return framesDrawn; }
 void Texture::releasePixels() {
   if (!rereadable_) return;
   pixels_ = {};
+  opacity_.reset();
   decoding_.reset();
   premultiplied_ = false;
   readFailed_ = false;
@@ -178,10 +179,24 @@ void Texture::awaitFile() {
 }
 
 void Texture::takeDecoded() {
-  pixels_ = std::exchange(decoding_, {})->take();
+  const std::shared_ptr<Decoding> decoding = std::exchange(decoding_, {});
+  pixels_ = decoding->take();
+  opacity_ = decoding->takeOpacity();
   premultiplied_ = !pixels_.empty();
   readFailed_ = pixels_.empty();
   revision_ = ++lastRevision;
+}
+
+const Opacity* Texture::opacity() const {
+  if (rereadable_) {
+    // Drawn clear until its file is read, and after a failed read.
+    const bool drawnClear = (decoding_ && !decoding_->isDone()) || failedInFrame_ != 0 ||
+                            (name_ == 0 && pixels_.empty());
+    return drawnClear || repeating_ || !opacity_ ? nullptr : &*opacity_;
+  }
+  if (pasted_ || coverage_ || repeating_ || pixels_.empty()) return nullptr;
+  if (!opacity_) opacity_.emplace(pixels_);
+  return &*opacity_;
 }
 
 bool Texture::bind() {
@@ -221,7 +236,10 @@ void Texture::upload() {
   failedInFrame_ = 0;
   if (pixels_.empty() && rereadable_) {
     if (decoding_) takeDecoded();
-    if (!std::exchange(readFailed_, false) && pixels_.empty()) pixels_ = Image::load(path_);
+    if (!std::exchange(readFailed_, false) && pixels_.empty()) {
+      pixels_ = Image::load(path_);
+      opacity_.emplace(pixels_);
+    }
     // Only its header was read before, so a file that is cut short or gone is first found here.
     if (pixels_.empty()) {
       reportMiss(Miss::File, path_);

@@ -2,10 +2,12 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/render/image.h"
+#include "engine/render/opacity.h"
 #include "engine/scene/ref.h"
 
 namespace engine {
@@ -55,6 +57,10 @@ class Texture : public Ref {
   /// pixels, or at sizes unknown beforehand. Without them it takes a quarter less memory.
   void needMipmaps() { wantsMipmaps_ = true; }
 
+  /// Where its pixels are opaque, as a bind draws them now: none when that is not known, as for a
+  /// picture whose file is not read yet, or pixels that were pasted.
+  const Opacity* opacity() const;
+
   /// Tells this texture and its look apart from every other, and from its own before a change of
   /// pixels or of wrapping.
   unsigned long revision() const { return revision_; }
@@ -88,6 +94,8 @@ class Texture : public Ref {
   bool isRereadable() const { return rereadable_; }
 
   Image pixels_;
+  /// Of a picture file, from the decoder; of pixels in memory, made when first asked for.
+  mutable std::optional<Opacity> opacity_;
   /// Its file, being read off the UI thread.
   std::shared_ptr<Decoding> decoding_;
   /// The decoder premultiplied `pixels_`.
