@@ -233,6 +233,11 @@ void DrawList::forEachCover(int firstQuad, const Mat4& toScreen, Size design, fl
   }
 }
 
+bool DrawList::mayTouch(int quad, const Rect& area, const Mat4& toScreen, Size design) const {
+  const std::optional<Rect> bounds = screenBounds(&vertices()[quad * kCorners], toScreen, design);
+  return !bounds || bounds->intersects(area);
+}
+
 void DrawList::collectRevisions(std::vector<unsigned long>& revisions) const {
   for (const Batch& batch : batches_) {
     for (int unit = 0; unit < batch.textureCount; ++unit) {

@@ -81,6 +81,9 @@ class DrawList {
   void forEachCover(int firstQuad, const Mat4& toScreen, Size design, float pixelScale,
                     const std::function<bool(const Rect&)>& wanted,
                     const std::function<void(int quad, const Rect&)>& hide) const;
+  /// Whether a quad may draw in `area` of the screen, in design units: false only when it lies
+  /// wholly outside.
+  bool mayTouch(int quad, const Rect& area, const Mat4& toScreen, Size design) const;
   /// The revisions of the textures of its batches, in order, for telling a change of pixels.
   void collectRevisions(std::vector<unsigned long>& revisions) const;
 

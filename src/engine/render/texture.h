@@ -78,6 +78,8 @@ class Texture : public Ref {
   static unsigned long framesCounted();
   /// The last of those frames that drew it; 0 for none.
   unsigned long drawnInFrame() const { return drawnInFrame_; }
+  /// Counts it drawn in this frame, where it stays on the screen without being drawn again.
+  void keptInFrame() { drawnInFrame_ = framesCounted(); }
   /// Lets go of the pixels, in memory and in GL, of a texture read from a file; the next draw
   /// reads the file again. Pixels that could not be read again are kept.
   void releasePixels();

@@ -91,8 +91,8 @@ TEST_F(KeptFrameTest, ChangesDrawnInTheirPlaceAloneLeaveTheFrameAsIfDrawnWhole) 
            under->setFill({10, 200, 30, 255});
          },
          true},
-        {[&] { ring->setPercent(40); }, false},
-        {[&] { ring->setPercent(37.5f); }, false},
+        {[&] { ring->setPercent(40); }, true},
+        {[&] { ring->setPercent(37.5f); }, true},
         {[&] { over->setVisible(false); }, false},
         {[&] { sprite->setPosition(600, 100); }, true},
         {[&] {
