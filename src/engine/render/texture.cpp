@@ -25,6 +25,8 @@ std::set<Texture*>& alive() {
 }
 
 unsigned long framesDrawn = 0;
+bool mipmapsDeferred = false;
+bool mipmapsOwed = false;
 /// Textures may be made on any thread.
 std::atomic<unsigned long> lastRevision = 0;
 
@@ -149,6 +151,13 @@ void Texture::forEach(const std::function<void(const Texture&)>& visit) {
   for (const Texture* texture : alive()) visit(*texture);
 }
 
+void Texture::deferMipmaps(bool defer) {
+  mipmapsDeferred = defer;
+  if (defer) mipmapsOwed = false;
+}
+
+bool Texture::owesMipmaps() { return mipmapsOwed; }
+
 void Texture::countFrame() { ++framesDrawn; }
 
 unsigned long Texture::framesCounted() { return framesDrawn; }
@@ -212,7 +221,13 @@ bool Texture::bind() {
     upload();
   }
   glBindTexture(GL_TEXTURE_2D, name_);
-  if (wantsMipmaps_ && !mipmapped_ && !path_.empty() && gl::hasMipmaps()) addMipmaps();
+  if (wantsMipmaps_ && !mipmapped_ && !path_.empty() && gl::hasMipmaps()) {
+    if (mipmapsDeferred) {
+      mipmapsOwed = true;
+    } else {
+      addMipmaps();
+    }
+  }
   if (staleBottom_ > 0) {
     const int top = staleTop_;
     sendRows(pixels_, top, std::exchange(staleBottom_, 0), 0, top, coverage_);
@@ -257,7 +272,8 @@ void Texture::upload() {
   glGenTextures(1, &name_);
   glBindTexture(GL_TEXTURE_2D, name_);
   // The sampling is set before the storage, so that GL makes room for no more levels than drawn.
-  const bool mipmapped = wantsMipmaps_ && !path_.empty() && !unread && gl::hasMipmaps();
+  const bool mipmapped =
+      wantsMipmaps_ && !path_.empty() && !unread && gl::hasMipmaps() && !mipmapsDeferred;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                   mipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);

@@ -73,6 +73,13 @@ class Texture : public Ref {
   /// Calls `visit` for every texture alive, so that memory can be told by owner.
   static void forEach(const std::function<void(const Texture&)>& visit);
 
+  /// While deferred, a picture drawn smaller than it is gets its smaller copies at a bind after
+  /// that, and is drawn from its own pixels meanwhile: a window's first frame comes sooner so,
+  /// since a software GL compiles the making of those copies at their first use.
+  static void deferMipmaps(bool defer);
+  /// Whether a picture was drawn without the smaller copies that it needs while they were deferred.
+  static bool owesMipmaps();
+
   /// Counts the frames drawn; the renderer calls it as it starts one.
   static void countFrame();
   static unsigned long framesCounted();
