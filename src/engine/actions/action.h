@@ -39,6 +39,13 @@ class TimedAction : public Action {
 
   /// Shows the state at a fraction of the duration. The last call has exactly 1.
   virtual void update(float fraction) = 0;
+  /// Updates it, remembering the fraction shown.
+  void show(float fraction) {
+    shown_ = fraction;
+    update(fraction);
+  }
+  /// The fraction last shown.
+  float shown() const { return shown_; }
 
   void startWithTarget(Node* target) override;
   void step(float seconds) override;
@@ -46,6 +53,11 @@ class TimedAction : public Action {
 
   float duration() const { return duration_; }
   float elapsed() const { return static_cast<float>(elapsed_); }
+  /// How far what it moves goes over the whole action, in design units, where that is known: a
+  /// frame is then needed only for each unit that it goes. Infinite where it is not known.
+  virtual float reach() const;
+  /// By its `reach`, and at its end; every frame where its reach is not known.
+  float secondsBetweenFrames() const override;
 
  protected:
   void setDuration(float seconds);
@@ -54,6 +66,7 @@ class TimedAction : public Action {
   float duration_ = 0;
   double elapsed_ = 0;
   bool clockStarted_ = false;
+  float shown_ = 0;
 };
 
 }  // namespace engine

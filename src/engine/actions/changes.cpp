@@ -58,6 +58,33 @@ class Sweep : public Change {
   }
 };
 
+/// Moves the node to a place, or by an offset, which needs a frame only for each unit that it goes.
+class Move : public Change {
+ public:
+  Move(float seconds, Vec2 goal) : Change(seconds, planTo(goal)), goal_(goal) {}
+  Move(float seconds, Vec2 offset, Plan plan)
+      : Change(seconds, std::move(plan)), goal_(offset), byOffset_(true) {}
+
+  void startWithTarget(Node* target) override {
+    reach_ = byOffset_ ? goal_.length() : target->position().distanceTo(goal_);
+    Change::startWithTarget(target);
+  }
+  float reach() const override { return reach_; }
+
+ private:
+  static Plan planTo(Vec2 goal) {
+    return [goal](Node& start) -> Apply {
+      return [goal, from = start.position()](Node& node, float fraction) {
+        node.setPosition(mix(from, goal, fraction));
+      };
+    };
+  }
+
+  Vec2 goal_;
+  bool byOffset_ = false;
+  float reach_ = 0;
+};
+
 class Blink : public TimedAction {
  public:
   Blink(float seconds, int blinks) : TimedAction(seconds), blinks_(blinks) {}
@@ -98,15 +125,15 @@ TimedAction* towards(float seconds, T (Node::*get)() const, void (Node::*set)(T)
 }
 
 /// Adds `offsetAt(fraction)` to the node's position, whatever else moves it meanwhile.
-TimedAction* displace(float seconds, const std::function<Vec2(float)>& offsetAt) {
-  return planned(seconds, [offsetAt](Node& start) -> Apply {
+Plan displacement(const std::function<Vec2(float)>& offsetAt) {
+  return [offsetAt](Node& start) -> Apply {
     return [offsetAt, base = start.position(), left = start.position()](Node& node,
                                                                         float fraction) mutable {
       base += node.position() - left;
       left = base + offsetAt(fraction);
       node.setPosition(left);
     };
-  });
+  };
 }
 
 /// Turns the node by as many degrees as `sweep` gives for the rotation that it starts from.
@@ -157,19 +184,18 @@ TimedAction* removeSelf() {
   return instant([](Node& node) { node.removeFromParent(); });
 }
 
-TimedAction* moveTo(float seconds, Vec2 position) {
-  return towards<Vec2>(seconds, &Node::position, &Node::setPosition, position);
-}
+TimedAction* moveTo(float seconds, Vec2 position) { return create<Move>(seconds, position); }
 
 TimedAction* moveBy(float seconds, Vec2 offset) {
-  return displace(seconds, [offset](float fraction) { return offset * fraction; });
+  return create<Move>(seconds, offset,
+                      displacement([offset](float fraction) { return offset * fraction; }));
 }
 
 TimedAction* jumpBy(float seconds, Vec2 offset, float height, int jumps) {
-  return displace(seconds, [=](float fraction) {
-    const float arc = std::fmod(fraction * jumps, 1.0f);
-    return offset * fraction + Vec2{0, 4 * height * arc * (1 - arc)};
-  });
+  return planned(seconds, displacement([=](float fraction) {
+                   const float arc = std::fmod(fraction * jumps, 1.0f);
+                   return offset * fraction + Vec2{0, 4 * height * arc * (1 - arc)};
+                 }));
 }
 
 TimedAction* splineTo(float seconds, std::vector<Vec2> points, float tension) {

@@ -38,7 +38,7 @@ class Composite : public TimedAction {
   }
 
   static void finish(TimedAction& part) {
-    part.update(1);
+    part.show(1);
     if (part.target()) part.stop();
   }
 
@@ -48,7 +48,7 @@ class Composite : public TimedAction {
     if (over) {
       finish(part);
     } else {
-      part.update(time > 0 ? time / part.duration() : 0);
+      part.show(time > 0 ? time / part.duration() : 0);
     }
     return over;
   }
@@ -117,7 +117,23 @@ class Eased : public Parallel {
   Eased(Ease ease, TimedAction* action) : Parallel({action}), ease_(ease) {}
 
   void update(float fraction) override {
-    for (TimedAction* part : parts()) part->update(eased(ease_, fraction));
+    for (TimedAction* part : parts()) part->show(eased(ease_, fraction));
+  }
+
+  /// Until what it moves has gone one unit more along the eased way, looked at in small steps.
+  float secondsBetweenFrames() const override {
+    const float far = parts().front()->reach();
+    if (!std::isfinite(far) || duration() <= 0) return 0;
+    constexpr int kLooks = 256;
+    const float from = shown();
+    const float start = eased(ease_, from);
+    float still = from;
+    for (int look = 1; look <= kLooks; ++look) {
+      const float to = from + (1 - from) * look / kLooks;
+      if (std::abs(eased(ease_, to) - start) * far >= 1) break;
+      still = to;
+    }
+    return (still - from) * duration();
   }
 
  private:

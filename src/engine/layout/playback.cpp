@@ -164,36 +164,109 @@ void Playback::show() {
   }
 }
 
-void Playback::show(Binding& binding, Node& node) const {
-  const format::Key* passed = nullptr;
-  const format::Key* next = nullptr;
+Playback::Place Playback::placeOf(const Binding& binding, float time) {
+  Place place;
   for (const format::Key* key : *binding.track->keys()) {
-    next = key;
-    if (key->time() > time_) break;
-    passed = key;
+    place.next = key;
+    if (key->time() > time) break;
+    place.passed = key;
   }
-  if (!next) return;
-  binding.finished = passed == next;
+  if (!place.next) return place;
+  const bool finished = place.passed == place.next;
+  const float since = place.passed ? place.passed->time() : 0;
+  place.fraction =
+      finished ? 1 : progress(place.next->easing(), (time - since) / (place.next->time() - since));
+  place.value = mix(place.passed ? place.passed->value() : binding.startValue, place.next->value(),
+                    place.fraction);
+  return place;
+}
 
-  const float since = passed ? passed->time() : 0;
-  const float fraction =
-      binding.finished ? 1 : progress(next->easing(), (time_ - since) / (next->time() - since));
+void Playback::show(Binding& binding, Node& node) const {
+  const Place place = placeOf(binding, time_);
+  if (!place.next) return;
+  binding.finished = place.passed == place.next;
   switch (const Channel channel = binding.track->channel()) {
     case Channel::Visible:
-      if (passed) node.setVisible(passed->value() != 0);
+      if (place.passed) node.setVisible(place.passed->value() != 0);
       break;
     case Channel::Picture:
-      if (passed) showPicture(node, textOf(passed->picture()));
+      if (place.passed) showPicture(node, textOf(place.passed->picture()));
       break;
     case Channel::Tint: {
-      const Color4B from = passed ? colorOf(passed->color()) : Color4B(binding.startColor);
-      node.setColor(mix(from, colorOf(next->color()), fraction).rgb());
+      const Color4B from =
+          place.passed ? colorOf(place.passed->color()) : Color4B(binding.startColor);
+      node.setColor(mix(from, colorOf(place.next->color()), place.fraction).rgb());
       break;
     }
     default:
-      setValue(node, channel,
-               mix(passed ? passed->value() : binding.startValue, next->value(), fraction));
+      setValue(node, channel, place.value);
   }
+}
+
+float Playback::secondsBetweenFrames() const {
+  if (loop_) return 1.0f / 15;
+  if (!target()) return 0;
+  // Until its end, the next key of a track, or a step of a unit of what a track moves, whichever
+  // comes first, looked at in small steps.
+  float soonest = std::max(0.0f, animation_.duration() - time_);
+  std::vector<std::pair<const Binding*, float>> moving;
+  for (const Binding& binding : bindings_) {
+    if (binding.finished) continue;
+    for (const format::Key* key : *binding.track->keys()) {
+      if (key->time() > time_) {
+        soonest = std::min(soonest, key->time() - time_);
+        break;
+      }
+    }
+    const Node& node = binding.node ? *binding.node : *target();
+    // How far a node's edge moves for a whole unit of its scale or a radian of its turn. An empty
+    // one that holds others cannot tell, and is drawn every frame.
+    const Size size = node.contentSize();
+    const float reach = std::max(size.width, size.height);
+    const bool sized = reach >= 1 || node.children().empty();
+    constexpr float kLevels = 255;
+    switch (binding.track->channel()) {
+      case Channel::Visible:
+      case Channel::Picture:
+        break;
+      case Channel::Tint:
+        return 0;
+      case Channel::X:
+      case Channel::Y:
+      case Channel::OffsetX:
+      case Channel::OffsetY:
+        moving.emplace_back(&binding, 1.0f);
+        break;
+      case Channel::Scale:
+      case Channel::ScaleX:
+      case Channel::ScaleY:
+        if (!sized) return 0;
+        moving.emplace_back(&binding, reach);
+        break;
+      case Channel::Rotation:
+        if (!sized) return 0;
+        moving.emplace_back(&binding, toRadians(reach));
+        break;
+      case Channel::Opacity:
+        moving.emplace_back(&binding, kLevels);
+        break;
+      default:
+        return 0;
+    }
+  }
+  constexpr int kLooks = 256;
+  std::vector<float> now;
+  for (const auto& [binding, unit] : moving) now.push_back(placeOf(*binding, time_).value);
+  float still = 0;
+  for (int look = 1; look <= kLooks; ++look) {
+    const float ahead = soonest * look / kLooks;
+    for (size_t i = 0; i < moving.size(); ++i) {
+      const auto& [binding, unit] = moving[i];
+      if (std::abs(placeOf(*binding, time_ + ahead).value - now[i]) * unit >= 1) return still;
+    }
+    still = ahead;
+  }
+  return soonest;
 }
 
 }  // namespace engine

@@ -28,8 +28,9 @@ class Playback : public Action {
   void startWithTarget(Node* target) override;
   void step(float seconds) override;
   bool isDone() const override { return done_; }
-  /// A timeline that loops decorates the screen, and fifteen frames a second show it well.
-  float secondsBetweenFrames() const override { return loop_ ? 1.0f / 15 : 0; }
+  /// A timeline that loops decorates the screen, and fifteen frames a second show it well. One
+  /// that plays once needs a frame for each unit that it moves, each level of opacity and each key.
+  float secondsBetweenFrames() const override;
 
  private:
   /// A track with the node that it moves.
@@ -43,6 +44,15 @@ class Playback : public Action {
     /// Past its last key a track leaves the node alone.
     bool finished = false;
   };
+
+  /// Where a track stands at a time: the keys passed and next, and its value between them.
+  struct Place {
+    const format::Key* passed = nullptr;
+    const format::Key* next = nullptr;
+    float fraction = 0;
+    float value = 0;
+  };
+  static Place placeOf(const Binding& binding, float time);
 
   void show();
   void show(Binding& binding, Node& node) const;

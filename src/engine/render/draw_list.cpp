@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
+#include "engine/render/opacity.h"
 #include "engine/render/texture.h"
 
 namespace engine {
@@ -30,28 +32,81 @@ bool sameBatch(const DrawList::Batch& a, const DrawList::Batch& b) {
          std::equal(a.textures.begin(), a.textures.begin() + a.textureCount, b.textures.begin());
 }
 
+/// Where a point of the world lies on the screen, in design units; none behind the eye.
+std::optional<Vec2> onScreen(Vec3 p, const Mat4& toScreen, Size design) {
+  const float* m = toScreen.m;
+  const float w = m[3] * p.x + m[7] * p.y + m[11] * p.z + m[15];
+  if (!(w > 1e-6f)) return std::nullopt;
+  const Vec2 device{(m[0] * p.x + m[4] * p.y + m[8] * p.z + m[12]) / w,
+                    (m[1] * p.x + m[5] * p.y + m[9] * p.z + m[13]) / w};
+  return Vec2{(device.x + 1) / 2 * design.width, (device.y + 1) / 2 * design.height};
+}
+
 /// The upright rectangle that four corners cover on the screen, in design units; none when one lies
 /// behind the eye.
 std::optional<Rect> screenBounds(const DrawList::BatchVertex* corners, const Mat4& toScreen,
                                  Size design) {
-  const float* m = toScreen.m;
   Vec2 lowest{INFINITY, INFINITY};
   Vec2 highest{-INFINITY, -INFINITY};
   for (size_t corner = 0; corner < kCorners; ++corner) {
-    const Vec3 p = corners[corner].vertex.position;
-    const float w = m[3] * p.x + m[7] * p.y + m[11] * p.z + m[15];
-    if (!(w > 1e-6f)) return std::nullopt;
-    const Vec2 onScreen{(m[0] * p.x + m[4] * p.y + m[8] * p.z + m[12]) / w,
-                        (m[1] * p.x + m[5] * p.y + m[9] * p.z + m[13]) / w};
-    lowest = {std::min(lowest.x, onScreen.x), std::min(lowest.y, onScreen.y)};
-    highest = {std::max(highest.x, onScreen.x), std::max(highest.y, onScreen.y)};
+    const std::optional<Vec2> point = onScreen(corners[corner].vertex.position, toScreen, design);
+    if (!point) return std::nullopt;
+    lowest = {std::min(lowest.x, point->x), std::min(lowest.y, point->y)};
+    highest = {std::max(highest.x, point->x), std::max(highest.y, point->y)};
   }
-  const auto toDesign = [design](Vec2 device) {
-    return Vec2{(device.x + 1) / 2 * design.width, (device.y + 1) / 2 * design.height};
+  return Rect(lowest, Size(highest.x - lowest.x, highest.y - lowest.y));
+}
+
+/// Where on the screen, along one side, a quad that runs from `from` to `to` and shows its texels
+/// from `first` to `last` samples only those from `opaqueFrom` up to `opaqueTo`, of `size`.
+std::optional<std::pair<float, float>> opaqueSpan(float from, float to, float first, float last,
+                                                  int opaqueFrom, int opaqueTo, int size) {
+  // A linear sample reads the two texels nearest to it; past an edge, the edge's own.
+  const float lowest = opaqueFrom == 0 ? -INFINITY : opaqueFrom + 0.5f;
+  const float highest = opaqueTo == size ? INFINITY : opaqueTo - 0.5f;
+  if (std::abs(last - first) < 1e-4f) {
+    if (first < lowest || first > highest) return std::nullopt;
+    return std::pair(std::min(from, to), std::max(from, to));
+  }
+  const auto at = [&](float texel) {
+    return from + (texel - first) / (last - first) * (to - from);
   };
-  const Vec2 from = toDesign(lowest);
-  const Vec2 to = toDesign(highest);
-  return Rect(from, Size(to.x - from.x, to.y - from.y));
+  float a = std::isinf(lowest) ? (last > first ? -INFINITY : INFINITY) : at(lowest);
+  float b = std::isinf(highest) ? (last > first ? INFINITY : -INFINITY) : at(highest);
+  if (a > b) std::swap(a, b);
+  a = std::max(a, std::min(from, to));
+  b = std::min(b, std::max(from, to));
+  if (a >= b) return std::nullopt;
+  return std::pair(a, b);
+}
+
+/// The part of an upright quad, given by the `place` on the screen and the `uv` of its lower left,
+/// lower right and upper left corners, that shows only opaque texels, drawn at its size or larger.
+std::optional<Rect> coveredPart(const Opacity& opacity, PixelSize size, std::array<Vec2, 3> place,
+                                std::array<Vec2, 3> uv, float pixelScale) {
+  // Smaller, it would be drawn from mipmaps, which blend texels around it.
+  constexpr float kMostTexelsPerPixel = 1 / 0.95f;
+  const Vec2 texelsFrom{uv[0].x * size.width, uv[0].y * size.height};
+  const Vec2 texelsTo{uv[1].x * size.width, uv[2].y * size.height};
+  const float pixelsWide = std::abs(place[1].x - place[0].x) * pixelScale;
+  const float pixelsHigh = std::abs(place[2].y - place[0].y) * pixelScale;
+  if (std::abs(texelsTo.x - texelsFrom.x) > pixelsWide * kMostTexelsPerPixel ||
+      std::abs(texelsTo.y - texelsFrom.y) > pixelsHigh * kMostTexelsPerPixel) {
+    return std::nullopt;
+  }
+  const auto lower = [](float a, float b) { return static_cast<int>(std::floor(std::min(a, b))); };
+  const auto upper = [](float a, float b) { return static_cast<int>(std::ceil(std::max(a, b))); };
+  const std::optional<TexelBox> opaque = opacity.opaquePart(
+      {lower(texelsFrom.x, texelsTo.x) - 1, lower(texelsFrom.y, texelsTo.y) - 1,
+       upper(texelsFrom.x, texelsTo.x) + 1, upper(texelsFrom.y, texelsTo.y) + 1});
+  if (!opaque) return std::nullopt;
+  const auto across = opaqueSpan(place[0].x, place[1].x, texelsFrom.x, texelsTo.x, opaque->x0,
+                                 opaque->x1, size.width);
+  const auto up = opaqueSpan(place[0].y, place[2].y, texelsFrom.y, texelsTo.y, opaque->y0,
+                             opaque->y1, size.height);
+  if (!across || !up) return std::nullopt;
+  return Rect(Vec2(across->first, up->first),
+              Size(across->second - across->first, up->second - up->first));
 }
 
 float areaOf(const Rect& rect) { return rect.size.width * rect.size.height; }
@@ -94,7 +149,7 @@ void addChangedArea(std::vector<Rect>& areas, Rect area) {
 }
 
 bool DrawList::addDifference(const DrawList& before, const Mat4& toScreen, Size design,
-                             std::vector<Rect>& areas) const {
+                             std::vector<Change>& changes) const {
   if (quadCount_ != before.quadCount_ || batches_.size() != before.batches_.size() ||
       clips_.size() != before.clips_.size() ||
       !std::equal(batches_.begin(), batches_.end(), before.batches_.begin(), sameBatch) ||
@@ -113,11 +168,74 @@ bool DrawList::addDifference(const DrawList& before, const Mat4& toScreen, Size 
         if (!bounds) return false;
         const Rect shown = bounds->intersection(clip);
         if (shown.size.width <= 0 || shown.size.height <= 0) continue;
-        addChangedArea(areas, shown);
+        changes.push_back({quad, shown});
       }
     }
   }
   return true;
+}
+
+void DrawList::forEachCover(int firstQuad, const Mat4& toScreen, Size design, float pixelScale,
+                            const std::function<bool(const Rect&)>& wanted,
+                            const std::function<void(int quad, const Rect&)>& hide) const {
+  constexpr float kSame = 1e-3f;
+  const std::span<const BatchVertex> all = vertices();
+  for (const Batch& batch : batches_) {
+    if (batch.command || batch.firstQuad + batch.quadCount <= firstQuad) continue;
+    const Clip& clip = clips_[batch.clip];
+    if (clip.mask) continue;
+    std::array<const Opacity*, kTextureUnits> opacities{};
+    bool anyOpaque = false;
+    for (int unit = 0; unit < batch.textureCount; ++unit) {
+      opacities[unit] = batch.textures[unit] ? batch.textures[unit]->opacity() : nullptr;
+      anyOpaque = anyOpaque || opacities[unit];
+    }
+    if (!anyOpaque) continue;
+    for (int quad = std::max(batch.firstQuad, firstQuad); quad < batch.firstQuad + batch.quadCount;
+         ++quad) {
+      const BatchVertex* corners = &all[quad * kCorners];
+      const Opacity* opacity = opacities[corners[0].textureUnit];
+      if (!opacity || std::any_of(corners, corners + kCorners, [](const BatchVertex& corner) {
+            return corner.vertex.color.a != 255;
+          })) {
+        continue;
+      }
+      // Upright on the screen, and its picture upright in it.
+      std::array<Vec2, kCorners> at;
+      bool seen = true;
+      for (size_t corner = 0; corner < kCorners && seen; ++corner) {
+        const std::optional<Vec2> point =
+            onScreen(corners[corner].vertex.position, toScreen, design);
+        seen = point.has_value();
+        if (seen) at[corner] = *point;
+      }
+      if (!seen) continue;
+      const auto same = [](float a, float b) { return std::abs(a - b) < kSame; };
+      const Vec2 uv[] = {corners[0].vertex.uv, corners[1].vertex.uv, corners[2].vertex.uv,
+                         corners[3].vertex.uv};
+      if (!same(at[0].x, at[2].x) || !same(at[1].x, at[3].x) || !same(at[0].y, at[1].y) ||
+          !same(at[2].y, at[3].y) || !same(uv[0].x, uv[2].x) || !same(uv[1].x, uv[3].x) ||
+          !same(uv[0].y, uv[1].y) || !same(uv[2].y, uv[3].y)) {
+        continue;
+      }
+      const Rect bounds = Rect(Vec2(std::min(at[0].x, at[1].x), std::min(at[0].y, at[2].y)),
+                               Size(std::abs(at[1].x - at[0].x), std::abs(at[2].y - at[0].y)))
+                              .intersection(clip.bounds);
+      if (bounds.size.width <= 0 || bounds.size.height <= 0 || !wanted(bounds)) continue;
+      const Texture& texture = *batch.textures[corners[0].textureUnit];
+      const std::optional<Rect> covered =
+          coveredPart(*opacity, {texture.width(), texture.height()}, {at[0], at[1], at[2]},
+                      {uv[0], uv[1], uv[2]}, pixelScale);
+      if (!covered) continue;
+      const Rect part = covered->intersection(bounds);
+      if (part.size.width > 0 && part.size.height > 0) hide(quad, part);
+    }
+  }
+}
+
+bool DrawList::mayTouch(int quad, const Rect& area, const Mat4& toScreen, Size design) const {
+  const std::optional<Rect> bounds = screenBounds(&vertices()[quad * kCorners], toScreen, design);
+  return !bounds || bounds->intersects(area);
 }
 
 void DrawList::collectRevisions(std::vector<unsigned long>& revisions) const {

@@ -63,12 +63,27 @@ class DrawList {
   const Clip& clipOf(const Batch& batch) const { return clips_[batch.clip]; }
   std::span<const BatchVertex> vertices() const;
   int drawCalls() const { return drawCalls_; }
-  /// Adds to `areas` where on the screen, in design units, it draws otherwise than `before`: the
-  /// old and the new places of each quad that changed, within its clipping. False when that cannot
-  /// be told: a change of batches, of clipping or of the number of quads, or a command, whose look
-  /// is not known. Textures count by identity; their pixels are for the caller to compare.
+  /// Where on the screen, in design units, one of its quads draws otherwise than before.
+  struct Change {
+    int quad;
+    Rect area;
+  };
+  /// Adds to `changes` where on the screen it draws otherwise than `before`: the old and the new
+  /// places of each quad that changed, within its clipping. False when that cannot be told: a
+  /// change of batches, of clipping or of the number of quads, or a command, whose look is not
+  /// known. Textures count by identity; their pixels are for the caller to compare.
   bool addDifference(const DrawList& before, const Mat4& toScreen, Size design,
-                     std::vector<Rect>& areas) const;
+                     std::vector<Change>& changes) const;
+  /// For each of its quads from `firstQuad` on that hides whatever is drawn under it in a part of
+  /// the screen, an opaque picture drawn upright at its size or larger: `hide(quad, part)`, with
+  /// the part in design units. `pixelScale` is pixels per design unit. Quads whose place on the
+  /// screen `wanted` refuses are not looked into.
+  void forEachCover(int firstQuad, const Mat4& toScreen, Size design, float pixelScale,
+                    const std::function<bool(const Rect&)>& wanted,
+                    const std::function<void(int quad, const Rect&)>& hide) const;
+  /// Whether a quad may draw in `area` of the screen, in design units: false only when it lies
+  /// wholly outside.
+  bool mayTouch(int quad, const Rect& area, const Mat4& toScreen, Size design) const;
   /// The revisions of the textures of its batches, in order, for telling a change of pixels.
   void collectRevisions(std::vector<unsigned long>& revisions) const;
 

@@ -45,7 +45,8 @@ class PictureDecoder {
         SDL_PremultiplyAlpha(pixels.width(), pixels.height(), SDL_PIXELFORMAT_ARGB8888,
                              pixels.data(), pitch, SDL_PIXELFORMAT_ARGB8888, pixels.data(), pitch);
       }
-      next.second->finish(std::move(pixels));
+      Opacity opacity(pixels);
+      next.second->finish(std::move(pixels), std::move(opacity));
       runOnUiThread([] {});
       // The pages that reading freed go back to the system once nothing waits, as they do after
       // a new scene's first frame.
@@ -75,10 +76,17 @@ Image Decoding::take() {
   return std::move(pixels_);
 }
 
-void Decoding::finish(Image pixels) {
+Opacity Decoding::takeOpacity() {
+  std::unique_lock lock(mutex_);
+  done_.wait(lock, [this] { return isDone_; });
+  return std::move(opacity_);
+}
+
+void Decoding::finish(Image pixels, Opacity opacity) {
   {
     const std::lock_guard lock(mutex_);
     pixels_ = std::move(pixels);
+    opacity_ = std::move(opacity);
     isDone_ = true;
   }
   done_.notify_all();

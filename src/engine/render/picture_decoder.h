@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/render/image.h"
+#include "engine/render/opacity.h"
 
 namespace engine {
 
@@ -17,16 +18,19 @@ class Decoding {
   bool isDone() const;
   /// Waits until they are, and hands them over once: empty when the file was no picture.
   Image take();
+  /// Where the pixels are opaque, once they are there.
+  Opacity takeOpacity();
 
  private:
   friend class PictureDecoder;
 
-  void finish(Image pixels);
+  void finish(Image pixels, Opacity opacity);
 
   mutable std::mutex mutex_;
   std::condition_variable done_;
   bool isDone_ = false;
   Image pixels_;
+  Opacity opacity_;
 };
 
 /// Reads `path` on the decoder's own thread, one file after another in the order asked. When it

@@ -36,11 +36,18 @@ void RadialProgress::buildQuads(std::vector<Quad>& quads) {
     const Vec2 ray{std::sin(radians), std::cos(radians)};
     return vertexAt(kAnchorCentre + ray / (2 * std::max(std::abs(ray.x), std::abs(ray.y))));
   };
-  // A fan of triangles, each an eighth of the picture, so that none cuts off a corner.
+  // A fan of triangles, each an eighth of the picture, so that none cuts off a corner. The eighths
+  // not reached yet lie in the centre, so that the ring keeps its quads as it sweeps and only the
+  // part that moves is drawn again.
   constexpr int kEighth = 45;
-  const float sweep = percent_ / 100 * 360;
+  constexpr int kTurn = 360;
+  const float sweep = percent_ / 100 * kTurn;
   const Vertex centre = vertexAt(kAnchorCentre);
-  for (int from = 0; from < sweep; from += kEighth) {
+  for (int from = 0; from < kTurn; from += kEighth) {
+    if (from >= sweep) {
+      quads.push_back({frame_->texture(), {centre, centre, centre, centre}});
+      continue;
+    }
     const Vertex end = edgeAt(std::min<float>(from + kEighth, sweep));
     quads.push_back({frame_->texture(), {centre, edgeAt(from), end, end}});
   }

@@ -178,17 +178,53 @@ std::optional<Rect> Rasteriser::begin(const Camera& camera, const Rect& viewport
 }
 
 void Rasteriser::draw(const DrawList& list) {
+  // In an area, only the quads that may draw there are sent, which costs a software renderer
+  // far less than the whole list under a scissor.
+  std::span<const BatchVertex> vertices = list.vertices();
+  if (area_) {
+    gatherTouched(list);
+    vertices = touched_;
+  }
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-  glBufferData(GL_ARRAY_BUFFER, list.vertices().size_bytes(), list.vertices().data(),
-               GL_STREAM_DRAW);
-  for (const DrawList::Batch& batch : list.batches()) {
+  glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_STREAM_DRAW);
+  for (size_t i = 0; i < list.batches().size(); ++i) {
+    const DrawList::Batch& batch = list.batches()[i];
+    const auto [first, count] =
+        area_ ? touchedOfBatch_[i] : std::pair(batch.firstQuad, batch.quadCount);
+    if (!batch.command && count == 0) continue;
     setScissor(list.clipOf(batch).bounds);
     blendPremultiplied();
     if (batch.command) {
       batch.command();
     } else {
-      drawBatch(list, batch);
+      drawBatch(list, batch, vertices, first, count);
     }
+  }
+}
+
+void Rasteriser::gatherTouched(const DrawList& list) {
+  touched_.clear();
+  touchedOfBatch_.clear();
+  const std::span<const BatchVertex> all = list.vertices();
+  for (const DrawList::Batch& batch : list.batches()) {
+    // What is not drawn again is still shown.
+    for (int unit = 0; unit < batch.textureCount; ++unit) {
+      if (batch.textures[unit]) batch.textures[unit]->keptInFrame();
+    }
+    if (const std::optional<Mask>& mask = list.clipOf(batch).mask) {
+      mask->frame->texture()->keptInFrame();
+    }
+    const int first = static_cast<int>(touched_.size() / kCorners);
+    const Rect shown = list.clipOf(batch).bounds.intersection(*area_);
+    if (shown.size.width > 0 && shown.size.height > 0) {
+      for (int quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad) {
+        if (!list.mayTouch(quad, shown, camera_->viewProjection(), camera_->designSize())) {
+          continue;
+        }
+        touched_.insert(touched_.end(), &all[quad * kCorners], &all[quad * kCorners] + kCorners);
+      }
+    }
+    touchedOfBatch_.emplace_back(first, static_cast<int>(touched_.size() / kCorners) - first);
   }
 }
 
@@ -208,25 +244,26 @@ Rect Rasteriser::pixelsOf(const Rect& bounds) const {
                      row(bounds.top()) - row(bounds.bottom()))};
 }
 
-void Rasteriser::drawBatch(const DrawList& list, const DrawList::Batch& batch) {
+void Rasteriser::drawBatch(const DrawList& list, const DrawList::Batch& batch,
+                           std::span<const BatchVertex> vertices, int firstQuad, int quadCount) {
   const bool oneAtATime = gl::bindsOneTextureAtATime();
   useProgram(oneAtATime ? 1 : batch.textureCount, list.clipOf(batch).mask);
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
-  enableAttributes(batch.firstQuad);
+  enableAttributes(firstQuad);
 
   if (oneAtATime) {
     const auto unitOf = [&](int quad) {
-      return list.vertices()[(batch.firstQuad + quad) * kCorners].textureUnit;
+      return vertices[(firstQuad + quad) * kCorners].textureUnit;
     };
-    for (int first = 0, end = 0; first < batch.quadCount; first = end) {
-      while (end < batch.quadCount && unitOf(end) == unitOf(first)) ++end;
+    for (int first = 0, end = 0; first < quadCount; first = end) {
+      while (end < quadCount && unitOf(end) == unitOf(first)) ++end;
       // Quads that would come out clear cost a software renderer its time all the same.
       if (bindTo(0, *batch.textures[unitOf(first)])) drawQuads(first, end - first);
     }
   } else {
     for (int unit = batch.textureCount - 1; unit >= 0; --unit) bindTo(unit, *batch.textures[unit]);
-    drawQuads(0, batch.quadCount);
+    drawQuads(0, quadCount);
   }
   for (GLuint attribute = 0; attribute < kAttributeCount; ++attribute) {
     glDisableVertexAttribArray(attribute);

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <map>
+#include <span>
 #include <utility>
+#include <vector>
 
 #include "engine/render/draw_list.h"
 
@@ -38,7 +40,13 @@ class Rasteriser {
   void setScissor(const Rect& bounds) const;
   /// The pixels of the frame buffer that `bounds`, in design units, covers at least in part.
   Rect pixelsOf(const Rect& bounds) const;
-  void drawBatch(const DrawList& list, const DrawList::Batch& batch);
+  /// Draws `count` quads of `vertices` from `first` on, which the bound vertex buffer holds from
+  /// its start, for `batch` of `list`.
+  void drawBatch(const DrawList& list, const DrawList::Batch& batch,
+                 std::span<const DrawList::BatchVertex> vertices, int first, int count);
+  /// The quads of `list` that may draw in the area, in their order, with where each batch's begin
+  /// among them and how many it has.
+  void gatherTouched(const DrawList& list);
   void useProgram(int textures, const std::optional<Mask>& mask);
 
   int context_;
@@ -48,6 +56,9 @@ class Rasteriser {
   const Camera* camera_ = nullptr;
   Rect viewport_;
   std::optional<Rect> area_;
+  /// Of the list drawn in an area, the quads that may draw there.
+  std::vector<DrawList::BatchVertex> touched_;
+  std::vector<std::pair<int, int>> touchedOfBatch_;
 };
 
 }  // namespace engine

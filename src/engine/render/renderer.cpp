@@ -29,6 +29,27 @@ float texelsPerPixel(const Quad& quad, float pixelScale) {
   return std::max(along(0, 1), along(0, 2));
 }
 
+/// Pixels around an area that drawing it may change: those of its rounding out, and more.
+constexpr float kCoverMargin = 2.5f;
+
+/// What is left of `area` outside `cover`: itself, unless the cover takes a whole side of it.
+Rect uncovered(const Rect& area, const Rect& cover) {
+  if (area.size.width <= 0 || !area.intersects(cover)) return area;
+  float left = area.left();
+  float right = area.right();
+  float bottom = area.bottom();
+  float top = area.top();
+  const bool across = cover.left() <= left && right <= cover.right();
+  const bool upright = cover.bottom() <= bottom && top <= cover.top();
+  if (across && upright) return {};
+  if (across && cover.bottom() <= bottom) bottom = std::max(bottom, cover.top());
+  if (across && top <= cover.top()) top = std::min(top, cover.bottom());
+  if (upright && cover.left() <= left) left = std::max(left, cover.right());
+  if (upright && right <= cover.right()) right = std::min(right, cover.left());
+  if (left >= right || bottom >= top) return {};
+  return {{left, bottom}, Size(right - left, top - bottom)};
+}
+
 }  // namespace
 
 void Renderer::begin(const Camera& camera, float pixelScale) {
@@ -107,20 +128,64 @@ std::vector<Rect> Renderer::rasterise(const Rect& viewport, std::span<const Rect
 std::vector<Rect> Renderer::changedAreas() const {
   const std::vector<Rect> everything{Rect({}, camera_->designSize())};
   if (!hasRasterised_) return everything;
-  std::vector<Rect> areas;
+  struct Found {
+    size_t layer;
+    DrawList::Change change;
+  };
+  std::vector<Found> found;
+  std::vector<DrawList::Change> changes;
+  std::vector<const DrawList*> drawn;
   auto shown = rasterised_.begin();
   std::vector<unsigned long> revisions;
   for (const auto& [zOrder, layer] : layers_) {
     if (layer.batches().empty()) continue;
+    changes.clear();
     if (shown == rasterised_.end() || shown->first != zOrder ||
         !layer.addDifference(shown->second, camera_->viewProjection(), camera_->designSize(),
-                             areas)) {
+                             changes)) {
       return everything;
     }
+    for (const DrawList::Change& change : changes) found.push_back({drawn.size(), change});
+    drawn.push_back(&layer);
     layer.collectRevisions(revisions);
     ++shown;
   }
   if (shown != rasterised_.end() || revisions != rasterisedRevisions_) return everything;
+  if (found.empty()) return {};
+
+  // What an opaque quad drawn later hides need not be drawn again. A cover counts without the
+  // pixels around an area that drawing it takes (see `Rasteriser::begin`).
+  const float margin = kCoverMargin / pixelScale_;
+  std::vector<Rect> open(found.size());
+  for (size_t i = 0; i < found.size(); ++i) open[i] = found[i].change.area;
+  const auto below = [](const Found& a, size_t layer, int quad) {
+    return a.layer < layer || (a.layer == layer && a.change.quad < quad);
+  };
+  const Found& lowest = *std::min_element(
+      found.begin(), found.end(),
+      [&](const Found& a, const Found& b) { return below(a, b.layer, b.change.quad); });
+  for (size_t layer = lowest.layer; layer < drawn.size(); ++layer) {
+    drawn[layer]->forEachCover(
+        layer == lowest.layer ? lowest.change.quad + 1 : 0, camera_->viewProjection(),
+        camera_->designSize(), pixelScale_,
+        [&](const Rect& bounds) {
+          return std::any_of(open.begin(), open.end(), [&](const Rect& area) {
+            return area.size.width > 0 && area.intersects(bounds);
+          });
+        },
+        [&](int quad, const Rect& cover) {
+          const Rect inside(cover.origin + Vec2(margin, margin),
+                            Size(cover.size.width - 2 * margin, cover.size.height - 2 * margin));
+          if (inside.size.width <= 0 || inside.size.height <= 0) return;
+          for (size_t i = 0; i < found.size(); ++i) {
+            if (below(found[i], layer, quad)) open[i] = uncovered(open[i], inside);
+          }
+        });
+  }
+  std::vector<Rect> areas;
+  for (const Rect& area : open) {
+    if (area.size.width > 0 && area.size.height > 0) addChangedArea(areas, area);
+  }
   return areas;
 }
 

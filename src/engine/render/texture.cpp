@@ -25,6 +25,8 @@ std::set<Texture*>& alive() {
 }
 
 unsigned long framesDrawn = 0;
+bool mipmapsDeferred = false;
+bool mipmapsOwed = false;
 /// Textures may be made on any thread.
 std::atomic<unsigned long> lastRevision = 0;
 
@@ -149,6 +151,13 @@ void Texture::forEach(const std::function<void(const Texture&)>& visit) {
   for (const Texture* texture : alive()) visit(*texture);
 }
 
+void Texture::deferMipmaps(bool defer) {
+  mipmapsDeferred = defer;
+  if (defer) mipmapsOwed = false;
+}
+
+bool Texture::owesMipmaps() { return mipmapsOwed; }
+
 void Texture::countFrame() { ++framesDrawn; }
 
 unsigned long Texture::framesCounted() { return framesDrawn; }
@@ -156,6 +165,7 @@ unsigned long Texture::framesCounted() { return framesDrawn; }
 void Texture::releasePixels() {
   if (!rereadable_) return;
   pixels_ = {};
+  opacity_.reset();
   decoding_.reset();
   premultiplied_ = false;
   readFailed_ = false;
@@ -178,10 +188,24 @@ void Texture::awaitFile() {
 }
 
 void Texture::takeDecoded() {
-  pixels_ = std::exchange(decoding_, {})->take();
+  const std::shared_ptr<Decoding> decoding = std::exchange(decoding_, {});
+  pixels_ = decoding->take();
+  opacity_ = decoding->takeOpacity();
   premultiplied_ = !pixels_.empty();
   readFailed_ = pixels_.empty();
   revision_ = ++lastRevision;
+}
+
+const Opacity* Texture::opacity() const {
+  if (rereadable_) {
+    // Drawn clear until its file is read, and after a failed read.
+    const bool drawnClear = (decoding_ && !decoding_->isDone()) || failedInFrame_ != 0 ||
+                            (name_ == 0 && pixels_.empty());
+    return drawnClear || repeating_ || !opacity_ ? nullptr : &*opacity_;
+  }
+  if (pasted_ || coverage_ || repeating_ || pixels_.empty()) return nullptr;
+  if (!opacity_) opacity_.emplace(pixels_);
+  return &*opacity_;
 }
 
 bool Texture::bind() {
@@ -197,7 +221,13 @@ bool Texture::bind() {
     upload();
   }
   glBindTexture(GL_TEXTURE_2D, name_);
-  if (wantsMipmaps_ && !mipmapped_ && !path_.empty() && gl::hasMipmaps()) addMipmaps();
+  if (wantsMipmaps_ && !mipmapped_ && !path_.empty() && gl::hasMipmaps()) {
+    if (mipmapsDeferred) {
+      mipmapsOwed = true;
+    } else {
+      addMipmaps();
+    }
+  }
   if (staleBottom_ > 0) {
     const int top = staleTop_;
     sendRows(pixels_, top, std::exchange(staleBottom_, 0), 0, top, coverage_);
@@ -221,7 +251,10 @@ void Texture::upload() {
   failedInFrame_ = 0;
   if (pixels_.empty() && rereadable_) {
     if (decoding_) takeDecoded();
-    if (!std::exchange(readFailed_, false) && pixels_.empty()) pixels_ = Image::load(path_);
+    if (!std::exchange(readFailed_, false) && pixels_.empty()) {
+      pixels_ = Image::load(path_);
+      opacity_.emplace(pixels_);
+    }
     // Only its header was read before, so a file that is cut short or gone is first found here.
     if (pixels_.empty()) {
       reportMiss(Miss::File, path_);
@@ -239,7 +272,8 @@ void Texture::upload() {
   glGenTextures(1, &name_);
   glBindTexture(GL_TEXTURE_2D, name_);
   // The sampling is set before the storage, so that GL makes room for no more levels than drawn.
-  const bool mipmapped = wantsMipmaps_ && !path_.empty() && !unread && gl::hasMipmaps();
+  const bool mipmapped =
+      wantsMipmaps_ && !path_.empty() && !unread && gl::hasMipmaps() && !mipmapsDeferred;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                   mipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);

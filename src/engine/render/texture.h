@@ -2,10 +2,12 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/render/image.h"
+#include "engine/render/opacity.h"
 #include "engine/scene/ref.h"
 
 namespace engine {
@@ -55,6 +57,10 @@ class Texture : public Ref {
   /// pixels, or at sizes unknown beforehand. Without them it takes a quarter less memory.
   void needMipmaps() { wantsMipmaps_ = true; }
 
+  /// Where its pixels are opaque, as a bind draws them now: none when that is not known, as for a
+  /// picture whose file is not read yet, or pixels that were pasted.
+  const Opacity* opacity() const;
+
   /// Tells this texture and its look apart from every other, and from its own before a change of
   /// pixels or of wrapping.
   unsigned long revision() const { return revision_; }
@@ -67,11 +73,20 @@ class Texture : public Ref {
   /// Calls `visit` for every texture alive, so that memory can be told by owner.
   static void forEach(const std::function<void(const Texture&)>& visit);
 
+  /// While deferred, a picture drawn smaller than it is gets its smaller copies at a bind after
+  /// that, and is drawn from its own pixels meanwhile: a window's first frame comes sooner so,
+  /// since a software GL compiles the making of those copies at their first use.
+  static void deferMipmaps(bool defer);
+  /// Whether a picture was drawn without the smaller copies that it needs while they were deferred.
+  static bool owesMipmaps();
+
   /// Counts the frames drawn; the renderer calls it as it starts one.
   static void countFrame();
   static unsigned long framesCounted();
   /// The last of those frames that drew it; 0 for none.
   unsigned long drawnInFrame() const { return drawnInFrame_; }
+  /// Counts it drawn in this frame, where it stays on the screen without being drawn again.
+  void keptInFrame() { drawnInFrame_ = framesCounted(); }
   /// Lets go of the pixels, in memory and in GL, of a texture read from a file; the next draw
   /// reads the file again. Pixels that could not be read again are kept.
   void releasePixels();
@@ -88,6 +103,8 @@ class Texture : public Ref {
   bool isRereadable() const { return rereadable_; }
 
   Image pixels_;
+  /// Of a picture file, from the decoder; of pixels in memory, made when first asked for.
+  mutable std::optional<Opacity> opacity_;
   /// Its file, being read off the UI thread.
   std::shared_ptr<Decoding> decoding_;
   /// The decoder premultiplied `pixels_`.

@@ -12,6 +12,7 @@
 #include <string>
 #include <thread>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/audio.h"
@@ -19,6 +20,7 @@
 #include "engine/io/heap.h"
 #include "engine/io/ui_thread.h"
 #include "engine/render/gl_context.h"
+#include "engine/render/texture.h"
 #include "engine/scene/director.h"
 
 #ifdef __has_feature
@@ -235,6 +237,10 @@ bool Window::run(Application& application) {
     SDL_PushEvent(&event);
   });
   const bool launched = application.onLaunch();
+  // The first frame is shown before the smaller copies of its pictures are made, and then drawn
+  // again with them.
+  bool firstShown = false;
+  Texture::deferMipmaps(true);
   double lastFrame = Clock::seconds();
   Pace::time_point due = Pace::now();
   while (launched && !director().hasEnded()) {
@@ -246,7 +252,13 @@ bool Window::run(Application& application) {
     }
     const double now = Clock::seconds();
     const float seconds = static_cast<float>(now - std::exchange(lastFrame, now));
-    if (director().runFrame(seconds, Raster::Draw)) show();
+    if (director().runFrame(seconds, Raster::Draw)) {
+      show();
+      if (!std::exchange(firstShown, true)) {
+        Texture::deferMipmaps(false);
+        if (Texture::owesMipmaps()) director().requestRedraw();
+      }
+    }
 
     const std::chrono::duration<float> interval(director().animationInterval());
     due = std::max(due + std::chrono::duration_cast<Pace::duration>(interval), Pace::now());
@@ -259,6 +271,7 @@ bool Window::run(Application& application) {
     }
     rest();
   }
+  Texture::deferMipmaps(false);
   setUiCallWaker(nullptr);
   return launched;
 }

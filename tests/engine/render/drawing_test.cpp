@@ -286,6 +286,40 @@ TEST_F(DrawingTest, OnlyAPictureDrawnSmallerThanItIsTakesRoomForMipmaps) {
   }
 }
 
+TEST_F(DrawingTest, MipmapsPutOffForAFirstFrameAreMadeLaterAndDrawAsIfMadeAtOnce) {
+  // Without mipmaps there is nothing to put off.
+  if (!gl::hasMipmaps()) return;
+  const TemporaryFolder folder;
+  files::addSearchPath(folder.Path());
+  // Stripes of one texel, which a picture drawn at half its size shows blended.
+  Image stripes(64, 64, kRed);
+  for (int y = 0; y < 64; y += 2) {
+    for (int x = 0; x < 64; ++x) stripes.at(x, y) = kBlue;
+  }
+  for (const char* file : {"later.png", "at-once.png"}) {
+    ASSERT_TRUE(stripes.save(folder.Path() + "/" + file));
+  }
+  constexpr size_t kLevel = 64 * 64 * 4;
+  Texture::deferMipmaps(true);
+  sprite(scene(), "later.png")->setScale(0.5f);
+  shoot();
+  Texture* later = pictures().texture("later.png");
+  EXPECT_EQ(later->uploadedBytes(), kLevel);
+  EXPECT_TRUE(Texture::owesMipmaps());
+  Texture::deferMipmaps(false);
+  EXPECT_TRUE(Texture::owesMipmaps()) << "until deferred again";
+
+  sprite(scene(), "at-once.png")->setScale(0.5f);
+  scene().children().back()->setPosition(100, 0);
+  shoot();
+  EXPECT_GT(later->uploadedBytes(), kLevel);
+  for (int y = 2; y < 30; y += 5) {
+    for (int x = 2; x < 30; x += 5) {
+      EXPECT_EQ(pixel(x, y), pixel(100 + x, y)) << x << ", " << y;
+    }
+  }
+}
+
 TEST_F(DrawingTest,
        ANewScenesFirstFrameLetsGoOfWhatItDoesNotDrawUnlessAskedForSinceItWasHandedOver) {
   const TemporaryFolder folder;

@@ -91,8 +91,8 @@ TEST_F(KeptFrameTest, ChangesDrawnInTheirPlaceAloneLeaveTheFrameAsIfDrawnWhole) 
            under->setFill({10, 200, 30, 255});
          },
          true},
-        {[&] { ring->setPercent(40); }, false},
-        {[&] { ring->setPercent(37.5f); }, false},
+        {[&] { ring->setPercent(40); }, true},
+        {[&] { ring->setPercent(37.5f); }, true},
         {[&] { over->setVisible(false); }, false},
         {[&] { sprite->setPosition(600, 100); }, true},
         {[&] {
@@ -153,6 +153,86 @@ TEST_F(KeptFrameTest, AChangeIsFoundWhereItsQuadsWereAndAre) {
   add<ColorRect>(*small, Color4B{0, 0, 0, 255}, Size{2, 2});
   gather();
   EXPECT_EQ(renderer.changedAreas(), everything) << "a new quad changes the batches";
+}
+
+TEST_F(KeptFrameTest, AChangeThatAnOpaquePartAboveHidesCostsNoFrame) {
+  director().setWindowKeepsFrame(true);
+  patch(scene(), {30, 60, 90, 255}, {0, 0, 1136, 640});
+  ColorRect* mover = patch(scene(), {250, 250, 0, 255}, {600, 300, 10, 10});
+  // A framed panel: clear around its opaque middle, drawn four times its size.
+  Sprite* panel = add<Sprite>(scene(), picture({".....", ".WWW.", ".WWW.", ".WWW.", "....."}));
+  panel->setPosition(600, 300);
+  panel->setScale(4);
+  ColorRect* plain = patch(scene(), {200, 40, 40, 255}, {100, 100, 300, 200});
+  ASSERT_TRUE(drawn());
+
+  // What is set before, and where the mover goes from and to: whether that is drawn.
+  struct Case {
+    const char* what;
+    std::function<void()> arrange;
+    Vec2 from;
+    Vec2 to;
+    bool drawsFrame;
+  };
+  const auto same = [] {};
+  const Case cases[] = {
+      {"under the picture's opaque middle", same, {600, 300}, {605, 303}, false},
+      {"under its clear edge", same, {600, 300}, {505, 303}, true},
+      {"under a plain patch", same, {200, 200}, {210, 200}, false},
+      {"from under the patch to under the picture", same, {200, 200}, {610, 290}, false},
+      {"half out from under the patch", same, {200, 200}, {395, 200}, true},
+      {"under the patch on a layer of its own",
+       [&] { plain->setGlobalZOrder(5); },
+       {200, 200},
+       {210, 210},
+       false},
+      {"under a patch that lets it show through",
+       [&] {
+         plain->setGlobalZOrder(0);
+         plain->setOpacity(200);
+       },
+       {200, 200},
+       {200, 210},
+       true},
+      {"under a turned patch",
+       [&] {
+         plain->setOpacity(255);
+         plain->setRotation(5);
+       },
+       {200, 200},
+       {210, 200},
+       true},
+      {"under the picture drawn smaller than its pixels",
+       [&] {
+         plain->setRotation(0);
+         panel->setScale(0.9f);
+       },
+       {600, 300},
+       {602, 300},
+       true},
+  };
+  for (const Case& one : cases) {
+    SCOPED_TRACE(one.what);
+    one.arrange();
+    mover->setPosition(one.from);
+    drawn();
+    const Image before = window();
+    mover->setPosition(one.to);
+    EXPECT_EQ(drawn(), one.drawsFrame);
+    if (one.drawsFrame) {
+      EXPECT_EQ(changedOutside(before, window(), director().changedPixels()), 0);
+    }
+    EXPECT_EQ(misdrawn(true), 0);
+  }
+  // A cover that moves away shows what changed under it.
+  panel->setScale(4);
+  mover->setPosition(200, 200);
+  drawn();
+  mover->setPosition(205, 200);
+  plain->setPosition(300, 100);
+  EXPECT_TRUE(drawn());
+  EXPECT_EQ(misdrawn(true), 0);
+  director().setWindowKeepsFrame(false);
 }
 
 TEST_F(KeptFrameTest, ChangesApartAreFoundApartAndTheirPartsStayFew) {

@@ -90,8 +90,8 @@ TEST_F(RestTest, FramesRestUntilTheNextTimerAndNotWhileAnythingMoves) {
   play(1.6f);
   EXPECT_NEAR(rest(), 2.9f, 0.01f);
 
-  // Whatever moves keeps the frames going; a paused node does not.
-  node->runAction(act::moveBy(1, {10, 0}));
+  // Whatever changes keeps the frames going; a paused node does not.
+  node->runAction(act::fadeOut(1));
   EXPECT_EQ(rest(), 0);
   node->pause();
   EXPECT_GT(rest(), 0);
@@ -126,8 +126,66 @@ TEST_F(RestTest, APauseWaitsForItsEndAndASlowSweepOfARingForEachDegree) {
   ring->runAction(act::forever(act::sequence({act::progress(72, 0, 100)})));
   play(0.1f);
   EXPECT_NEAR(rest(), 0.1f, 1e-4f);
-  add(scene())->runAction(act::moveBy(1, {10, 0}));
+  add(scene())->runAction(act::fadeOut(1));
   EXPECT_EQ(rest(), 0);
+}
+
+TEST_F(RestTest, AMoveWaitsForEachUnitThatItGoesAlongItsEasedWay) {
+  // A move, and after how long of it the rest is looked at: whether it waits that long, or at
+  // most that long where it is eased.
+  struct Case {
+    const char* what;
+    std::function<TimedAction*()> move;
+    float after;
+    float rest;
+  };
+  const Case cases[] = {
+      {"by ten units a second",
+       [] {
+         return act::moveBy(2, {20, 0});
+       },
+       0.5f, 0.1f},
+      {"to a place five units away",
+       [] {
+         return act::moveTo(1, {3, 4});
+       },
+       0, 0.2f},
+      // The first frame only starts its clock.
+      {"to its end",
+       [] {
+         return act::moveBy(1, {0, 2});
+       },
+       0.9f, 7.0f / 60},
+      {"before a call",
+       [] {
+         return act::sequence({act::moveBy(1, {0, 4}), act::call([] {})});
+       },
+       0.5f, 0.25f},
+      {"fast at the start of an easing",
+       [] {
+         return act::ease(Ease::ExponentialOut, act::moveTo(2, {300, 0}));
+       },
+       0.01f, 0},
+  };
+  for (const Case& one : cases) {
+    SCOPED_TRACE(one.what);
+    Node* node = add(scene());
+    node->runAction(one.move());
+    play(one.after);
+    EXPECT_NEAR(rest(), one.rest, 1e-3f);
+    node->removeFromParent();
+  }
+
+  // Slow at its end, an eased move waits, and goes less than a unit meanwhile.
+  Node* node = add(scene());
+  node->runAction(act::ease(Ease::ExponentialOut, act::moveTo(2, {300, 0})));
+  play(1.2f);
+  const float wait = rest();
+  EXPECT_GT(wait, 1.0f / 30);
+  const float before = node->position().x;
+  frame(wait);
+  EXPECT_LT(node->position().x - before, 1);
+  EXPECT_GT(node->position().x - before, 0.5f);
 }
 
 class RestingWindowTest : public Stage, protected Application {

@@ -92,6 +92,29 @@ TEST_F(LayoutTest, AnActionPlaysItsKeysAndCanBeRestartedAndStopped) {
   EXPECT_TRUE(tip.isVisible());
 }
 
+TEST_F(LayoutTest, AnActionPlayedOnceWaitsForEachUnitThatItMovesAndEachKey) {
+  // A track of one image, and how long the frames may then wait.
+  const std::pair<const char*, float> cases[] = {
+      {R"(dy="0:0 2:20")", 0.1f},           {R"(dx="0:0 1:4:out")", 0.125f},
+      {R"(opacity="0:1 2:0")", 2.0f / 255}, {R"(dy="0:0 4:4" visible="0:1 0.05:0")", 0.05f},
+      {R"(tint="0:#000 1:#f00")", 0},
+  };
+  std::string actions;
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    actions += "<action name='Case" + std::to_string(i) + "'><track target='Tip' " +
+               cases[i].first + "/></action>";
+  }
+  Node& root = Show(R"(<image name="Tip" src="theme/coin.png"/>)" + actions);
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(cases[i].first);
+    const std::string name = "Case" + std::to_string(i);
+    playLayoutAction(root, name);
+    screen_.Step();
+    EXPECT_NEAR(director().secondsUntilNextFrame(), cases[i].second, 0.01f);
+    stopLayoutAction(root, name);
+  }
+}
+
 TEST_F(LayoutTest, AnAutomaticLoopRunsOnAndDiesWithItsNode) {
   const int nodesBefore = Node::liveCount();
   Show(R"(<image name="Ring"><action name="Spin" auto="1" loop="1">
