@@ -120,6 +120,10 @@ bool DrawList::addDifference(const DrawList& before, const Mat4& toScreen, Size 
   return true;
 }
 
+std::optional<Rect> DrawList::screenBoundsOf(int quad, const Mat4& toScreen, Size design) const {
+  return screenBounds(&vertices_[quad * kCorners], toScreen, design);
+}
+
 void DrawList::collectRevisions(std::vector<unsigned long>& revisions) const {
   for (const Batch& batch : batches_) {
     for (int unit = 0; unit < batch.textureCount; ++unit) {

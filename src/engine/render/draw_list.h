@@ -69,6 +69,9 @@ class DrawList {
   /// is not known. Textures count by identity; their pixels are for the caller to compare.
   bool addDifference(const DrawList& before, const Mat4& toScreen, Size design,
                      std::vector<Rect>& areas) const;
+  /// The upright rectangle that a quad covers on the screen, in design units; none when a corner
+  /// lies behind the eye.
+  std::optional<Rect> screenBoundsOf(int quad, const Mat4& toScreen, Size design) const;
   /// The revisions of the textures of its batches, in order, for telling a change of pixels.
   void collectRevisions(std::vector<unsigned long>& revisions) const;
 

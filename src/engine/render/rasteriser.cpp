@@ -216,20 +216,55 @@ void Rasteriser::drawBatch(const DrawList& list, const DrawList::Batch& batch) {
   enableAttributes(batch.firstQuad);
 
   if (oneAtATime) {
-    const auto unitOf = [&](int quad) {
-      return list.vertices()[(batch.firstQuad + quad) * kCorners].textureUnit;
-    };
-    for (int first = 0, end = 0; first < batch.quadCount; first = end) {
-      while (end < batch.quadCount && unitOf(end) == unitOf(first)) ++end;
-      // Quads that would come out clear cost a software renderer its time all the same.
-      if (bindTo(0, *batch.textures[unitOf(first)])) drawQuads(first, end - first);
-    }
+    drawOneTextureAtATime(list, batch);
   } else {
     for (int unit = batch.textureCount - 1; unit >= 0; --unit) bindTo(unit, *batch.textures[unit]);
     drawQuads(0, batch.quadCount);
   }
   for (GLuint attribute = 0; attribute < kAttributeCount; ++attribute) {
     glDisableVertexAttribArray(attribute);
+  }
+}
+
+void Rasteriser::drawOneTextureAtATime(const DrawList& list, const DrawList::Batch& batch) {
+  // A software renderer keeps a copy of its whole sampling state for each change of texture until
+  // the frame is rasterised, so that a frame of many small pictures held tens of megabytes. Quads
+  // that lie outside the part being drawn again are left out, so that they cost no change.
+  std::optional<Rect> within;
+  if (area_) within = area_->intersection(list.clipOf(batch).bounds);
+  const Size design = camera_->designSize();
+  const Vec2 pixel{design.width / viewport_.size.width, design.height / viewport_.size.height};
+  const auto isShown = [&](int quad) {
+    if (!within) return true;
+    const std::optional<Rect> bounds =
+        list.screenBoundsOf(batch.firstQuad + quad, camera_->viewProjection(), design);
+    if (!bounds) return true;
+    // A pixel more on each side, for the rasteriser's rounding.
+    const Rect around(bounds->origin - pixel,
+                      Size(bounds->size.width + 2 * pixel.x, bounds->size.height + 2 * pixel.y));
+    return around.intersects(*within);
+  };
+  const auto textureOf = [&](int quad) {
+    return batch.textures[list.vertices()[(batch.firstQuad + quad) * kCorners].textureUnit];
+  };
+  Texture* bound = nullptr;
+  bool drawable = false;
+  for (int first = 0; first < batch.quadCount;) {
+    if (!isShown(first)) {
+      ++first;
+      continue;
+    }
+    Texture* texture = textureOf(first);
+    int end = first + 1;
+    while (end < batch.quadCount && textureOf(end) == texture && isShown(end)) ++end;
+    if (texture != bound) {
+      ++textureChanges_;
+      drawable = bindTo(0, *texture);
+      bound = texture;
+    }
+    // Quads that would come out clear cost a software renderer its time all the same.
+    if (drawable) drawQuads(first, end - first);
+    first = end;
   }
 }
 

@@ -22,6 +22,8 @@ class Rasteriser {
   std::optional<Rect> begin(const Camera& camera, const Rect& viewport,
                             const std::optional<Rect>& area);
   void draw(const DrawList& list);
+  /// How often a texture was bound for drawing one at a time, since the context began.
+  unsigned long textureChanges() const { return textureChanges_; }
 
  private:
   struct Program {
@@ -39,6 +41,8 @@ class Rasteriser {
   /// The pixels of the frame buffer that `bounds`, in design units, covers at least in part.
   Rect pixelsOf(const Rect& bounds) const;
   void drawBatch(const DrawList& list, const DrawList::Batch& batch);
+  /// Draws each run of quads of one texture on its own, binding it to the first unit.
+  void drawOneTextureAtATime(const DrawList& list, const DrawList::Batch& batch);
   void useProgram(int textures, const std::optional<Mask>& mask);
 
   int context_;
@@ -48,6 +52,7 @@ class Rasteriser {
   const Camera* camera_ = nullptr;
   Rect viewport_;
   std::optional<Rect> area_;
+  unsigned long textureChanges_ = 0;
 };
 
 }  // namespace engine

@@ -3,7 +3,9 @@
 #include <GLES2/gl2.h>
 
 #include "engine/actions/actions.h"
+#include "engine/render/gl_context.h"
 #include "engine/render/radial_progress.h"
+#include "engine/render/rasteriser.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
 #include "tests/engine/render/canvas.h"
@@ -119,6 +121,36 @@ TEST_F(KeptFrameTest, ChangesDrawnInTheirPlaceAloneLeaveTheFrameAsIfDrawnWhole) 
     }
   }
   director().setWindowKeepsFrame(false);
+}
+
+TEST_F(KeptFrameTest, APartDrawnAgainOneTextureAtATimeBindsOnlyTheTexturesInIt) {
+  // A software renderer holds a copy of its sampling state for each texture bound until the frame
+  // is rasterised: a table of many chips, drawn in part, once held tens of megabytes for it.
+  const bool oneAtATime = gl::bindsOneTextureAtATime();
+  gl::setBindsOneTextureAtATime(true);
+  for (const bool inWindow : {false, true}) {
+    SCOPED_TRACE(inWindow ? "in the window" : "over the kept frame");
+    scene().removeAllChildren();
+    director().setWindowKeepsFrame(inWindow);
+    patch(scene(), {30, 60, 90, 255}, {0, 0, 1136, 640});
+    SpriteFrame* const frames[] = {picture({"RG", "BW"}), picture({"WB", "GR"})};
+    Sprite* moving = nullptr;
+    for (int i = 0; i < 400; ++i) {
+      moving = add<Sprite>(scene(), frames[i % 2]);
+      moving->setPosition(15 + i % 40 * 27.5f, 20 + i / 40 * 60.25f);
+    }
+    ASSERT_TRUE(drawn());
+    // The first change over a kept frame makes the frame, whole.
+    moving->setPosition(moving->position() + Vec2(3, 2));
+    ASSERT_TRUE(drawn());
+    const unsigned long before = Rasteriser::current()->textureChanges();
+    moving->setPosition(moving->position() + Vec2(3, 2));
+    ASSERT_TRUE(drawn());
+    EXPECT_LE(Rasteriser::current()->textureChanges() - before, 6u);
+    EXPECT_EQ(misdrawn(inWindow), 0);
+  }
+  director().setWindowKeepsFrame(false);
+  gl::setBindsOneTextureAtATime(oneAtATime);
 }
 
 TEST_F(KeptFrameTest, AChangeIsFoundWhereItsQuadsWereAndAre) {
