@@ -2,6 +2,7 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstddef>
@@ -229,42 +230,70 @@ void Rasteriser::drawBatch(const DrawList& list, const DrawList::Batch& batch) {
 void Rasteriser::drawOneTextureAtATime(const DrawList& list, const DrawList::Batch& batch) {
   // A software renderer keeps a copy of its whole sampling state for each change of texture until
   // the frame is rasterised, so that a frame of many small pictures held tens of megabytes. Quads
-  // that lie outside the part being drawn again are left out, so that they cost no change.
+  // that lie outside the part being drawn again are left out, and a quad is drawn with an earlier
+  // one of its texture when it overlaps none that it would pass: each pixel still blends its quads
+  // in their order.
   std::optional<Rect> within;
   if (area_) within = area_->intersection(list.clipOf(batch).bounds);
   const Size design = camera_->designSize();
   const Vec2 pixel{design.width / viewport_.size.width, design.height / viewport_.size.height};
-  const auto isShown = [&](int quad) {
-    if (!within) return true;
+  // Where each quad may touch, a pixel more on each side for the rasteriser's rounding; none for
+  // one that may touch anything.
+  std::vector<std::optional<Rect>> places(batch.quadCount);
+  std::vector<int> shown;
+  shown.reserve(batch.quadCount);
+  for (int quad = 0; quad < batch.quadCount; ++quad) {
     const std::optional<Rect> bounds =
         list.screenBoundsOf(batch.firstQuad + quad, camera_->viewProjection(), design);
-    if (!bounds) return true;
-    // A pixel more on each side, for the rasteriser's rounding.
-    const Rect around(bounds->origin - pixel,
-                      Size(bounds->size.width + 2 * pixel.x, bounds->size.height + 2 * pixel.y));
-    return around.intersects(*within);
-  };
+    if (bounds) {
+      places[quad] = Rect(bounds->origin - pixel, Size(bounds->size.width + 2 * pixel.x,
+                                                       bounds->size.height + 2 * pixel.y));
+    }
+    if (!within || !places[quad] || places[quad]->intersects(*within)) shown.push_back(quad);
+  }
   const auto textureOf = [&](int quad) {
     return batch.textures[list.vertices()[(batch.firstQuad + quad) * kCorners].textureUnit];
   };
-  Texture* bound = nullptr;
-  bool drawable = false;
-  for (int first = 0; first < batch.quadCount;) {
-    if (!isShown(first)) {
-      ++first;
-      continue;
+  const auto overlap = [&](int a, int b) {
+    return !places[a] || !places[b] || places[a]->intersects(*places[b]);
+  };
+  // How many quads are looked at for each texture, and past how many that stay: enough for a
+  // table's piles of chips, few enough that a frame of thousands of quads costs little to order.
+  constexpr int kLookAhead = 512;
+  constexpr size_t kMostPassed = 48;
+  std::vector<char> drawn(shown.size(), 0);
+  std::vector<int> run;
+  std::vector<int> passed;
+  for (size_t head = 0;; ++head) {
+    while (head < shown.size() && drawn[head]) ++head;
+    if (head == shown.size()) break;
+    Texture* texture = textureOf(shown[head]);
+    run.assign(1, shown[head]);
+    passed.clear();
+    int looked = 0;
+    for (size_t next = head + 1;
+         next < shown.size() && looked < kLookAhead && passed.size() < kMostPassed; ++next) {
+      if (drawn[next]) continue;
+      ++looked;
+      const int quad = shown[next];
+      const bool blocked = std::any_of(passed.begin(), passed.end(),
+                                       [&](int other) { return overlap(quad, other); });
+      if (!blocked && textureOf(quad) == texture) {
+        run.push_back(quad);
+        drawn[next] = 1;
+      } else {
+        passed.push_back(quad);
+      }
     }
-    Texture* texture = textureOf(first);
-    int end = first + 1;
-    while (end < batch.quadCount && textureOf(end) == texture && isShown(end)) ++end;
-    if (texture != bound) {
-      ++textureChanges_;
-      drawable = bindTo(0, *texture);
-      bound = texture;
-    }
+
+    ++textureChanges_;
     // Quads that would come out clear cost a software renderer its time all the same.
-    if (drawable) drawQuads(first, end - first);
-    first = end;
+    if (!bindTo(0, *texture)) continue;
+    for (size_t first = 0, end = 0; first < run.size(); first = end) {
+      end = first + 1;
+      while (end < run.size() && run[end] == run[end - 1] + 1) ++end;
+      drawQuads(run[first], static_cast<int>(end - first));
+    }
   }
 }
 
