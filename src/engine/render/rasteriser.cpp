@@ -228,11 +228,10 @@ void Rasteriser::drawBatch(const DrawList& list, const DrawList::Batch& batch) {
 }
 
 void Rasteriser::drawOneTextureAtATime(const DrawList& list, const DrawList::Batch& batch) {
-  // A software renderer keeps a copy of its whole sampling state for each change of texture until
-  // the frame is rasterised, so that a frame of many small pictures held tens of megabytes. Quads
-  // that lie outside the part being drawn again are left out, and a quad is drawn with an earlier
-  // one of its texture when it overlaps none that it would pass: each pixel still blends its quads
-  // in their order.
+  // A software renderer holds memory for each change of texture until the frame is rasterised, so
+  // that a frame of many small pictures held tens of megabytes. Quads that lie outside the part
+  // being drawn again are left out, and a quad is drawn with an earlier one of its texture when it
+  // overlaps none that it would pass: each pixel still blends its quads in their order.
   std::optional<Rect> within;
   if (area_) within = area_->intersection(list.clipOf(batch).bounds);
   const Size design = camera_->designSize();

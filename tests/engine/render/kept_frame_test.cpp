@@ -124,8 +124,8 @@ TEST_F(KeptFrameTest, ChangesDrawnInTheirPlaceAloneLeaveTheFrameAsIfDrawnWhole) 
 }
 
 TEST_F(KeptFrameTest, PicturesDrawnOneTextureAtATimeAreBoundFewTimesAndBlendInTheirOrder) {
-  // A software renderer holds a copy of its sampling state for each texture bound until the frame
-  // is rasterised: a table of many chips once held tens of megabytes for it.
+  // A software renderer holds memory for each texture bound until the frame is rasterised: a table
+  // of many chips once held tens of megabytes for it.
   const bool oneAtATime = gl::bindsOneTextureAtATime();
   const auto changes = [] { return Rasteriser::current()->textureChanges(); };
   for (const bool inWindow : {false, true}) {
