@@ -238,6 +238,11 @@ bool DrawList::mayTouch(int quad, const Rect& area, const Mat4& toScreen, Size d
   return !bounds || bounds->intersects(area);
 }
 
+std::optional<Rect> DrawList::screenBoundsOf(const BatchVertex* corners, const Mat4& toScreen,
+                                             Size design) {
+  return screenBounds(corners, toScreen, design);
+}
+
 void DrawList::collectRevisions(std::vector<unsigned long>& revisions) const {
   for (const Batch& batch : batches_) {
     for (int unit = 0; unit < batch.textureCount; ++unit) {

@@ -84,6 +84,10 @@ class DrawList {
   /// Whether a quad may draw in `area` of the screen, in design units: false only when it lies
   /// wholly outside.
   bool mayTouch(int quad, const Rect& area, const Mat4& toScreen, Size design) const;
+  /// The upright rectangle that a quad's corners cover on the screen, in design units; none when a
+  /// corner lies behind the eye.
+  static std::optional<Rect> screenBoundsOf(const BatchVertex* corners, const Mat4& toScreen,
+                                            Size design);
   /// The revisions of the textures of its batches, in order, for telling a change of pixels.
   void collectRevisions(std::vector<unsigned long>& revisions) const;
 

@@ -2,6 +2,7 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstddef>
@@ -253,20 +254,80 @@ void Rasteriser::drawBatch(const DrawList& list, const DrawList::Batch& batch,
   enableAttributes(firstQuad);
 
   if (oneAtATime) {
-    const auto unitOf = [&](int quad) {
-      return vertices[(firstQuad + quad) * kCorners].textureUnit;
-    };
-    for (int first = 0, end = 0; first < quadCount; first = end) {
-      while (end < quadCount && unitOf(end) == unitOf(first)) ++end;
-      // Quads that would come out clear cost a software renderer its time all the same.
-      if (bindTo(0, *batch.textures[unitOf(first)])) drawQuads(first, end - first);
-    }
+    drawOneTextureAtATime(batch, vertices, firstQuad, quadCount);
   } else {
     for (int unit = batch.textureCount - 1; unit >= 0; --unit) bindTo(unit, *batch.textures[unit]);
     drawQuads(0, quadCount);
   }
   for (GLuint attribute = 0; attribute < kAttributeCount; ++attribute) {
     glDisableVertexAttribArray(attribute);
+  }
+}
+
+void Rasteriser::drawOneTextureAtATime(const DrawList::Batch& batch,
+                                       std::span<const BatchVertex> vertices, int firstQuad,
+                                       int quadCount) {
+  // A software renderer holds memory for each change of texture until the frame is rasterised, so
+  // that a frame of many small pictures held tens of megabytes. A quad is drawn with an earlier one
+  // of its texture when it overlaps none that it would pass: each pixel still blends its quads in
+  // their order.
+  const Size design = camera_->designSize();
+  const Vec2 pixel{design.width / viewport_.size.width, design.height / viewport_.size.height};
+  const auto cornersOf = [&](int quad) { return &vertices[(firstQuad + quad) * kCorners]; };
+  // Where each quad may touch, a pixel more on each side for the rasteriser's rounding; none for
+  // one that may touch anything.
+  std::vector<std::optional<Rect>> places(quadCount);
+  std::vector<int> shown(quadCount);
+  for (int quad = 0; quad < quadCount; ++quad) {
+    shown[quad] = quad;
+    const std::optional<Rect> bounds =
+        DrawList::screenBoundsOf(cornersOf(quad), camera_->viewProjection(), design);
+    if (bounds) {
+      places[quad] = Rect(bounds->origin - pixel, Size(bounds->size.width + 2 * pixel.x,
+                                                       bounds->size.height + 2 * pixel.y));
+    }
+  }
+  const auto textureOf = [&](int quad) { return batch.textures[cornersOf(quad)->textureUnit]; };
+  const auto overlap = [&](int a, int b) {
+    return !places[a] || !places[b] || places[a]->intersects(*places[b]);
+  };
+  // How many quads are looked at for each texture, and past how many that stay: enough for a
+  // table's piles of chips, few enough that a frame of thousands of quads costs little to order.
+  constexpr int kLookAhead = 512;
+  constexpr size_t kMostPassed = 48;
+  std::vector<char> drawn(shown.size(), 0);
+  std::vector<int> run;
+  std::vector<int> passed;
+  for (size_t head = 0;; ++head) {
+    while (head < shown.size() && drawn[head]) ++head;
+    if (head == shown.size()) break;
+    Texture* texture = textureOf(shown[head]);
+    run.assign(1, shown[head]);
+    passed.clear();
+    int looked = 0;
+    for (size_t next = head + 1;
+         next < shown.size() && looked < kLookAhead && passed.size() < kMostPassed; ++next) {
+      if (drawn[next]) continue;
+      ++looked;
+      const int quad = shown[next];
+      const bool blocked = std::any_of(passed.begin(), passed.end(),
+                                       [&](int other) { return overlap(quad, other); });
+      if (!blocked && textureOf(quad) == texture) {
+        run.push_back(quad);
+        drawn[next] = 1;
+      } else {
+        passed.push_back(quad);
+      }
+    }
+
+    ++textureChanges_;
+    // Quads that would come out clear cost a software renderer its time all the same.
+    if (!bindTo(0, *texture)) continue;
+    for (size_t first = 0, end = 0; first < run.size(); first = end) {
+      end = first + 1;
+      while (end < run.size() && run[end] == run[end - 1] + 1) ++end;
+      drawQuads(run[first], static_cast<int>(end - first));
+    }
   }
 }
 

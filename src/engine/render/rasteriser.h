@@ -24,6 +24,8 @@ class Rasteriser {
   std::optional<Rect> begin(const Camera& camera, const Rect& viewport,
                             const std::optional<Rect>& area);
   void draw(const DrawList& list);
+  /// How often a texture was bound for drawing one at a time, since the context began.
+  unsigned long textureChanges() const { return textureChanges_; }
 
  private:
   struct Program {
@@ -47,6 +49,10 @@ class Rasteriser {
   /// The quads of `list` that may draw in the area, in their order, with where each batch's begin
   /// among them and how many it has.
   void gatherTouched(const DrawList& list);
+  /// Draws each run of quads of one texture on its own, binding it to the first unit.
+  void drawOneTextureAtATime(const DrawList::Batch& batch,
+                             std::span<const DrawList::BatchVertex> vertices, int firstQuad,
+                             int quadCount);
   void useProgram(int textures, const std::optional<Mask>& mask);
 
   int context_;
@@ -59,6 +65,7 @@ class Rasteriser {
   /// Of the list drawn in an area, the quads that may draw there.
   std::vector<DrawList::BatchVertex> touched_;
   std::vector<std::pair<int, int>> touchedOfBatch_;
+  unsigned long textureChanges_ = 0;
 };
 
 }  // namespace engine

@@ -3,7 +3,9 @@
 #include <GLES2/gl2.h>
 
 #include "engine/actions/actions.h"
+#include "engine/render/gl_context.h"
 #include "engine/render/radial_progress.h"
+#include "engine/render/rasteriser.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
 #include "tests/engine/render/canvas.h"
@@ -119,6 +121,58 @@ TEST_F(KeptFrameTest, ChangesDrawnInTheirPlaceAloneLeaveTheFrameAsIfDrawnWhole) 
     }
   }
   director().setWindowKeepsFrame(false);
+}
+
+TEST_F(KeptFrameTest, PicturesDrawnOneTextureAtATimeAreBoundFewTimesAndBlendInTheirOrder) {
+  // A software renderer holds memory for each texture bound until the frame is rasterised: a table
+  // of many chips once held tens of megabytes for it.
+  const bool oneAtATime = gl::bindsOneTextureAtATime();
+  const auto changes = [] { return Rasteriser::current()->textureChanges(); };
+  for (const bool inWindow : {false, true}) {
+    SCOPED_TRACE(inWindow ? "in the window" : "over the kept frame");
+    gl::setBindsOneTextureAtATime(true);
+    scene().removeAllChildren();
+    director().setWindowKeepsFrame(inWindow);
+    patch(scene(), {30, 60, 90, 255}, {0, 0, 1136, 640});
+    SpriteFrame* const frames[] = {picture({"RG", "BW"}), picture({"WB", "GR"})};
+    // Apart, then each lying over its neighbours, half seen through.
+    Sprite* moving = nullptr;
+    for (int i = 0; i < 400; ++i) {
+      moving = add<Sprite>(scene(), frames[i % 2]);
+      moving->setPosition(15 + i % 40 * 27.5f, 20 + i / 40 * 50.25f);
+    }
+    for (int i = 0; i < 40; ++i) {
+      Sprite* over = add<Sprite>(scene(), frames[i % 2]);
+      over->setPosition(30 + i * 13.5f, 570);
+      over->setOpacity(128);
+    }
+    unsigned long before = changes();
+    director().requestRedraw();
+    ASSERT_TRUE(drawn());
+    EXPECT_LE(changes() - before, 45u) << "the whole frame";
+    const Image whole = window();
+
+    // The first change over a kept frame makes the frame, whole.
+    moving->setPosition(moving->position() + Vec2(3, 2));
+    ASSERT_TRUE(drawn());
+    before = changes();
+    moving->setPosition(moving->position() + Vec2(3, 2));
+    ASSERT_TRUE(drawn());
+    EXPECT_LE(changes() - before, 6u) << "a part";
+    EXPECT_EQ(misdrawn(inWindow), 0);
+
+    // Each pixel comes out as where every texture is bound at once, in the quads' order.
+    moving->setPosition(moving->position() - Vec2(6, 4));
+    director().requestRedraw();
+    ASSERT_TRUE(drawn());
+    EXPECT_EQ(differing(window(), whole), 0);
+    gl::setBindsOneTextureAtATime(false);
+    director().requestRedraw();
+    ASSERT_TRUE(drawn());
+    EXPECT_EQ(differing(window(), whole), 0);
+  }
+  director().setWindowKeepsFrame(false);
+  gl::setBindsOneTextureAtATime(oneAtATime);
 }
 
 TEST_F(KeptFrameTest, AChangeIsFoundWhereItsQuadsWereAndAre) {
