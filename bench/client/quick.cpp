@@ -183,6 +183,9 @@ void TableMemory(benchmark::State& state) {
         journey.Wait(1);
         journey.Capture();
       }
+      // A screenshot renders the whole scene anew, as the window never does, and the pages that it
+      // frees would be counted; the figure is that of the screen at rest, as the window has it.
+      journey.Wait(1.5f);
       const double resident = StatusMegabytes("VmRSS");
       const double anonymous = AnonymousMegabytes();
       const Owners owners = MeasureOwners();

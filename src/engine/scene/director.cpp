@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/audio/audio.h"
-#include "engine/io/heap.h"
 #include "engine/io/ui_thread.h"
 #include "engine/render/font.h"
 #include "engine/render/gl_context.h"
@@ -75,7 +74,7 @@ void Director::letGoOfUnused() {
   if (firstFrameOfScene_ == 0 || Texture::framesCounted() < firstFrameOfScene_) return;
   pictures().letGoOfUnused(handedInFrame_, std::exchange(firstFrameOfScene_, 0));
   audio().releaseEffects(handedInFrame_);
-  heap::returnFreePages();
+  freePages_.returnNow();
 }
 
 void Director::setNotificationNode(Node* node) {
@@ -119,6 +118,7 @@ bool Director::runFrame(float seconds, Raster raster) {
   Font::closeRasterisingFaces();
   drainReleasePool();
   letGoOfUnused();
+  freePages_.pass(seconds);
   ++frames_;
   return rasterised;
 }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/io/heap.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/event_dispatcher.h"
 #include "engine/scene/scene.h"
@@ -126,6 +127,7 @@ class Director {
   std::unique_ptr<KeptFrame> kept_;
   Rect drawnViewport_;
   std::vector<Rect> changedPixels_;
+  heap::FreePageWatch freePages_;
   float animationInterval_ = 1.0f / 60;
   bool animating_ = true;
   bool ended_ = false;
