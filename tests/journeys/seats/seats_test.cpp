@@ -79,6 +79,23 @@ TEST_P(EveryTable, ASeatShowsTheLastPlayerAnnouncedThere) {
   EXPECT_EQ(Times(Journey::kNickname), ownTimes_);
 }
 
+// A hall that announces a player at a seat that another holds, and says no more of the other,
+// has given the seat to the newcomer: the table shows him there alone.
+TEST_P(EveryTable, APlayerAnnouncedAtAHeldSeatTakesItWhole) {
+  SitDown();
+  const std::string holder = Other().name();
+  constexpr char kNewcomer[] = "后来居上";
+  hall::Element& newcomer = j_.Table().Create(hall::ElementKind::Player, 1);
+  newcomer.SetText(hall::Property::Name, kNewcomer);
+  newcomer.Set(hall::Property::Gold, int64_t{54321});
+  j_.Table().Announce(newcomer);
+  j_.Step(3);
+  Save("newcomer-at-a-held-seat");
+  EXPECT_EQ(Times(holder), 0);
+  EXPECT_EQ(Times(kNewcomer), 1);
+  EXPECT_EQ(Times(Journey::kNickname), ownTimes_);
+}
+
 TEST_P(EveryTable, TheLocalPlayerTakenAwayWithoutASeatLeavesTheOthersSeated) {
   SitDown({.unseat = Manners::Unseat::PosBefore});
   const std::string other = Other().name();
