@@ -155,7 +155,7 @@ void CEventZhaJinHua::OnBetChips(const ChipsNotice& bet) {
   }
   // Who has looked stakes double for the same call.
   ChipsNotice price = bet;
-  const auto player = FindAtSeat<CPlayerElement>(bet.seat);
+  const auto player = PlayerAt(bet.seat);
   if (player && HasLooked(*player)) price.amount = bet.amount / 2;
   if (IsBetting()) VoiceBet(price);
   CountBet(counted, price.amount);
