@@ -131,24 +131,31 @@ void Server::EndAfter(PacketMark mark, Network then) {
   if (!applied) nextMark_ = {mark, then};
 }
 
-void Server::SendHalfPacket(Command command, uint32_t announced, const Bytes& part) {
+bool Server::SendHalfPacket(Command command, uint32_t announced, const Bytes& part) {
   const std::lock_guard lock(mutex_);
   Bytes bytes = Frame({static_cast<uint32_t>(command), part});
   // The length follows the magic in the header.
   const Bytes length = Writer().Int32(static_cast<int32_t>(announced));
   std::copy(length.begin(), length.end(), bytes.begin() + sizeof(uint32_t));
+  bool sent = false;
   for (Connection& connection : connections_) {
     if (connection.port != Port::Game) continue;
     connection.SendRaw(bytes);
     connection.mute = true;
+    sent = true;
   }
+  return sent;
 }
 
-void Server::Silence() {
+bool Server::Silence() {
   const std::lock_guard lock(mutex_);
+  bool silenced = false;
   for (Connection& connection : connections_) {
-    if (connection.port == Port::Game) connection.mute = true;
+    if (connection.port != Port::Game) continue;
+    connection.mute = true;
+    silenced = true;
   }
+  return silenced;
 }
 
 void Server::ReplaceConnection() {

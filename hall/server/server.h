@@ -75,10 +75,10 @@ class Server {
   /// Without an open connection, the next one's.
   void EndAfter(PacketMark mark, Network then);
   /// Sends a header that announces a body of `announced` bytes, then only `part` of it, and nothing
-  /// more; it goes on reading.
-  void SendHalfPacket(Command command, uint32_t announced, const Bytes& part);
-  /// Goes on reading, but answers nothing.
-  void Silence();
+  /// more; it goes on reading. False without an open connection.
+  bool SendHalfPacket(Command command, uint32_t announced, const Bytes& part);
+  /// Goes on reading, but answers nothing. False without an open connection.
+  bool Silence();
   /// Closes the connections, and holds the next one that comes, unanswered, until the network is
   /// `Up` again: the client then has a new connection while it still handles the end of the last.
   void ReplaceConnection();

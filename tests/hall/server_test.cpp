@@ -135,6 +135,15 @@ TEST_F(HallServer, TheClientComesBackToItsSeatAfterAStallAndACut) {
   EXPECT_EQ(AllElements<CItemsElement>().size(), 3u);
 }
 
+// A control of the game connection says whether it found one to act on.
+TEST_F(HallServer, TheConnectionControlsSayWhetherAConnectionWasThereToActOn) {
+  EXPECT_FALSE(server->SendHalfPacket(hall::Command::ChangeProperty, 1 << 20, {1, 2}));
+  EXPECT_FALSE(server->Silence());
+  SignIn();
+  EXPECT_TRUE(server->Silence());
+  EXPECT_TRUE(server->SendHalfPacket(hall::Command::ChangeProperty, 1 << 20, {1, 2}));
+}
+
 // A stream that stalls loses nothing: what the hall says meanwhile comes after the stall.
 TEST_F(HallServer, WhatTheHallSaysDuringAStallAfterAPacketArrivesOnceItIsLifted) {
   SignIn();

@@ -178,15 +178,13 @@ void SpoilConnection(Wanderer& w, std::mt19937& random, std::string& done) {
       break;
     }
     case 5:
-      done = "a half-sent packet";
-      w.SendHalfPacket();
+      done = w.SendHalfPacket() ? "a half-sent packet" : "no half-sent packet, with no connection";
       // Until the client gives up on the body, the screen only seems to agree.
       w.Wait(kPacketBodySeconds + 5);
       break;
     case 6:
       // A hall that has gone quiet and then away, and is back.
-      done = "a silent hall";
-      w.SilenceHall();
+      done = w.SilenceHall() ? "a silent hall" : "no silence, with no connection";
       w.Wait(Seconds(random, 20));
       w.CutConnection();
       w.RestoreConnection();

@@ -95,7 +95,7 @@ std::vector<engine::TimedAction*> CEventCardTable::DealFrom(int firstSeat) {
   std::vector<engine::TimedAction*> deal;
   for (int step = 0; step < scene.style().cardsDealt * PlaceCount(); ++step) {
     const int seat = (firstSeat + step) % PlaceCount();
-    const auto player = FindAtSeat<CPlayerElement>(seat);
+    const auto player = PlayerAt(seat);
     if (!player || !card_table::WasDealt(*player)) continue;
     deal.push_back(
         act::call([&scene, seat] { scene.CardMoveToUser(seat, scene.style().flightSeconds); }));

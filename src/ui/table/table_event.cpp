@@ -60,6 +60,13 @@ int32_t CTableEvent::DrawnAt(int seat) const {
   return 0;
 }
 
+Ref<CPlayerElement> CTableEvent::PlayerAt(int seat) const {
+  if (const int32_t drawn = DrawnAt(seat)) {
+    if (Ref<CPlayerElement> player = GetElement<CPlayerElement>(drawn)) return player;
+  }
+  return FindAtSeat<CPlayerElement>(seat);
+}
+
 bool CTableEvent::IsSelf(int32_t playerId) {
   const Ref<CMyPlayerElement> self = Self();
   return self && self->GetID() == playerId;

@@ -75,6 +75,9 @@ class CTableEvent : public CGameEvent {
 
   /// The player last drawn at the seat; 0 for none.
   int32_t DrawnAt(int seat) const;
+  /// The player who sits at the seat: the one drawn there, where two elements name it; null for
+  /// none.
+  Ref<CPlayerElement> PlayerAt(int seat) const;
   /// For a table that has emptied every seat, and draws every player again.
   void ForgetSeats() { drawnAt_.clear(); }
   /// Draws every element again at once, as it stands now.

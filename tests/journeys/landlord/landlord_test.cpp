@@ -357,6 +357,23 @@ TEST_F(LandLord, BottomCardsBeyondThreeShowTheFirstThree) {
   Save("long-bottom");
 }
 
+TEST_F(LandLord, APlayLongerThanTheRowShowsItsFirstTwentyCards) {
+  BecomeLandlord(Sign::LandLord);
+  const hall::Bytes cards = cards::Parse(std::string(kDeck).substr(0, 22 * 3 - 1));
+  ASSERT_EQ(cards.size(), 22u);
+  Table().room().Store(hall::Property::LastOutCardPos, 1);
+  Table().room().SetBytes(hall::Property::OutItems, cards);
+  AnnounceTableAgain();
+  Step(5);
+  size_t longest = 0;
+  for (int place = 0; place < 3; ++place) {
+    longest = std::max(
+        longest, Get<CItemControl>(Numbered("show_item_", place, "/show_control")).Items().size());
+  }
+  EXPECT_EQ(longest, 20u);
+  Save("long-play");
+}
+
 TEST_F(LandLord, AHandLongerThanTheRowShowsItsFirstTwentyCards) {
   BecomeLandlord(Sign::LandLord);
   const hall::Bytes cards = cards::Parse(std::string(kDeck).substr(0, 22 * 3 - 1));

@@ -194,7 +194,7 @@ TEST_F(ConnectionEnd, TheHallEndingAfterAnyPacketIsMadeGood) {
 TEST_F(ConnectionEnd, AHalfSentPacketEndsInAReconnection) {
   StartAndSignIn();
   SitDown();
-  SendHalfPacket();
+  ASSERT_TRUE(SendHalfPacket());
   Wait(kPacketBodySeconds / 2);
   EXPECT_FALSE(Says("reconnect")) << "a body may take its time";
   Await(
@@ -207,14 +207,14 @@ TEST_F(ConnectionEnd, AHalfSentPacketEndsInAReconnection) {
 // Nobody waits on it in the lobby, nor at a table between hands.
 TEST_F(ConnectionEnd, AQuietHallIsNotCut) {
   StartAndSignIn();
-  SilenceHall();
+  ASSERT_TRUE(SilenceHall());
   Wait(2 * kSilenceSeconds);
   EXPECT_TRUE(CanTap(kTexasTile));
   EXPECT_FALSE(Says("reconnect"));
   RestoreConnection();
 
   SitDown();
-  SilenceHall();
+  ASSERT_TRUE(SilenceHall());
   Wait(2 * kSilenceSeconds);
   EXPECT_TRUE(IsAtTable());
   EXPECT_FALSE(Says("reconnect"));

@@ -22,7 +22,7 @@ class TexasConnection : public PokerJourney {
 
 TEST_F(TexasConnection, AHalfSentPacketEndsInAReconnectionAndTheHandAsItStood) {
   SitDownInAHand();
-  SendHalfPacket();
+  ASSERT_TRUE(SendHalfPacket());
   Wait(kPacketBodySeconds / 2);
   EXPECT_FALSE(Says("reconnect"));
   Await(
@@ -40,7 +40,7 @@ TEST_F(TexasConnection, AHalfSentPacketEndsInAReconnectionAndTheHandAsItStood) {
 TEST_F(TexasConnection, AHallThatFallsSilentInMidHandIsTakenForLostWithinTheBound) {
   constexpr float kHeartbeatSeconds = 5;
   SitDownInAHand();
-  SilenceHall();
+  ASSERT_TRUE(SilenceHall());
   const int64_t silentSince = engine::Clock::microseconds();
   Wait(kSilenceSeconds - 1);
   EXPECT_FALSE(Says("reconnect")) << "a turn may take its time";

@@ -61,6 +61,9 @@ TEST_F(ZhaJinHua, AHandIsLookedAtRaisedAndComparedToThePayout) {
   EXPECT_EQ(PictureOf("Panel_Player_7/Image_Fold"), "mark_lost.png");
   EXPECT_EQ(TimesHeard("sound/zhajinhua/pk_win.mp3"), 1);
   Save("zhajinhua-comparison");
+  AnnounceTableAgain();
+  EXPECT_TRUE(IsGrey(7)) << "the lost hand, announced again";
+  EXPECT_FALSE(IsGrey(4)) << "the winner's, announced again";
 
   Move(1, hall::Skill::Compare, hall::Writer().Int32(Self().id()));
   AwaitWinner(4);

@@ -4,6 +4,9 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <set>
+#include <span>
+#include <sstream>
 
 #include "elements/lookups.h"
 #include "tests/support/card_notation.h"
@@ -73,6 +76,23 @@ TEST_P(EveryTable, ASeatShowsTheLastPlayerAnnouncedThere) {
   Save("newcomer-before-removal");
   EXPECT_EQ(Times(leaver), 0);
   EXPECT_EQ(Times(newcomer), 1) << "announced at the seat before the last holder's removal";
+  EXPECT_EQ(Times(Journey::kNickname), ownTimes_);
+}
+
+// A hall that announces a player at a seat that another holds, and says no more of the other,
+// has given the seat to the newcomer: the table shows him there alone.
+TEST_P(EveryTable, APlayerAnnouncedAtAHeldSeatTakesItWhole) {
+  SitDown();
+  const std::string holder = Other().name();
+  constexpr char kNewcomer[] = "后来居上";
+  hall::Element& newcomer = j_.Table().Create(hall::ElementKind::Player, 1);
+  newcomer.SetText(hall::Property::Name, kNewcomer);
+  newcomer.Set(hall::Property::Gold, int64_t{54321});
+  j_.Table().Announce(newcomer);
+  j_.Step(3);
+  Save("newcomer-at-a-held-seat");
+  EXPECT_EQ(Times(holder), 0);
+  EXPECT_EQ(Times(kNewcomer), 1);
   EXPECT_EQ(Times(Journey::kNickname), ownTimes_);
 }
 
@@ -380,5 +400,56 @@ INSTANTIATE_TEST_SUITE_P(Seats, EveryHandTable,
 
                                          HandTable{Sign::NiuNiuHundred, {}},
                                          HandTable{Sign::PaiJiuHundred, {}}));
+
+/// A card table's row of hands, and a hand longer than it.
+struct LongHand {
+  Sign sign;
+  size_t slots;
+};
+
+void PrintTo(const LongHand& table, std::ostream* out) { *out << static_cast<int>(table.sign); }
+
+class EveryHandRow : public testing::TestWithParam<LongHand> {
+ protected:
+  Journey j_;
+};
+
+/// The words of a row of cards, in order.
+std::multiset<std::string> WordsOf(std::string_view row) {
+  std::multiset<std::string> words;
+  std::istringstream in{std::string(row)};
+  for (std::string word; in >> word;) words.insert(word);
+  return words;
+}
+
+// A hall's hand of more cards than its row has slots shows its first cards, and no row more.
+TEST_P(EveryHandRow, AHandLongerThanItsRowShowsItsFirstCards) {
+  constexpr std::string_view kLong = "Ks Qs Js Ts 9s 8s 7s";
+  j_.Rig() = {.seat = 0, .computers = 1, .computersWait = true};
+  j_.EnterTable(GetParam().sign);
+  j_.Wait(1.5f);
+  hall::Element& hand = j_.Table().Create(hall::ElementKind::Items, 1);
+  hand.SetBytes(hall::Property::Items, Cards(kLong));
+  j_.Table().Announce(hand);
+  j_.Step(3);
+  j_.Save("long-hand-" + std::to_string(static_cast<int>(GetParam().sign)));
+  const std::vector<cards::Card> all = cards::Parse(kLong);
+  const std::multiset<std::string> first =
+      WordsOf(cards::Names(std::span(all).first(GetParam().slots)));
+  int shown = 0;
+  for (const std::string& fact : PictureOfTable().facts) {
+    const size_t at = fact.find(" (cards) = ");
+    if (at == std::string::npos) continue;
+    const std::multiset<std::string> row = WordsOf(std::string_view(fact).substr(at + 11));
+    EXPECT_LE(row.size(), GetParam().slots) << fact;
+    shown += row == first;
+  }
+  EXPECT_EQ(shown, 1) << "the first cards of the hand, in its row";
+}
+
+INSTANTIATE_TEST_SUITE_P(Seats, EveryHandRow,
+                         testing::Values(LongHand{Sign::Texas, 2}, LongHand{Sign::ZhaJinHua, 3},
+                                         LongHand{Sign::FiveCard, 5}, LongHand{Sign::NiuNiu, 5},
+                                         LongHand{Sign::NiuNiuForTwo, 5}));
 
 }  // namespace

@@ -268,15 +268,18 @@ bool Journey::WithVisit(const std::string& name,
 
 void Journey::EndAfter(hall::PacketMark mark, hall::Network then) { server().EndAfter(mark, then); }
 
-void Journey::SendHalfPacket() {
+bool Journey::SendHalfPacket() {
   constexpr uint32_t kFourMebibytes = 4 << 20;
-  server().SendHalfPacket(hall::Command::ChangeProperty, kFourMebibytes, {1, 2, 3, 4});
+  const bool sent =
+      server().SendHalfPacket(hall::Command::ChangeProperty, kFourMebibytes, {1, 2, 3, 4});
   Step(kFramesToFill);
+  return sent;
 }
 
-void Journey::SilenceHall() {
-  server().Silence();
+bool Journey::SilenceHall() {
+  const bool silenced = server().Silence();
   Step(kFramesToFill);
+  return silenced;
 }
 
 void Journey::ReplaceConnection() {

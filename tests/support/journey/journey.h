@@ -129,9 +129,10 @@ class Journey : public Screen {
   /// Closes (`Down`) or stalls the game connection once the marked packet has gone out.
   void EndAfter(hall::PacketMark mark, hall::Network then);
   /// A header that announces 4 MiB, of which four bytes come; the hall sends nothing after it.
-  void SendHalfPacket();
-  /// The hall reads on and answers nothing, until `RestoreConnection`.
-  void SilenceHall();
+  /// False without a game connection.
+  bool SendHalfPacket();
+  /// The hall reads on and answers nothing, until `RestoreConnection`. False likewise.
+  bool SilenceHall();
   /// Closes the game connection and has the client make a new one before a frame has handled
   /// the end of the last; the hall holds the new one unanswered until `RestoreConnection`.
   void ReplaceConnection();

@@ -107,7 +107,7 @@ void CEventHundredTable::UpdateBanker(int seat) {
   if (seat < 0) {
     UpdateBankerName(LanguageText("system"));
     UpdateBankerGold(0);
-  } else if (const auto banker = FindAtSeat<CPlayerElement>(seat)) {
+  } else if (const auto banker = PlayerAt(seat)) {
     UpdateBankerName(banker->GetName());
     UpdateBankerGold(uicommon::GetGold(*banker));
   }
@@ -128,7 +128,7 @@ void CEventHundredTable::SetBankerList(const CRoomElement& room) {
 
 void CEventHundredTable::AddBankerList(int seat) {
   auto* queue = Find<ListView>(Root(), "ListView_Banker");
-  const auto player = FindAtSeat<CPlayerElement>(seat);
+  const auto player = PlayerAt(seat);
   // A seat waits in the queue once, also when the room drawn from the elements has it already.
   if (!queue || !player || seat < 0 || queue->innerContainer()->childByTag(seat)) return;
   const engine::Size size = queue->contentSize();

@@ -141,7 +141,7 @@ void CEventNiuNiu::ShowGrab(const CPlayerElement& player) {
 void CEventNiuNiu::UpdateMultiple(const CPlayerElement& player) {
   const auto room = FindRoom();
   if (!room) return;
-  const auto banker = FindAtSeat<CPlayerElement>(room->GetBanker());
+  const auto banker = PlayerAt(room->GetBanker());
   const int64_t bankersMultiple = banker ? banker->GetItemState() : 0;
   const auto show = [&](const CPlayerElement& seated) {
     const int64_t multiple = bankersMultiple * seated.GetItemState();

@@ -143,7 +143,7 @@ void CEventNiuNiu::OpenCards(int firstSeat) {
   std::set<int> seats;
   for (int step = 0; step < PlaceCount(); ++step) {
     const int seat = (firstSeat + step) % PlaceCount();
-    const auto player = FindAtSeat<CPlayerElement>(seat);
+    const auto player = PlayerAt(seat);
     if (!player || card_table::StateOf(*player) != card_table::PlayerState::Waiting) continue;
     seats.insert(seat);
     steps.push_back(act::call([&scene, seat] { scene.CallbackOpenCardToUser(seat); }));

@@ -37,7 +37,7 @@ void CEventLandLord::OnUpdateBuffer(CItemsElement& hand, const _UPDATE_BUFFER& c
 void CEventLandLord::SetItems(int seat, CardView cards) {
   if (seat < 0) return;
   const int place = ConvertPos(seat);
-  const auto player = FindAtSeat<CPlayerElement>(seat);
+  const auto player = PlayerAt(seat);
   const bool open = player && player->GetItemState() != 0 && place != kOwnPlace;
   CItemControl* row = open ? screen().GetOpenPanel(place) : screen().GetItemsPanel(place);
   Empty(open ? screen().GetItemsPanel(place) : screen().GetOpenPanel(place));
@@ -89,7 +89,7 @@ void CEventLandLord::SetBackCards(CardView cards) {
 void CEventLandLord::OnPlay(const landlord::PlayNotice& play) {
   if (FindAtSeat<CItemsElement>(play.seat)) {
     const size_t held = landlord::HandAt(play.seat).size();
-    const auto player = FindAtSeat<CPlayerElement>(play.seat);
+    const auto player = PlayerAt(play.seat);
     if (held == 1 && player) Speak(player->GetSex(), "endCard");
     if (held == play.cards.size()) {
       screen().unscheduleAll();

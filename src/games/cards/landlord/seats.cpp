@@ -196,7 +196,7 @@ void CEventLandLord::SetBankerPos(int seat) {
   const int landlordsPlace = ConvertPos(seat);
   std::array<int, kSeats> sexes = {kUnknownSex, kUnknownSex, kUnknownSex};
   for (int other = 0; other < kSeats; ++other) {
-    const auto player = FindAtSeat<CPlayerElement>(other);
+    const auto player = PlayerAt(other);
     if (!player) continue;
     const int place = ConvertPos(other);
     sexes[place] = player->GetSex();

@@ -96,7 +96,7 @@ void CEventLandLord::SetScore(int seat, int score) {
 
 void CEventLandLord::SetShowType(int seat, int kind, cards::Card card) {
   if (seat < 0) return;
-  if (const auto player = FindAtSeat<CPlayerElement>(seat)) {
+  if (const auto player = PlayerAt(seat)) {
     doudizhuPlayEffect(kind, card, player->GetSex());
   }
   const int place = _LANDLORD::ConvertPos(seat);

@@ -24,7 +24,7 @@ void CEventMaJiang::OnUpdateElement(CItemsElement& items) {
   // The tiles of a player taken away go with him; the player drawn at the seat draws them too.
   if (!DrawnAt(items.GetPos())) return;
   // Drawn again in mid-turn, the hand of whoever is to discard keeps the drawn tile apart.
-  const auto holder = FindAtSeat<CPlayerElement>(items.GetPos());
+  const auto holder = PlayerAt(items.GetPos());
   SetItems(items.GetPos(), items.GetItems(), holder && holder->GetGameState() == kActing);
   for (const Property list : {Property::ShownItems, Property::MeldItems}) Draw(items, list);
   CItemControlMaJiang* hand = screen().GetUserItems(ConvertPos(items.GetPos()));

@@ -148,7 +148,7 @@ void CEventPotPoker::OnBetChips(const ChipsNotice& bet) {
 }
 
 void CEventPotPoker::VoiceBet(const ChipsNotice& bet) {
-  const auto player = FindAtSeat<CPlayerElement>(bet.seat);
+  const auto player = PlayerAt(bet.seat);
   if (player && uicommon::GetGold(*player) == 0) {
     Speak(bet.seat, allInVoice_);
   } else if (bet.amount == 0) {
@@ -181,7 +181,7 @@ void CEventPotPoker::ShowHandType(int seat, int texasType) {
 }
 
 void CEventPotPoker::ShowName(int seat) {
-  if (const auto player = FindAtSeat<CPlayerElement>(seat)) {
+  if (const auto player = PlayerAt(seat)) {
     Seat(seat).SetPlayerName(player->GetName());
   }
 }

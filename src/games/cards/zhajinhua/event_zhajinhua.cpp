@@ -83,6 +83,7 @@ void CEventZhaJinHua::OnUpdateElement(CPlayerElement& player) {
   const bool handOver = room && poker::RoomState{room->GetGameState()} == poker::RoomState::Idle;
   if (state == card_table::PlayerState::LostComparison) {
     Seat(player.GetPos()).SetMark("mark_lost.png");
+    screen().GreyHand(PlaceOf(player.GetPos()), true);
   } else if (state != card_table::PlayerState::Folded && !handOver && HasLooked(player)) {
     Seat(player.GetPos()).SetMark("mark_watch.png");
   }
@@ -94,6 +95,14 @@ void CEventZhaJinHua::OnUpdateElement(CItemsElement& hand) {
   if (CItemControl* row = screen().GetUserItems(PlaceOf(hand.GetPos()))) {
     row->SetCount(static_cast<int>(held.size()));
   }
+  GreyIfLost(PlaceOf(hand.GetPos()));
+}
+
+void CEventZhaJinHua::GreyIfLost(int place) {
+  // A hand drawn afresh keeps the grey of a comparison that its player has lost.
+  const auto player = PlayerAt(screen().style().seats.SeatAt(place));
+  screen().GreyHand(
+      place, player && card_table::StateOf(*player) == card_table::PlayerState::LostComparison);
 }
 
 void CEventZhaJinHua::OnUpdateBuffer(CItemsElement& hand, const _UPDATE_BUFFER& change) {
@@ -155,7 +164,7 @@ void CEventZhaJinHua::OnBetChips(const ChipsNotice& bet) {
   }
   // Who has looked stakes double for the same call.
   ChipsNotice price = bet;
-  const auto player = FindAtSeat<CPlayerElement>(bet.seat);
+  const auto player = PlayerAt(bet.seat);
   if (player && HasLooked(*player)) price.amount = bet.amount / 2;
   if (IsBetting()) VoiceBet(price);
   CountBet(counted, price.amount);
@@ -209,6 +218,6 @@ void CEventZhaJinHua::SetItems(int place, const ByteList& hand) {
   CItemControl* row = screen().GetUserItems(place);
   if (!row) return;
   row->SetItems(hand, card_table::CreateCard);
-  row->SetColor(engine::kWhite);
+  GreyIfLost(place);
   setCardTypeTip(GetUserPanel(place), hand);
 }

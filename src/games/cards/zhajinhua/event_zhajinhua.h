@@ -35,6 +35,8 @@ class CEventZhaJinHua : public SinkOf<CSceneZhaJinHua, CEventPoker> {
   void OnPK(const ComparisonNotice& comparison);
   void onWatch(int seat);
   void SetItems(int place, const ByteList& hand);
+  /// Greys the hand at the place where its player has lost a comparison, and only there.
+  void GreyIfLost(int place);
 
   /// What each place has staked in this hand.
   std::map<int, int64_t> staked_;

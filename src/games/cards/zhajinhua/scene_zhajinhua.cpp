@@ -166,6 +166,10 @@ void CSceneZhaJinHua::ShowComparison(const ComparisonNotice& comparison) {
   scheduleOnce("comparison", 4 * kComparisonStep, [stage] { stage->removeAllChildren(); });
 }
 
+void CSceneZhaJinHua::GreyHand(int place, bool lost) {
+  if (CItemControl* row = GetUserItems(place)) row->SetColor(lost ? kLostHand : engine::kWhite);
+}
+
 void CSceneZhaJinHua::SendToComparison(int seat, std::string_view stand, bool loses) {
   CItemControl* row = GetUserItems(ConvertPos(seat));
   const engine::Node* target = Find(this, stand);

@@ -32,6 +32,8 @@ class CSceneZhaJinHua : public Creatable<CSceneZhaJinHua, CScenePoker> {
   void ClearAutoBet();
   /// Brings the two hands together, greys the loser's and takes them back.
   void ShowComparison(const ComparisonNotice& comparison);
+  /// The hand at the place is grey, as the comparison it lost leaves it, or not.
+  void GreyHand(int place, bool lost);
 
  private:
   void Furnish(engine::Node& root) override;
