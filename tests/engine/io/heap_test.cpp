@@ -18,6 +18,10 @@ namespace {
 #endif
 #endif
 
+// A sanitizer's allocator keeps its own pages, so the watch has nothing to give back there, and the
+// test is left out of those builds rather than skipped.
+#ifndef TIVRA_OWN_ALLOCATOR
+
 /// The anonymous pages of this process, in bytes.
 long AnonymousBytes() {
   std::FILE* statm = std::fopen("/proc/self/statm", "r");
@@ -51,9 +55,6 @@ class FreedBlocks {
 };
 
 TEST(FreePageWatch, GivesBackWhatWasFreedAtItsNextLookAndNotBefore) {
-#ifdef TIVRA_OWN_ALLOCATOR
-  GTEST_SKIP() << "the sanitizer's allocator keeps its own pages";
-#endif
   FreePageWatch watch;
   watch.returnNow();
   const long before = AnonymousBytes();
@@ -66,6 +67,7 @@ TEST(FreePageWatch, GivesBackWhatWasFreedAtItsNextLookAndNotBefore) {
   watch.pass(0.6f);
   EXPECT_LT(AnonymousBytes(), before + (1 << 20)) << "the freed pages were kept";
 }
+#endif
 
 }  // namespace
 }  // namespace engine::heap
