@@ -2,6 +2,7 @@
 
 #include "tests/journeys/poker/poker_journey.h"
 #include "tests/support/card_notation.h"
+#include "tests/support/picture/present.h"
 #include "ui/by_name.h"
 
 namespace {
@@ -53,11 +54,16 @@ TEST_F(ZhaJinHua, AHandIsLookedAtRaisedAndComparedToThePayout) {
   Wait(0.5f);
   EXPECT_FALSE(IsShown("Panel_Player_6/Panel_VS") || IsShown("Panel_Player_4/Panel_VS"));
   Save("zhajinhua-hand");
+  // The hall tells the loser's state at its own pace after the comparison that names him.
+  HoldHallClock(true);
   Tap("Panel_Player_7/Panel_VS");
   Wait(2.5f);
   EXPECT_FALSE(IsShown("Panel_VS"));
   EXPECT_TRUE(IsGrey(7));
   EXPECT_FALSE(IsGrey(4));
+  EXPECT_EQ(ChangedByAnnouncement(*this), "")
+      << "the loser named, announced again before his state";
+  Wait(2.5f);
   EXPECT_EQ(PictureOf("Panel_Player_7/Image_Fold"), "mark_lost.png");
   EXPECT_EQ(TimesHeard("sound/zhajinhua/pk_win.mp3"), 1);
   Save("zhajinhua-comparison");
