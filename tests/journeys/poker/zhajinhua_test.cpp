@@ -71,7 +71,16 @@ TEST_F(ZhaJinHua, AHandIsLookedAtRaisedAndComparedToThePayout) {
   EXPECT_TRUE(IsGrey(7)) << "the lost hand, announced again";
   EXPECT_FALSE(IsGrey(4)) << "the winner's, announced again";
 
+  // A client that comes back between the comparison and the loser's state greys him by the state.
+  AwaitTurn(1);
+  HoldHallClock(true);
   Move(1, hall::Skill::Compare, hall::Writer().Int32(Self().id()));
+  Wait(2.5f);
+  Reconnect();
+  Wait(1);
+  HoldHallClock(false);
+  Wait(2.5f);
+  EXPECT_TRUE(IsGrey(5)) << "the loser, met again";
   AwaitWinner(4);
   EXPECT_EQ(Get("Panel_VS_ANI").childCount(), 0);
   EXPECT_EQ(HandAt(5), "Qh Qd 4c");

@@ -121,6 +121,8 @@ void CEventZhaJinHua::OnUpdateBuffer(CPlayerElement& player, const _UPDATE_BUFFE
       change.value.As<card_table::PlayerState>() == card_table::PlayerState::LostComparison) {
     Seat(player.GetPos()).SetMark("mark_lost.png");
     Seat(player.GetPos()).playPiPaoAni("lost");
+    // A client that has not seen the comparison learns of the loss here.
+    screen().GreyHand(PlaceOf(player.GetPos()), true);
   }
 }
 
