@@ -7,6 +7,7 @@
 #include "games/card_table/scene_card_table.h"
 #include "tests/journeys/poker/poker_journey.h"
 #include "tests/support/card_notation.h"
+#include "tests/support/picture/present.h"
 #include "ui/by_name.h"
 #include "ui/table/chips_control.h"
 #include "ui/table/progress_timer.h"
@@ -95,6 +96,7 @@ TEST_F(Texas, AHandIsPlayedByTapsToThePayoutAndTheNextOneStartsClean) {
   EXPECT_FALSE(IsLit("public_item_control/[2]"));
   Wait(0.25f);
   Save("texas-showdown");
+  EXPECT_EQ(ChangedByAnnouncement(*this), "") << "the best five stay lit on a table drawn again";
   AwaitHandsEnd();
   EXPECT_EQ(Board(), "");
   EXPECT_THAT(MarkedPlaces(), testing::IsEmpty()) << "the marks go with the hand";

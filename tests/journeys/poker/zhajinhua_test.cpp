@@ -2,6 +2,7 @@
 
 #include "tests/journeys/poker/poker_journey.h"
 #include "tests/support/card_notation.h"
+#include "tests/support/picture/present.h"
 #include "ui/by_name.h"
 
 namespace {
@@ -53,11 +54,16 @@ TEST_F(ZhaJinHua, AHandIsLookedAtRaisedAndComparedToThePayout) {
   Wait(0.5f);
   EXPECT_FALSE(IsShown("Panel_Player_6/Panel_VS") || IsShown("Panel_Player_4/Panel_VS"));
   Save("zhajinhua-hand");
+  // The hall tells the loser's state at its own pace after the comparison that names him.
+  HoldHallClock(true);
   Tap("Panel_Player_7/Panel_VS");
   Wait(2.5f);
   EXPECT_FALSE(IsShown("Panel_VS"));
   EXPECT_TRUE(IsGrey(7));
   EXPECT_FALSE(IsGrey(4));
+  EXPECT_EQ(ChangedByAnnouncement(*this), "")
+      << "the loser named, announced again before his state";
+  Wait(2.5f);
   EXPECT_EQ(PictureOf("Panel_Player_7/Image_Fold"), "mark_lost.png");
   EXPECT_EQ(TimesHeard("sound/zhajinhua/pk_win.mp3"), 1);
   Save("zhajinhua-comparison");
@@ -65,7 +71,16 @@ TEST_F(ZhaJinHua, AHandIsLookedAtRaisedAndComparedToThePayout) {
   EXPECT_TRUE(IsGrey(7)) << "the lost hand, announced again";
   EXPECT_FALSE(IsGrey(4)) << "the winner's, announced again";
 
+  // A client that comes back between the comparison and the loser's state greys him by the state.
+  AwaitTurn(1);
+  HoldHallClock(true);
   Move(1, hall::Skill::Compare, hall::Writer().Int32(Self().id()));
+  Wait(2.5f);
+  Reconnect();
+  Wait(1);
+  HoldHallClock(false);
+  Wait(2.5f);
+  EXPECT_TRUE(IsGrey(5)) << "the loser, met again";
   AwaitWinner(4);
   EXPECT_EQ(Get("Panel_VS_ANI").childCount(), 0);
   EXPECT_EQ(HandAt(5), "Qh Qd 4c");

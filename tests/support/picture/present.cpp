@@ -156,6 +156,16 @@ const std::vector<Allowance>& Allowances() {
         "while the bank is grabbed, a Host of 0 says both that the player has not answered yet, "
         "who is offered the grab, and that he said no"},
        BankGrabbed},
+      {{Sign::ZhaJinHua},
+       On::ComingBack,
+       {"place ", "/item_control (cards)",
+        "the comparison's cast names its loser, whose hand it greys; the loser's state may follow "
+        "later, and a client that comes back in between has only the state",
+        false, true}},
+      {{Sign::Texas},
+       On::ComingBack,
+       {"", "item_control (cards)",
+        "the winner's best five are lit by the win, which comes in a cast", false, true}},
       {kMaJiangs, On::ComingBack, {"", "MaJiang_Result", "the result of a hand comes in a cast"}},
       {kLandLords,
        On::ComingBack,

@@ -10,6 +10,7 @@
 #include "engine/render/radial_progress.h"
 #include "engine/scene/director.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/check_box.h"
 #include "engine/widgets/picture_widget.h"
 #include "games/banker/hundred_table/hand_control.h"
 #include "games/cards/majiang/rows/tile_row.h"
@@ -104,11 +105,26 @@ const engine::PictureWidget* CardPicture(const Node& node) {
   return nullptr;
 }
 
-/// A card's face in the tests' notation, "??" for its back, or a tile's picture.
-std::string FaceOf(const Node& node) {
-  const engine::PictureWidget* picture = CardPicture(node);
-  if (!picture) return "";
-  const std::string& name = picture->pictureName();
+constexpr std::string_view kTinted = " (tinted ";
+
+/// The tint that a node is shown in, " (tinted R,G,B)"; empty when it is shown in its own colours.
+std::string TintOf(const Node& node) {
+  const engine::Color3B shown = node.displayedColor();
+  if (shown == engine::kWhite) return "";
+  return std::string(kTinted) + std::to_string(shown.r) + ',' + std::to_string(shown.g) + ',' +
+         std::to_string(shown.b) + ')';
+}
+
+/// A fact without the tints of what it shows.
+std::string Untinted(std::string fact) {
+  for (size_t at = fact.find(kTinted); at != std::string::npos; at = fact.find(kTinted, at)) {
+    fact.erase(at, fact.find(')', at) + 1 - at);
+  }
+  return fact;
+}
+
+/// The name of a card's face in the tests' notation, "??" for its back, or a tile's picture.
+std::string NameOfFace(const std::string& name) {
   if (name.starts_with("card_back")) return cards::Name(cards::kFaceDown);
   if (name.starts_with("card_")) {
     int card = 0;
@@ -116,6 +132,13 @@ std::string FaceOf(const Node& node) {
     if (error == std::errc() && std::string_view(end) == ".png") return cards::Name(card);
   }
   return name;
+}
+
+/// A card's face as `NameOfFace` gives it, with the tint that it is shown in.
+std::string FaceOf(const Node& node) {
+  const engine::PictureWidget* picture = CardPicture(node);
+  if (!picture) return "";
+  return NameOfFace(picture->pictureName()) + TintOf(*picture);
 }
 
 /// The widgets that show a row of cards or tiles: hands, public and played cards, melds.
@@ -193,7 +216,13 @@ class Painter {
     const std::optional<std::string> text = TextOfNode(node);
     if (const auto* button = dynamic_cast<const engine::Button*>(&node)) {
       Add(where, "button \"" + text.value_or("") + '"' +
-                     (button->isEnabledInTree() && button->isTouchEnabled() ? "" : " (disabled)"));
+                     (button->isEnabledInTree() && button->isTouchEnabled() ? "" : " (disabled)") +
+                     TintOf(node));
+      return;
+    }
+    if (const auto* box = dynamic_cast<const engine::CheckBox*>(&node)) {
+      Add(where, "box \"" + text.value_or("") + '"' + (box->isSelected() ? " ticked" : "") +
+                     (box->isEnabledInTree() && box->isTouchEnabled() ? "" : " (disabled)"));
       return;
     }
     if (text && IsAmong(node.name(), kClockLabels)) {
@@ -210,7 +239,7 @@ class Painter {
     }
     const auto* picture = dynamic_cast<const engine::PictureWidget*>(&node);
     if (picture && !picture->pictureName().empty() && picture->pictureName() != "null.png") {
-      Add(where, picture->pictureName());
+      Add(where, picture->pictureName() + TintOf(node));
     }
   }
 
@@ -248,10 +277,17 @@ TablePicture PictureOfTable() {
 std::string DifferenceBetween(const TablePicture& expected, const TablePicture& shown,
                               float elapsed, const std::vector<AllowedDifference>& allowed) {
   std::vector<AllowedDifference> seconds;
+  std::vector<AllowedDifference> tints;
   std::vector<AllowedDifference> facts;
   for (const AllowedDifference& allowance : allowed) {
-    (allowance.secondsOnly ? seconds : facts).push_back(allowance);
+    (allowance.secondsOnly ? seconds : allowance.tintsOnly ? tints : facts).push_back(allowance);
   }
+  const auto compared = [&tints](const std::multiset<std::string>& shown) {
+    std::multiset<std::string> kept;
+    for (const std::string& fact : shown)
+      kept.insert(IsAllowed(fact, tints) ? Untinted(fact) : fact);
+    return kept;
+  };
   std::string difference;
   const auto compare = [&](const std::multiset<std::string>& from,
                            const std::multiset<std::string>& to, const char* sign) {
@@ -261,8 +297,10 @@ std::string DifferenceBetween(const TablePicture& expected, const TablePicture& 
       if (!IsAllowed(fact, facts)) difference += sign + fact + '\n';
     }
   };
-  compare(expected.facts, shown.facts, "- ");
-  compare(shown.facts, expected.facts, "+ ");
+  const std::multiset<std::string> before = compared(expected.facts);
+  const std::multiset<std::string> now = compared(shown.facts);
+  compare(before, now, "- ");
+  compare(now, before, "+ ");
 
   constexpr float kSecond = 1.0f;
   std::set<std::string> clocks;

@@ -2,8 +2,10 @@
 ///
 /// A picture holds every fact that is in sight at the running table, read from the scene graph as
 /// the journeys read it: each seat's name, gold, face, cards (faces or backs), stake and marks,
-/// the public and played cards, the pots and totals, the buttons that the local player has, the
-/// room's texts, and each clock with the seconds that it has left. What the table shows only in
+/// the public and played cards, the pots and totals, the buttons that the local player has (and
+/// whether they take a tap) and its boxes (and whether they are ticked), the room's texts, each
+/// clock with the seconds that it has left, and the tint of each card and picture that is not
+/// shown in its own colours. What the table shows only in
 /// passing is left out: chips and cards in flight, a floating gold figure, bubbles, the chat,
 /// sounds, and the fish, shots and nets of a fish table.
 #pragma once
@@ -26,12 +28,14 @@ TablePicture PictureOfTable();
 
 /// Facts that a picture may lack or show otherwise, with the reason: those that start with
 /// `where` (a place too, such as "place 2 · "), or, with a `what`, only those whose place holds
-/// it. With `secondsOnly` they are clocks, which must be there but may show other seconds.
+/// it. With `secondsOnly` they are clocks, which must be there but may show other seconds; with
+/// `tintsOnly` they must be there but may show their cards in other tints.
 struct AllowedDifference {
   std::string where;
   std::string what;
   std::string reason;
   bool secondsOnly = false;
+  bool tintsOnly = false;
 };
 
 /// What `shown` has that `expected` lacks ("+ ...") and lacks that it has ("- ..."), one line

@@ -65,6 +65,7 @@ void CEventTexas::OnUpdateBuffer(CItemsElement& hand, const _UPDATE_BUFFER& chan
 }
 
 void CEventTexas::InitGame() {
+  winners_.clear();
   CEventPotPoker::InitGame();
   if (CTexasItemControl* board = screen().GetPublicItems()) {
     board->SetCount(0);
@@ -85,6 +86,7 @@ void CEventTexas::ClearSeat(int place) {
 }
 
 void CEventTexas::OnWinChips(const poker::ChipsNotice& win) {
+  if (std::ranges::find(winners_, win.seat) == winners_.end()) winners_.push_back(win.seat);
   SetCardHighLight(win.seat);
   CEventPotPoker::OnWinChips(win);
 }
@@ -111,6 +113,7 @@ void CEventTexas::SetItems(int seat, std::span<const Card> hand) {
   row->SetItems(hand, card_table::CreateCard);
   if (IsShownDown(hand) && !IsOwnSeat(seat)) screen().LayHandOverHead(PlaceOf(seat));
   setCardTypeTip(seat);
+  HighlightWinners();
 }
 
 void CEventTexas::ShowPublicItems() {
@@ -125,6 +128,11 @@ void CEventTexas::ShowPublicItems() {
     board->UpdateItem(index, uicommon::CreateCardBack);
     board->OpenCard(index, kFirstFlipDelay + (index - first) * kNextFlipDelay);
   }
+  HighlightWinners();
+}
+
+void CEventTexas::HighlightWinners() {
+  for (const int seat : winners_) SetCardHighLight(seat);
 }
 
 void CEventTexas::SetCardHighLight(int seat) {

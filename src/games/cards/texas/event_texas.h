@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "games/cards/poker_table/event_pot_poker.h"
 #include "games/cards/texas/scene_texas.h"
 
@@ -27,4 +29,9 @@ class CEventTexas : public SinkOf<CSceneTexas, CEventPotPoker> {
   void SetItems(int seat, std::span<const cards::Card> hand);
   void ShowPublicItems();
   void SetCardHighLight(int seat);
+  /// The highlight again, once a row that it tinted is drawn afresh.
+  void HighlightWinners();
+
+  /// The seats paid in this hand, whose best five stay highlighted until the next hand.
+  std::vector<int> winners_;
 };

@@ -102,7 +102,8 @@ void CEventZhaJinHua::GreyIfLost(int place) {
   // A hand drawn afresh keeps the grey of a comparison that its player has lost.
   const auto player = PlayerAt(screen().style().seats.SeatAt(place));
   screen().GreyHand(
-      place, player && card_table::StateOf(*player) == card_table::PlayerState::LostComparison);
+      place, player && (card_table::StateOf(*player) == card_table::PlayerState::LostComparison ||
+                        losers_.contains(player->GetID())));
 }
 
 void CEventZhaJinHua::OnUpdateBuffer(CItemsElement& hand, const _UPDATE_BUFFER& change) {
@@ -120,11 +121,14 @@ void CEventZhaJinHua::OnUpdateBuffer(CPlayerElement& player, const _UPDATE_BUFFE
       change.value.As<card_table::PlayerState>() == card_table::PlayerState::LostComparison) {
     Seat(player.GetPos()).SetMark("mark_lost.png");
     Seat(player.GetPos()).playPiPaoAni("lost");
+    // A client that has not seen the comparison learns of the loss here.
+    screen().GreyHand(PlaceOf(player.GetPos()), true);
   }
 }
 
 void CEventZhaJinHua::InitGame() {
   pot_.Clear();
+  losers_.clear();
   stakesHeard_.clear();
   CEventPoker::InitGame();
   // The ante of the player with the button makes it 0.
@@ -195,6 +199,7 @@ void CEventZhaJinHua::OnWinChips(const ChipsNotice& win) {
 
 void CEventZhaJinHua::OnPK(const ComparisonNotice& comparison) {
   if (!FindUserPanel(comparison.challenger) || !FindUserPanel(comparison.rival)) return;
+  if (const auto loser = PlayerAt(comparison.loser)) losers_.insert(loser->GetID());
   screen().ShowComparison(comparison);
   // Only the local player hears how it went.
   if (!Self()) return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 
 #include "games/cards/poker_table/event_poker.h"
 #include "games/cards/zhajinhua/scene_zhajinhua.h"
@@ -35,7 +36,8 @@ class CEventZhaJinHua : public SinkOf<CSceneZhaJinHua, CEventPoker> {
   void OnPK(const ComparisonNotice& comparison);
   void onWatch(int seat);
   void SetItems(int place, const ByteList& hand);
-  /// Greys the hand at the place where its player has lost a comparison, and only there.
+  /// Greys the hand at the place where its player has lost a comparison, by his state or by a
+  /// comparison heard, and only there.
   void GreyIfLost(int place);
 
   /// What each place has staked in this hand.
@@ -43,4 +45,7 @@ class CEventZhaJinHua : public SinkOf<CSceneZhaJinHua, CEventPoker> {
   /// What the places' stakes and the pot show of the stakes heard.
   std::map<int, HeardAmount> stakesHeard_;
   HeardAmount pot_;
+  /// The players whom a comparison of this hand has named the loser; the hall may set their state
+  /// only some time after the comparison that greys their hands.
+  std::set<int32_t> losers_;
 };
