@@ -67,6 +67,19 @@ Ref<CPlayerElement> CTableEvent::PlayerAt(int seat) const {
   return FindAtSeat<CPlayerElement>(seat);
 }
 
+std::vector<int> CTableEvent::SeatsHeard() const {
+  std::vector<int> seats;
+  for (const int32_t id : heard_) {
+    if (const auto drawn = drawnAt_.find(id); drawn != drawnAt_.end()) {
+      seats.push_back(drawn->second);
+    } else if (const auto player = GetElement<CPlayerElement>(id);
+               player && player->GetPos() >= 0) {
+      seats.push_back(player->GetPos());
+    }
+  }
+  return seats;
+}
+
 bool CTableEvent::IsSelf(int32_t playerId) {
   const Ref<CMyPlayerElement> self = Self();
   return self && self->GetID() == playerId;
@@ -93,6 +106,7 @@ bool CTableEvent::Reseat(CPlayerElement& player) {
   drawnAt_[id] = seat;
   for (const int32_t other : displaced) {
     drawnAt_.erase(other);
+    heard_.erase(other);
     OnSeatLeft(seat, other);
   }
   return true;
@@ -103,6 +117,7 @@ void CTableEvent::Leave(int32_t playerId) {
   if (drawn == drawnAt_.end()) return;
   const int seat = drawn->second;
   drawnAt_.erase(drawn);
+  heard_.erase(playerId);
   OnSeatLeft(seat, playerId);
 }
 

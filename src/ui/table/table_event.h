@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
+#include <vector>
 
 #include "app/game_event.h"
 #include "elements/element_kinds.h"
@@ -80,6 +82,14 @@ class CTableEvent : public CGameEvent {
   Ref<CPlayerElement> PlayerAt(int seat) const;
   /// For a table that has emptied every seat, and draws every player again.
   void ForgetSeats() { drawnAt_.clear(); }
+  /// A mark that the table heard for a player in this hand, which it shows again where it draws
+  /// his seat afresh: a hand that a payout lit, one that a comparison greyed before the hall tells
+  /// his state. The marks go at a hand's start, and a player's when he leaves his seat.
+  void MarkHeard(int32_t playerId) { heard_.insert(playerId); }
+  bool IsHeard(int32_t playerId) const { return heard_.contains(playerId); }
+  /// The seats of the players marked in this hand.
+  std::vector<int> SeatsHeard() const;
+  void ForgetHeard() { heard_.clear(); }
   /// Draws every element again at once, as it stands now.
   void DrawAllAgain();
   /// The slot of one of ten properties, such as 3 for `Edgepool3` of `Edgepool0`; none for another.
@@ -95,6 +105,8 @@ class CTableEvent : public CGameEvent {
 
   /// From a player's id to its seat.
   std::map<int32_t, int> drawnAt_;
+  /// The players marked in this hand.
+  std::set<int32_t> heard_;
   /// The hand that is being taken away, as an empty one at its seat.
   Ref<CItemsElement> goneHand_;
 };

@@ -84,6 +84,7 @@ void CEventPoker::SendCardForRoom(int firstSeat) {
 }
 
 void CEventPoker::InitGame() {
+  ForgetHeard();
   CALL_CHIPS = 0;
   setBaseChips(0);
   setTotalChips(0);

@@ -65,7 +65,6 @@ void CEventTexas::OnUpdateBuffer(CItemsElement& hand, const _UPDATE_BUFFER& chan
 }
 
 void CEventTexas::InitGame() {
-  winners_.clear();
   CEventPotPoker::InitGame();
   if (CTexasItemControl* board = screen().GetPublicItems()) {
     board->SetCount(0);
@@ -86,7 +85,7 @@ void CEventTexas::ClearSeat(int place) {
 }
 
 void CEventTexas::OnWinChips(const poker::ChipsNotice& win) {
-  if (std::ranges::find(winners_, win.seat) == winners_.end()) winners_.push_back(win.seat);
+  if (const auto winner = PlayerAt(win.seat)) MarkHeard(winner->GetID());
   SetCardHighLight(win.seat);
   CEventPotPoker::OnWinChips(win);
 }
@@ -132,7 +131,7 @@ void CEventTexas::ShowPublicItems() {
 }
 
 void CEventTexas::HighlightWinners() {
-  for (const int seat : winners_) SetCardHighLight(seat);
+  for (const int seat : SeatsHeard()) SetCardHighLight(seat);
 }
 
 void CEventTexas::SetCardHighLight(int seat) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "games/cards/poker_table/event_pot_poker.h"
 #include "games/cards/texas/scene_texas.h"
 
@@ -30,8 +28,6 @@ class CEventTexas : public SinkOf<CSceneTexas, CEventPotPoker> {
   void ShowPublicItems();
   void SetCardHighLight(int seat);
   /// The highlight again, once a row that it tinted is drawn afresh.
+  /// The players paid in this hand are marked heard; their best five stay lit until the next.
   void HighlightWinners();
-
-  /// The seats paid in this hand, whose best five stay highlighted until the next hand.
-  std::vector<int> winners_;
 };

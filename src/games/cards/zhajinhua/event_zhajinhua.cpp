@@ -103,7 +103,7 @@ void CEventZhaJinHua::GreyIfLost(int place) {
   const auto player = PlayerAt(screen().style().seats.SeatAt(place));
   screen().GreyHand(
       place, player && (card_table::StateOf(*player) == card_table::PlayerState::LostComparison ||
-                        losers_.contains(player->GetID())));
+                        IsHeard(player->GetID())));
 }
 
 void CEventZhaJinHua::OnUpdateBuffer(CItemsElement& hand, const _UPDATE_BUFFER& change) {
@@ -128,7 +128,6 @@ void CEventZhaJinHua::OnUpdateBuffer(CPlayerElement& player, const _UPDATE_BUFFE
 
 void CEventZhaJinHua::InitGame() {
   pot_.Clear();
-  losers_.clear();
   stakesHeard_.clear();
   CEventPoker::InitGame();
   // The ante of the player with the button makes it 0.
@@ -199,7 +198,7 @@ void CEventZhaJinHua::OnWinChips(const ChipsNotice& win) {
 
 void CEventZhaJinHua::OnPK(const ComparisonNotice& comparison) {
   if (!FindUserPanel(comparison.challenger) || !FindUserPanel(comparison.rival)) return;
-  if (const auto loser = PlayerAt(comparison.loser)) losers_.insert(loser->GetID());
+  if (const auto loser = PlayerAt(comparison.loser)) MarkHeard(loser->GetID());
   screen().ShowComparison(comparison);
   // Only the local player hears how it went.
   if (!Self()) return;

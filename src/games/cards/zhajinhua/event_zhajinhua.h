@@ -1,7 +1,6 @@
 #pragma once
 
 #include <map>
-#include <set>
 
 #include "games/cards/poker_table/event_poker.h"
 #include "games/cards/zhajinhua/scene_zhajinhua.h"
@@ -37,7 +36,7 @@ class CEventZhaJinHua : public SinkOf<CSceneZhaJinHua, CEventPoker> {
   void onWatch(int seat);
   void SetItems(int place, const ByteList& hand);
   /// Greys the hand at the place where its player has lost a comparison, by his state or by a
-  /// comparison heard, and only there.
+  /// comparison heard (the hall may set his state only some time after it), and only there.
   void GreyIfLost(int place);
 
   /// What each place has staked in this hand.
@@ -45,7 +44,4 @@ class CEventZhaJinHua : public SinkOf<CSceneZhaJinHua, CEventPoker> {
   /// What the places' stakes and the pot show of the stakes heard.
   std::map<int, HeardAmount> stakesHeard_;
   HeardAmount pot_;
-  /// The players whom a comparison of this hand has named the loser; the hall may set their state
-  /// only some time after the comparison that greys their hands.
-  std::set<int32_t> losers_;
 };
