@@ -157,6 +157,18 @@ TEST_F(Texas, OnlyThePublicCardsThatAreNewTurnOver) {
   }
 }
 
+TEST_F(Texas, ATableAnnouncedAgainTurnsOverNoPublicCardThatItShowsAlready) {
+  SitDown({9000, 9000, 9000});
+  AwaitOwnTurn();
+  for (const char* board : {"Qs 9s 2h", "Qs 9s 2h 4s", "Qs 9s 2h 4s Kd"}) {
+    Table().room().SetBytes(hall::Property::ShownItems, cards::Parse(board));
+    Wait(1.5f);
+    AnnounceTableAgain();
+    Step(2);
+    EXPECT_EQ(Board(), board) << "the board as it lay, at " << board;
+  }
+}
+
 TEST_F(Texas, ABoardOfMoreThanFiveShowsItsFirstFiveInTheRow) {
   SitDown({9000, 9000, 9000});
   AwaitOwnTurn();

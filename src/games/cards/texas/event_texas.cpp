@@ -29,8 +29,10 @@ bool IsShownDown(std::span<const Card> hand) {
   return hand.size() == 2 && std::ranges::all_of(hand, cards::IsFaceUp);
 }
 
-/// The first public card to turn over when their number changes.
+/// The first public card to turn over when their number changes; none where it stays, as when the
+/// table is announced again.
 int FirstNewCard(int before, int now) {
+  if (now == before) return now;
   if (now == kTurn) return kFlop;
   return now == kRiver && (before == kFlop || before == kTurn) ? before : 0;
 }
