@@ -2,7 +2,9 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "engine/io/console.h"
 
@@ -10,6 +12,11 @@ namespace engine::gl {
 namespace {
 
 constexpr int kLogLength = 1024;
+
+std::vector<void (*)()>& deleters() {
+  static auto* all = new std::vector<void (*)()>;
+  return *all;
+}
 
 int opened = 0;
 bool isOpen = false;
@@ -55,6 +62,16 @@ bool hasMipmaps() { return mipmaps; }
 bool bindsOneTextureAtATime() { return oneTextureAtATime; }
 
 void setBindsOneTextureAtATime(bool oneAtATime) { oneTextureAtATime = oneAtATime; }
+
+void addUnusedProgramDeleter(void (*deleteUnused)()) {
+  if (std::find(deleters().begin(), deleters().end(), deleteUnused) == deleters().end()) {
+    deleters().push_back(deleteUnused);
+  }
+}
+
+void deleteUnusedPrograms() {
+  for (void (*deleteUnused)() : deleters()) deleteUnused();
+}
 
 unsigned buildProgram(const std::string& vertexSource, const std::string& fragmentSource,
                       const char* const* attributes) {

@@ -29,6 +29,16 @@ precision mediump float;
 #endif
 )";
 
+/// A program holds about a megabyte of a software renderer's memory, and costs a frame tens of
+/// milliseconds to build again: one that no frame has drawn with for this long is deleted, and
+/// built again when it is next needed.
+inline constexpr double kProgramKeptUnusedSeconds = 10;
+
+/// Adds a way to delete the programs gone unused, taken each time a frame begins; once for each.
+void addUnusedProgramDeleter(void (*deleteUnused)());
+/// The rasteriser calls it as each frame begins.
+void deleteUnusedPrograms();
+
 /// A linked program, whose attributes have the locations of their places in `attributes` (a list
 /// that ends with null). 0 and a line on the console when it does not compile.
 unsigned buildProgram(const std::string& vertexSource, const std::string& fragmentSource,

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/io/clock.h"
 #include "engine/render/gl_context.h"
 #include "engine/render/pictures.h"
 #include "engine/render/texture.h"
@@ -134,7 +135,7 @@ Rasteriser::Rasteriser() : context_(gl::context()) {
                GL_STATIC_DRAW);
 }
 
-const Rasteriser::Program& Rasteriser::program(int textures, bool masked) {
+Rasteriser::Program& Rasteriser::program(int textures, bool masked) {
   const auto [entry, isNew] = programs_.try_emplace({textures, masked});
   if (!isNew) return entry->second;
   const GLuint name =
@@ -150,8 +151,20 @@ const Rasteriser::Program& Rasteriser::program(int textures, bool masked) {
                           .maskThreshold = glGetUniformLocation(name, "u_maskThreshold")};
 }
 
+void Rasteriser::deleteUnusedPrograms() {
+  const double now = Clock::seconds();
+  std::erase_if(programs_, [now](const auto& entry) {
+    const Program& program = entry.second;
+    if (now - program.lastUsed < gl::kProgramKeptUnusedSeconds) return false;
+    glDeleteProgram(program.name);
+    return true;
+  });
+}
+
 std::optional<Rect> Rasteriser::begin(const Camera& camera, const Rect& viewport,
                                       const std::optional<Rect>& area) {
+  deleteUnusedPrograms();
+  gl::deleteUnusedPrograms();
   camera_ = &camera;
   viewport_ = viewport;
   area_.reset();
@@ -335,7 +348,8 @@ void Rasteriser::useProgram(int textures, const std::optional<Mask>& mask) {
   // Rounded up, so that few programs need compiling.
   const int samplers = std::min(static_cast<int>(std::bit_ceil(static_cast<unsigned>(textures))),
                                 mask ? kMaskUnit : DrawList::kTextureUnits);
-  const Program& chosen = program(samplers, mask.has_value());
+  Program& chosen = program(samplers, mask.has_value());
+  chosen.lastUsed = Clock::seconds();
   glUseProgram(chosen.name);
   glUniformMatrix4fv(chosen.viewProjection, 1, GL_FALSE, camera_->viewProjection().m);
   if (!mask) return;

@@ -26,6 +26,8 @@ class Rasteriser {
   void draw(const DrawList& list);
   /// How often a texture was bound for drawing one at a time, since the context began.
   unsigned long textureChanges() const { return textureChanges_; }
+  /// The shader programs that it holds: those that a frame of the last few seconds drew with.
+  size_t programsHeld() const { return programs_.size(); }
 
  private:
   struct Program {
@@ -34,11 +36,14 @@ class Rasteriser {
     int toMask = -1;
     int maskArea = -1;
     int maskThreshold = -1;
+    double lastUsed = 0;
   };
 
   Rasteriser();
 
-  const Program& program(int textures, bool masked);
+  Program& program(int textures, bool masked);
+  /// Deletes the programs that no frame has drawn with for a while.
+  void deleteUnusedPrograms();
   void setScissor(const Rect& bounds) const;
   /// The pixels of the frame buffer that `bounds`, in design units, covers at least in part.
   Rect pixelsOf(const Rect& bounds) const;

@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include <cmath>
+#include <set>
 
 #include "engine/io/clock.h"
 #include "engine/io/files.h"
@@ -16,6 +17,12 @@ namespace {
 
 /// Beyond this a float would be too coarse for smooth motion.
 constexpr double kTimePeriod = 1000;
+
+/// Every program that lives.
+std::set<Program*>& programs() {
+  static auto* all = new std::set<Program*>;
+  return *all;
+}
 
 }  // namespace
 
@@ -33,9 +40,22 @@ Program& Program::standard() {
 
 Program::Program(std::string_view vertexFile, std::string_view fragmentFile) {
   reload(vertexFile, fragmentFile);
+  programs().insert(this);
 }
 
-Program::~Program() { discard(); }
+Program::~Program() {
+  programs().erase(this);
+  discard();
+}
+
+void Program::deleteUnused() {
+  const double now = Clock::seconds();
+  for (Program* program : programs()) {
+    if (program->name_ != 0 && now - program->lastUsed_ >= gl::kProgramKeptUnusedSeconds) {
+      program->discard();
+    }
+  }
+}
 
 void Program::reload(std::string_view vertexFile, std::string_view fragmentFile) {
   discard();
@@ -50,14 +70,18 @@ void Program::discard() {
 }
 
 bool Program::use() {
+  lastUsed_ = Clock::seconds();
   if (context_ != gl::context()) {
     context_ = gl::context();
     name_ = gl::buildProgram(vertexSource_, fragmentSource_, kVertexAttributeNames);
     locations_.clear();
+    gl::addUnusedProgramDeleter(&Program::deleteUnused);
   }
   glUseProgram(name_);
   return name_ != 0;
 }
+
+bool Program::isLinked() const { return name_ != 0 && context_ == gl::context(); }
 
 int Program::location(std::string_view uniform) {
   if (const auto found = locations_.find(uniform); found != locations_.end()) return found->second;

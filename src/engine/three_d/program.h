@@ -14,8 +14,9 @@ namespace engine {
 class Texture;
 
 /// A shader program for meshes, from two packaged files. It is linked when it is first used in a GL
-/// context. Besides the standard attributes (mesh.h) it may declare the built-in uniforms
-/// `mat4 u_model`, `mat4 u_viewProjection` and `float u_time` (seconds, starting again at 1000).
+/// context, and deleted when no frame has used it for a while (`gl::kProgramKeptUnusedSeconds`).
+/// Besides the standard attributes (mesh.h) it may declare the built-in uniforms `mat4 u_model`,
+/// `mat4 u_viewProjection` and `float u_time` (seconds, starting again at 1000).
 class Program : public Ref {
  public:
   /// The program cached under `key`, made from the files when there is none.
@@ -31,6 +32,8 @@ class Program : public Ref {
 
   /// Makes it GL's current program. False when it does not compile: then nothing may be drawn.
   [[nodiscard]] bool use();
+  /// Whether it holds a linked program in the current context.
+  bool isLinked() const;
 
   // For the program in use.
 
@@ -46,11 +49,14 @@ class Program : public Ref {
  private:
   void discard();
   int location(std::string_view uniform);
+  /// Deletes the GL programs of those gone unused.
+  static void deleteUnused();
 
   std::string vertexSource_;
   std::string fragmentSource_;
   int context_ = 0;
   unsigned name_ = 0;
+  double lastUsed_ = 0;
   std::map<std::string, int, std::less<>> locations_;
 };
 

@@ -3,11 +3,13 @@
 #include <cstdio>
 
 #include "engine/actions/actions.h"
+#include "engine/io/clock.h"
 #include "engine/io/property_list.h"
 #include "engine/render/clipping_node.h"
 #include "engine/render/gl_context.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/radial_progress.h"
+#include "engine/render/rasteriser.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
@@ -147,6 +149,38 @@ TEST_F(DrawingTest, AStencilCutsItsShape) {
   shoot();
   EXPECT_EQ(pixel(105, 95), kRed);
   EXPECT_EQ(pixel(115, 105), kBlack);
+}
+
+TEST_F(DrawingTest, AStencilsProgramGoesOnceNoFrameHasDrawnWithItForAWhileAndComesBackWhole) {
+  Clock::freeze();
+  const auto stencilled = [&] {
+    auto* clip = add<ClippingNode>(scene());
+    clip->setPosition(100, 100);
+    clip->setRotation(90);
+    clip->setStencil(create<Sprite>(picture({"W.", "WW"})));
+    patch(*clip, kRed, {-50, -50, 100, 100});
+    return clip;
+  };
+  patch(scene(), kGreen, {0, 0, 50, 50});
+  ClippingNode* clip = stencilled();
+  shoot();
+  const size_t held = Rasteriser::current()->programsHeld();
+  clip->removeFromParent();
+  Clock::step(9);
+  shoot();
+  EXPECT_EQ(Rasteriser::current()->programsHeld(), held);
+  Clock::step(2);
+  shoot();
+  EXPECT_EQ(Rasteriser::current()->programsHeld(), held - 1);
+  EXPECT_EQ(pixel(25, 25), kGreen);
+
+  stencilled();
+  shoot();
+  EXPECT_EQ(Rasteriser::current()->programsHeld(), held);
+  EXPECT_EQ(pixel(95, 95), kRed);
+  EXPECT_EQ(pixel(105, 95), kBlack);
+  EXPECT_EQ(pixel(25, 25), kGreen);
+  Clock::resume();
 }
 
 TEST_F(DrawingTest, AReversedRingClearsClockwise) {

@@ -4,11 +4,14 @@
 #include <cmath>
 
 #include "engine/actions/actions.h"
+#include "engine/io/clock.h"
 #include "engine/render/color_rect.h"
+#include "engine/render/gl_context.h"
 #include "engine/render/image.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/director.h"
 #include "engine/three_d/depth_state.h"
+#include "engine/three_d/program.h"
 #include "games/fish/render/effect_3d_model.h"
 #include "games/fish/render/effect_fish.h"
 #include "games/fish/render/effect_sprite_3d.h"
@@ -204,6 +207,31 @@ TEST_F(FishLayerTest, EffectsDrawTheSameAfterTheRendererIsRecreated) {
     EXPECT_NE(screen_.PixelAt(place), kWater);
     EXPECT_EQ(Differences(before, after, place), 0);
   }
+}
+
+TEST_F(FishLayerTest, TheFishProgramGoesOnceNoFishHasBeenDrawnForAWhileAndDrawsAlikeAgain) {
+  engine::Clock::freeze();
+  engine::Program& program = engine::Program::cached(
+      EffectFish::_keyInGLProgramCache, EffectFish::_vertShaderFile, EffectFish::_fragShaderFile);
+  EffectSprite3D* fish = &AddFish(kClownfish, {300, 300});
+  const engine::Image before = screen_.Capture();
+  EXPECT_TRUE(program.isLinked());
+
+  fish->removeFromParent();
+  engine::Clock::step(engine::gl::kProgramKeptUnusedSeconds / 2);
+  screen_.Capture();
+  EXPECT_TRUE(program.isLinked()) << "it is kept a while";
+  // The light on the water moves in a period of 1000 seconds.
+  engine::Clock::step(1000 - engine::gl::kProgramKeptUnusedSeconds / 2);
+  screen_.Capture();
+  EXPECT_FALSE(program.isLinked());
+
+  AddFish(kClownfish, {300, 300});
+  const engine::Image after = screen_.Capture();
+  EXPECT_TRUE(program.isLinked());
+  EXPECT_NE(screen_.PixelAt({300, 300}), kWater);
+  EXPECT_EQ(Differences(before, after, {300, 300}), 0);
+  engine::Clock::resume();
 }
 
 }  // namespace
