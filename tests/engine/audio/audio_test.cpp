@@ -3,6 +3,10 @@
 #include <SDL_mixer.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+#include "engine/io/files.h"
 
 #include "engine/scene/director.h"
 #include "tests/engine/stage.h"
@@ -79,6 +83,26 @@ TEST_F(AudioTest, ReleasingForgetsTheEffectsThatArePlayingNoMore) {
   EXPECT_EQ(audio().decodedBytes(), 0u);
   EXPECT_NE(audio().playEffect(kClick), 0u);
   EXPECT_EQ(audio().decodedBytes(), click) << "decoded again when next played";
+}
+
+/// The bytes of samples that a WAV file holds.
+size_t samplesIn(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(file), {}};
+  const size_t data = bytes.find("data");
+  if (data == std::string::npos || data + 8 > bytes.size()) return 0;
+  size_t length = 0;
+  for (int i = 3; i >= 0; --i)
+    length = length << 8 | static_cast<unsigned char>(bytes[data + 4 + i]);
+  return length;
+}
+
+TEST_F(AudioTest, AMonoEffectAtTheMixersRateTakesNoMoreThanItsOwnSamples) {
+  ASSERT_TRUE(open("dummy"));
+  const size_t samples = samplesIn(files::fullPath(kChips));
+  ASSERT_GT(samples, 0u);
+  audio().playEffect(kChips);
+  EXPECT_EQ(audio().decodedBytes(), samples);
 }
 
 TEST_F(AudioTest, AnEffectAskedForSinceAFrameIsKeptByARuleForThatFrame) {
