@@ -16,6 +16,10 @@ namespace engine {
 namespace {
 
 constexpr int kSampleRate = 44100;
+/// Every sound of the game is mono: mixed in one channel, a decoded effect takes half the memory
+/// that it would in two, and is heard the same. Where the device has two, the system copies it to
+/// both.
+constexpr int kMixedChannels = 1;
 constexpr int kBufferSamples = 1024;
 constexpr int kChannels = 32;
 constexpr int kAllChannels = -1;
@@ -113,7 +117,7 @@ bool Audio::open() {
   if (device_) return true;
   hushAlsa();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-  if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, MIX_DEFAULT_CHANNELS, kBufferSamples) != 0) {
+  if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kMixedChannels, kBufferSamples) != 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }

@@ -3,6 +3,11 @@
 #include <SDL_mixer.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "engine/io/files.h"
 
 #include "engine/scene/director.h"
 #include "tests/engine/stage.h"
@@ -79,6 +84,68 @@ TEST_F(AudioTest, ReleasingForgetsTheEffectsThatArePlayingNoMore) {
   EXPECT_EQ(audio().decodedBytes(), 0u);
   EXPECT_NE(audio().playEffect(kClick), 0u);
   EXPECT_EQ(audio().decodedBytes(), click) << "decoded again when next played";
+}
+
+std::string bytesOf(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), {}};
+}
+
+/// The little-endian number of `size` bytes at `at`.
+size_t numberAt(const std::string& bytes, size_t at, int size) {
+  size_t number = 0;
+  for (int i = size - 1; i >= 0; --i) {
+    number = number << 8 | static_cast<unsigned char>(bytes[at + i]);
+  }
+  return number;
+}
+
+/// The bytes of samples that a WAV file holds.
+size_t samplesIn(const std::string& wav) {
+  const size_t data = wav.find("data");
+  return data == std::string::npos || data + 8 > wav.size() ? 0 : numberAt(wav, data + 4, 4);
+}
+
+/// The channels of a WAV file, or of an MP3 file's first frame; 0 when neither can be read.
+int channelsOf(const std::filesystem::path& path) {
+  const std::string bytes = bytesOf(path);
+  if (path.extension() == ".wav") {
+    const size_t format = bytes.find("fmt ");
+    return format == std::string::npos || format + 12 > bytes.size()
+               ? 0
+               : static_cast<int>(numberAt(bytes, format + 10, 2));
+  }
+  size_t at = 0;
+  // A tag before the first frame, its size in 7 bits a byte.
+  if (bytes.starts_with("ID3") && bytes.size() > 10) {
+    for (int i = 6; i < 10; ++i) at = at << 7 | (static_cast<unsigned char>(bytes[i]) & 0x7f);
+    at += 10;
+  }
+  for (; at + 4 <= bytes.size(); ++at) {
+    const auto byte = [&](size_t i) { return static_cast<unsigned char>(bytes[at + i]); };
+    if (byte(0) == 0xff && (byte(1) & 0xe0) == 0xe0) return (byte(3) >> 6) == 3 ? 1 : 2;
+  }
+  return 0;
+}
+
+TEST_F(AudioTest, EverySoundOfTheGameIsMonoSoThatTheMixersOneChannelLosesNothing) {
+  const std::filesystem::path folder = std::filesystem::path(files::fullPath(kChips)).parent_path();
+  int sounds = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    const auto extension = entry.path().extension();
+    if (extension != ".wav" && extension != ".mp3") continue;
+    ++sounds;
+    EXPECT_EQ(channelsOf(entry.path()), 1) << entry.path().filename();
+  }
+  EXPECT_GT(sounds, 100);
+}
+
+TEST_F(AudioTest, AMonoEffectAtTheMixersRateTakesNoMoreThanItsOwnSamples) {
+  ASSERT_TRUE(open("dummy"));
+  const size_t samples = samplesIn(bytesOf(files::fullPath(kChips)));
+  ASSERT_GT(samples, 0u);
+  audio().playEffect(kChips);
+  EXPECT_EQ(audio().decodedBytes(), samples);
 }
 
 TEST_F(AudioTest, AnEffectAskedForSinceAFrameIsKeptByARuleForThatFrame) {
