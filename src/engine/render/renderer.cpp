@@ -65,7 +65,7 @@ void Renderer::begin(const Camera& camera, float pixelScale) {
 void Renderer::addQuads(std::span<const Quad> quads, const Rect& bounds, bool greyscale) {
   for (const Quad& quad : quads) {
     if (quad.texture && texelsPerPixel(quad, pixelScale_) > 1 / kSmallestUnmipmappedScale) {
-      quad.texture->needMipmaps();
+      quad.texture->drawnSmaller();
     }
   }
   layer_->addQuads(quads, bounds, greyscale);

@@ -72,6 +72,7 @@ void Director::changeScene() {
 
 void Director::letGoOfUnused() {
   if (firstFrameOfScene_ == 0 || Texture::framesCounted() < firstFrameOfScene_) return;
+  if (gl::context() != 0) Texture::dropMipmapsUnneededSince(firstFrameOfScene_);
   pictures().letGoOfUnused(handedInFrame_, std::exchange(firstFrameOfScene_, 0));
   audio().releaseEffects(handedInFrame_);
   freePages_.returnNow();

@@ -286,6 +286,50 @@ TEST_F(DrawingTest, OnlyAPictureDrawnSmallerThanItIsTakesRoomForMipmaps) {
   }
 }
 
+TEST_F(DrawingTest, MipmapsThatAScenesFirstFrameDoesNotNeedGoAndThePictureDrawsTheSame) {
+  if (!gl::hasMipmaps()) return;
+  const TemporaryFolder folder;
+  files::addSearchPath(folder.Path());
+  // Stripes of one texel, which a picture drawn at half its size shows blended.
+  Image stripes(64, 64, kRed);
+  for (int y = 0; y < 64; y += 2) {
+    for (int x = 0; x < 64; ++x) stripes.at(x, y) = kBlue;
+  }
+  for (const char* file : {"sheet.png", "skin.png", "plain.png"}) {
+    ASSERT_TRUE(stripes.save(folder.Path() + "/" + file));
+  }
+  constexpr size_t kLevel = 64 * 64 * 4;
+  Texture* sheet = pictures().texture("sheet.png");
+  // Drawn at sizes unknown beforehand, as a model's skin is: it keeps them.
+  Texture* skin = pictures().texture("skin.png");
+  skin->needMipmaps();
+  sprite(scene(), "sheet.png")->setScale(0.5f);
+  sprite(scene(), "skin.png")->setPosition(200, 0);
+  shoot();
+  ASSERT_GT(sheet->uploadedBytes(), kLevel);
+  ASSERT_GT(skin->uploadedBytes(), kLevel);
+
+  // The next scene draws both at their size, and the sheet beside a copy that never had mipmaps.
+  director().replaceScene(create<Scene>());
+  frame();
+  Sprite* again = sprite(scene(), "sheet.png");
+  sprite(scene(), "skin.png")->setPosition(200, 0);
+  sprite(scene(), "plain.png")->setPosition(100, 0);
+  shoot();
+  frame();
+  EXPECT_EQ(sheet->uploadedBytes(), kLevel);
+  EXPECT_GT(skin->uploadedBytes(), kLevel);
+  shoot();
+  for (int y = 1; y < 64; y += 3) {
+    for (int x = 1; x < 64; x += 3) EXPECT_EQ(pixel(x, y), pixel(100 + x, y)) << x << ", " << y;
+  }
+
+  // Drawn smaller again, it has them again.
+  again->setScale(0.5f);
+  shoot();
+  EXPECT_GT(sheet->uploadedBytes(), kLevel);
+}
+
 TEST_F(DrawingTest, MipmapsPutOffForAFirstFrameAreMadeLaterAndDrawAsIfMadeAtOnce) {
   // Without mipmaps there is nothing to put off.
   if (!gl::hasMipmaps()) return;
