@@ -26,6 +26,15 @@ class DrawingTest : public Canvas {
     node->setAnchor({});
     return node;
   }
+
+  /// Stripes of one texel, which a picture drawn at half its size shows blended.
+  static Image striped() {
+    Image stripes(64, 64, kRed);
+    for (int y = 0; y < 64; y += 2) {
+      for (int x = 0; x < 64; ++x) stripes.at(x, y) = kBlue;
+    }
+    return stripes;
+  }
 };
 
 /// Paints all that the scissor lets it, with GL of its own.
@@ -290,11 +299,7 @@ TEST_F(DrawingTest, MipmapsThatAScenesFirstFrameDoesNotNeedGoAndThePictureDrawsT
   if (!gl::hasMipmaps()) return;
   const TemporaryFolder folder;
   files::addSearchPath(folder.Path());
-  // Stripes of one texel, which a picture drawn at half its size shows blended.
-  Image stripes(64, 64, kRed);
-  for (int y = 0; y < 64; y += 2) {
-    for (int x = 0; x < 64; ++x) stripes.at(x, y) = kBlue;
-  }
+  const Image stripes = striped();
   for (const char* file : {"sheet.png", "skin.png", "plain.png"}) {
     ASSERT_TRUE(stripes.save(folder.Path() + "/" + file));
   }
@@ -335,11 +340,7 @@ TEST_F(DrawingTest, MipmapsPutOffForAFirstFrameAreMadeLaterAndDrawAsIfMadeAtOnce
   if (!gl::hasMipmaps()) return;
   const TemporaryFolder folder;
   files::addSearchPath(folder.Path());
-  // Stripes of one texel, which a picture drawn at half its size shows blended.
-  Image stripes(64, 64, kRed);
-  for (int y = 0; y < 64; y += 2) {
-    for (int x = 0; x < 64; ++x) stripes.at(x, y) = kBlue;
-  }
+  const Image stripes = striped();
   for (const char* file : {"later.png", "at-once.png"}) {
     ASSERT_TRUE(stripes.save(folder.Path() + "/" + file));
   }
