@@ -12,6 +12,10 @@ TEST_F(MainRoad, ANewcomerGetsFromTheLoginToATable) {
   EXPECT_TRUE(IsShown("Panel_Notice"));
   EXPECT_THAT(TextOf("Label_Notice"), testing::HasSubstr("欢迎"));
   Save("login");
+  engine::Texture::forEach([](const engine::Texture& texture) {
+    EXPECT_FALSE(texture.path().ends_with("Image/lobby.png"))
+        << "the login holds the lobby's sheet";
+  });
 
   SubmitLogin();
   TapWhenReady("CheckBox_Male");
