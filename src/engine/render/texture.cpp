@@ -25,6 +25,7 @@ std::set<Texture*>& alive() {
 }
 
 unsigned long framesDrawn = 0;
+unsigned long scenes = 0;
 bool mipmapsDeferred = false;
 bool mipmapsOwed = false;
 /// Textures may be made on any thread.
@@ -317,11 +318,15 @@ void Texture::addMipmaps() {
   mipmapped_ = true;
 }
 
-void Texture::dropMipmapsUnneededSince(unsigned long frame) {
+void Texture::beginScene() { ++scenes; }
+
+unsigned long Texture::scenesBegun() { return scenes; }
+
+void Texture::dropMipmapsUnneededInScene() {
   for (Texture* texture : alive()) {
     const bool current = texture->name_ != 0 && texture->context_ == gl::context();
     if (current && texture->mipmapped_ && !texture->mipmapsForGood_ &&
-        texture->smallerInFrame_ < frame) {
+        texture->smallerInScene_ != scenes) {
       texture->dropMipmaps();
     }
   }

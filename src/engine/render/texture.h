@@ -56,16 +56,20 @@ class Texture : public Ref {
   /// Gives a picture file its smaller copies, from its next bind on, for good: it is drawn at sizes
   /// unknown beforehand. Without them it takes a quarter less memory.
   void needMipmaps() { wantsMipmaps_ = mipmapsForGood_ = true; }
-  /// Gives it its smaller copies for the frame being gathered, which draws it smaller than its
-  /// pixels; they go again with a scene whose first frame does not (`dropMipmapsUnneededSince`).
-  void drawnSmaller() {
-    wantsMipmaps_ = true;
-    smallerInFrame_ = framesCounted() + 1;
+  /// For a frame that draws it smaller than its pixels, where its smaller copies, if it has them,
+  /// blend in: they stay for this scene, and with `needsCopies` it gets them from its next bind on.
+  /// They go again in a scene that draws it no smaller (`dropMipmapsUnneededInScene`).
+  void drawnSmaller(bool needsCopies) {
+    wantsMipmaps_ = wantsMipmaps_ || needsCopies;
+    smallerInScene_ = scenesBegun();
   }
-  /// Lets go of the smaller copies of every picture that no frame from `frame` on has drawn
-  /// smaller, keeping its pixels: a picture that one scene draws smaller takes no more memory in
-  /// the next for it. Needs the GL context.
-  static void dropMipmapsUnneededSince(unsigned long frame);
+  /// Counts the scenes; the director calls it as one begins.
+  static void beginScene();
+  static unsigned long scenesBegun();
+  /// Lets go of the smaller copies of every picture that no frame of this scene has drawn smaller,
+  /// keeping its pixels: a picture that one scene draws smaller takes no more memory in the next
+  /// for it. Needs the GL context.
+  static void dropMipmapsUnneededInScene();
 
   /// Where its pixels are opaque, as a bind draws them now: none when that is not known, as for a
   /// picture whose file is not read yet, or pixels that were pasted.
@@ -133,8 +137,8 @@ class Texture : public Ref {
   bool mipmapped_ = false;
   bool wantsMipmaps_ = false;
   bool mipmapsForGood_ = false;
-  /// The last frame that drew it smaller than its pixels.
-  unsigned long smallerInFrame_ = 0;
+  /// The last scene that drew it smaller than its pixels.
+  unsigned long smallerInScene_ = 0;
   /// The frame of the last failed read, after which it is tried again.
   unsigned long failedInFrame_ = 0;
   unsigned long drawnInFrame_ = 0;

@@ -63,6 +63,7 @@ void Director::changeScene() {
   }
   // The old scene dies first, so that the new one finds the nodes that outlive it without a parent.
   running_ = topmost();
+  Texture::beginScene();
   drainReleasePool();
   GlyphAtlas::instance().beginScene();
   if (running_) running_->onEnter();
@@ -72,7 +73,7 @@ void Director::changeScene() {
 
 void Director::letGoOfUnused() {
   if (firstFrameOfScene_ == 0 || Texture::framesCounted() < firstFrameOfScene_) return;
-  if (gl::context() != 0) Texture::dropMipmapsUnneededSince(firstFrameOfScene_);
+  if (gl::context() != 0) Texture::dropMipmapsUnneededInScene();
   pictures().letGoOfUnused(handedInFrame_, std::exchange(firstFrameOfScene_, 0));
   audio().releaseEffects(handedInFrame_);
   freePages_.returnNow();
