@@ -295,12 +295,12 @@ TEST_F(DrawingTest, OnlyAPictureDrawnSmallerThanItIsTakesRoomForMipmaps) {
   }
 }
 
-TEST_F(DrawingTest, MipmapsThatAScenesFirstFrameDoesNotNeedGoAndThePictureDrawsTheSame) {
+TEST_F(DrawingTest, MipmapsThatASceneDoesNotNeedGoAndThePictureDrawsTheSame) {
   if (!gl::hasMipmaps()) return;
   const TemporaryFolder folder;
   files::addSearchPath(folder.Path());
   const Image stripes = striped();
-  for (const char* file : {"sheet.png", "skin.png", "plain.png"}) {
+  for (const char* file : {"sheet.png", "skin.png", "mask.png", "plain.png"}) {
     ASSERT_TRUE(stripes.save(folder.Path() + "/" + file));
   }
   constexpr size_t kLevel = 64 * 64 * 4;
@@ -308,22 +308,31 @@ TEST_F(DrawingTest, MipmapsThatAScenesFirstFrameDoesNotNeedGoAndThePictureDrawsT
   // Drawn at sizes unknown beforehand, as a model's skin is: it keeps them.
   Texture* skin = pictures().texture("skin.png");
   skin->needMipmaps();
+  // A mask is sampled at whatever size it is drawn: it keeps them too.
+  Texture* mask = pictures().texture("mask.png");
   sprite(scene(), "sheet.png")->setScale(0.5f);
   sprite(scene(), "skin.png")->setPosition(200, 0);
+  sprite(scene(), "mask.png")->setScale(0.5f);
   shoot();
   ASSERT_GT(sheet->uploadedBytes(), kLevel);
   ASSERT_GT(skin->uploadedBytes(), kLevel);
+  ASSERT_GT(mask->uploadedBytes(), kLevel);
 
-  // The next scene draws both at their size, and the sheet beside a copy that never had mipmaps.
+  // The next scene draws them at their size, and the sheet beside a copy that never had mipmaps.
   director().replaceScene(create<Scene>());
   frame();
   Sprite* again = sprite(scene(), "sheet.png");
   sprite(scene(), "skin.png")->setPosition(200, 0);
   sprite(scene(), "plain.png")->setPosition(100, 0);
+  auto* clip = add<ClippingNode>(scene());
+  clip->setPosition(300, 0);
+  clip->setStencil(create<Sprite>("mask.png"));
+  patch(*clip, kRed, {-50, -50, 100, 100});
   shoot();
   frame();
   EXPECT_EQ(sheet->uploadedBytes(), kLevel);
   EXPECT_GT(skin->uploadedBytes(), kLevel);
+  EXPECT_GT(mask->uploadedBytes(), kLevel);
   shoot();
   for (int y = 1; y < 64; y += 3) {
     for (int x = 1; x < 64; x += 3) EXPECT_EQ(pixel(x, y), pixel(100 + x, y)) << x << ", " << y;
