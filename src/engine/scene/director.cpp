@@ -73,8 +73,9 @@ void Director::changeScene() {
 
 void Director::letGoOfUnused() {
   if (firstFrameOfScene_ == 0 || Texture::framesCounted() < firstFrameOfScene_) return;
-  if (gl::context() != 0) Texture::dropMipmapsUnneededInScene();
   pictures().letGoOfUnused(handedInFrame_, std::exchange(firstFrameOfScene_, 0));
+  // After the pictures let go of, which need no copy of their first level.
+  if (gl::context() != 0) Texture::dropMipmapsUnneededInScene();
   audio().releaseEffects(handedInFrame_);
   freePages_.returnNow();
 }
