@@ -49,7 +49,7 @@ void ReadSoundSwitches() {
 }  // namespace
 
 engine::GlAttributes AppDelegate::glAttributes() const {
-  return {.red = 8, .green = 8, .blue = 8, .alpha = 8, .depth = 24, .stencil = 8};
+  return {.red = 8, .green = 8, .blue = 8, .alpha = 8};
 }
 
 bool AppDelegate::onLaunch() {

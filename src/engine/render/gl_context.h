@@ -1,5 +1,8 @@
 #pragma once
 
+#include <GLES2/gl2.h>
+#include <GLES2/gl2ext.h>
+
 #include <string>
 
 /// What the drawing code needs to know of the window's GL context. UI thread only.
@@ -19,6 +22,10 @@ bool hasMipmaps();
 /// call, so it is given a batch one texture at a time. Set from the renderer's name on opening.
 bool bindsOneTextureAtATime();
 void setBindsOneTextureAtATime(bool oneAtATime);
+
+/// The depth buffer of a frame that draws models, in the window and off the screen alike. Fins
+/// close to a fish's body need 24 bits to be drawn as they are modelled.
+inline constexpr GLenum kDepthFormat = GL_DEPTH_COMPONENT24_OES;
 
 /// Opens a fragment shader: full precision where the device has it.
 inline constexpr char kFragmentPrecision[] = R"(

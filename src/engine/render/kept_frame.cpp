@@ -34,21 +34,53 @@ constexpr const char* kAttributes[] = {"a_corner", nullptr};
 KeptFrame::~KeptFrame() { release(); }
 
 void KeptFrame::release() {
+  releasePicture();
   if (context_ != 0 && context_ == gl::context()) {
-    glDeleteFramebuffers(1, &framebuffer_);
-    glDeleteTextures(1, &texture_);
     glDeleteProgram(program_);
     glDeleteBuffers(1, &corners_);
   }
-  framebuffer_ = texture_ = program_ = corners_ = 0;
+  program_ = corners_ = 0;
   context_ = 0;
+}
+
+void KeptFrame::releasePicture() {
+  if (context_ != 0 && context_ == gl::context()) {
+    glDeleteFramebuffers(1, &framebuffer_);
+    glDeleteTextures(1, &texture_);
+    glDeleteRenderbuffers(1, &depth_);
+  }
+  framebuffer_ = texture_ = depth_ = 0;
+  size_ = {};
   holdsFrame_ = false;
 }
 
-bool KeptFrame::bind(Size pixels, bool& holdsFrame) {
-  if (context_ != gl::context() || size_ != pixels) release();
+void KeptFrame::attachDepth(bool withDepth) {
+  if (withDepth == (depth_ != 0)) return;
+  if (withDepth) {
+    glGenRenderbuffers(1, &depth_);
+    glBindRenderbuffer(GL_RENDERBUFFER, depth_);
+    glRenderbufferStorage(GL_RENDERBUFFER, gl::kDepthFormat, static_cast<GLsizei>(size_.width),
+                          static_cast<GLsizei>(size_.height));
+  } else {
+    glDeleteRenderbuffers(1, &depth_);
+    depth_ = 0;
+  }
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
+}
+
+bool KeptFrame::bind(Size pixels, bool withDepth, bool& holdsFrame) {
+  if (context_ != gl::context()) release();
+  if (size_ != pixels) releasePicture();
   if (context_ == 0) {
     context_ = gl::context();
+    program_ = gl::buildProgram(kVertexShader,
+                                std::string(gl::kFragmentPrecision) + kFragmentShader, kAttributes);
+    constexpr float kCorners[] = {0, 0, 1, 0, 0, 1, 1, 1};
+    glGenBuffers(1, &corners_);
+    glBindBuffer(GL_ARRAY_BUFFER, corners_);
+    glBufferData(GL_ARRAY_BUFFER, sizeof(kCorners), kCorners, GL_STATIC_DRAW);
+  }
+  if (texture_ == 0) {
     size_ = pixels;
     glGenTextures(1, &texture_);
     glBindTexture(GL_TEXTURE_2D, texture_);
@@ -61,14 +93,9 @@ bool KeptFrame::bind(Size pixels, bool& holdsFrame) {
     glGenFramebuffers(1, &framebuffer_);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_, 0);
-    program_ = gl::buildProgram(kVertexShader,
-                                std::string(gl::kFragmentPrecision) + kFragmentShader, kAttributes);
-    constexpr float kCorners[] = {0, 0, 1, 0, 0, 1, 1, 1};
-    glGenBuffers(1, &corners_);
-    glBindBuffer(GL_ARRAY_BUFFER, corners_);
-    glBufferData(GL_ARRAY_BUFFER, sizeof(kCorners), kCorners, GL_STATIC_DRAW);
   }
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+  attachDepth(withDepth);
   const bool ready = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
   if (!ready) glBindFramebuffer(GL_FRAMEBUFFER, 0);
   holdsFrame = ready && holdsFrame_;

@@ -17,7 +17,7 @@ class FrameBuffer {
     glGenFramebuffers(1, &name_);
     glBindFramebuffer(GL_FRAMEBUFFER, name_);
     color_ = attach(GL_RGBA8_OES, GL_COLOR_ATTACHMENT0);
-    depth_ = attach(GL_DEPTH24_STENCIL8_OES, GL_DEPTH_ATTACHMENT);
+    depth_ = attach(gl::kDepthFormat, GL_DEPTH_ATTACHMENT);
   }
   FrameBuffer(const FrameBuffer&) = delete;
   FrameBuffer& operator=(const FrameBuffer&) = delete;

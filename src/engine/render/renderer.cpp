@@ -14,6 +14,8 @@ namespace {
 /// A picture drawn at less than this part of its size needs its mipmaps. The shader's bias keeps
 /// them out down to two thirds; the margin is for the sampler's estimate of a turned quad.
 constexpr float kSmallestUnmipmappedScale = 0.95f;
+/// Texels to a pixel past which a picture that has mipmaps may blend them in.
+constexpr float kLeastSmaller = 1.001f;
 
 /// How many texels of `quad`'s picture fall on one pixel along its wider side, at most.
 float texelsPerPixel(const Quad& quad, float pixelScale) {
@@ -64,9 +66,9 @@ void Renderer::begin(const Camera& camera, float pixelScale) {
 
 void Renderer::addQuads(std::span<const Quad> quads, const Rect& bounds, bool greyscale) {
   for (const Quad& quad : quads) {
-    if (quad.texture && texelsPerPixel(quad, pixelScale_) > 1 / kSmallestUnmipmappedScale) {
-      quad.texture->needMipmaps();
-    }
+    if (!quad.texture) continue;
+    const float texels = texelsPerPixel(quad, pixelScale_);
+    if (texels > kLeastSmaller) quad.texture->drawnSmaller(texels > 1 / kSmallestUnmipmappedScale);
   }
   layer_->addQuads(quads, bounds, greyscale);
 }
@@ -82,6 +84,8 @@ void Renderer::addFrameCallback(std::function<void()> callback, float globalZOrd
 }
 
 void Renderer::pushClip(const Rect& bounds, const std::optional<Mask>& mask) {
+  // A mask is sampled at whatever size it is drawn: it keeps the smaller copies that it has.
+  if (mask) mask->frame->texture()->drawnSmaller(false);
   layer_->pushClip(bounds, mask);
 }
 

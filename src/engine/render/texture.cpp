@@ -25,6 +25,7 @@ std::set<Texture*>& alive() {
 }
 
 unsigned long framesDrawn = 0;
+unsigned long scenes = 0;
 bool mipmapsDeferred = false;
 bool mipmapsOwed = false;
 /// Textures may be made on any thread.
@@ -315,6 +316,46 @@ void Texture::addMipmaps() {
   glGenerateMipmap(GL_TEXTURE_2D);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
   mipmapped_ = true;
+}
+
+void Texture::beginScene() { ++scenes; }
+
+unsigned long Texture::scenesBegun() { return scenes; }
+
+void Texture::dropMipmapsUnneededInScene() {
+  for (Texture* texture : alive()) {
+    const bool current = texture->name_ != 0 && texture->context_ == gl::context();
+    if (current && texture->mipmapped_ && !texture->mipmapsForGood_ &&
+        texture->smallerInScene_ != scenes) {
+      texture->dropMipmaps();
+    }
+  }
+}
+
+void Texture::dropMipmaps() {
+  GLint drawnInto = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &drawnInto);
+  GLuint reading = 0;
+  glGenFramebuffers(1, &reading);
+  glBindFramebuffer(GL_FRAMEBUFFER, reading);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name_, 0);
+  GLuint single = 0;
+  glGenTextures(1, &single);
+  glBindTexture(GL_TEXTURE_2D, single);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  const bool readable = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  if (readable) glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, width_, height_);
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(drawnInto));
+  glDeleteFramebuffers(1, &reading);
+  glDeleteTextures(1, readable ? &name_ : &single);
+  if (!readable) return;
+  name_ = single;
+  mipmapped_ = false;
+  wantsMipmaps_ = false;
+  wrapStale_ = true;
 }
 
 }  // namespace engine

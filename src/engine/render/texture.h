@@ -53,9 +53,23 @@ class Texture : public Ref {
   /// Binds it to the active texture unit, uploading what has changed. Needs the GL context. False
   /// when it binds `clear` in its place, for its file is still being read.
   bool bind();
-  /// Gives a picture file its smaller copies, from its next bind on: it is drawn smaller than its
-  /// pixels, or at sizes unknown beforehand. Without them it takes a quarter less memory.
-  void needMipmaps() { wantsMipmaps_ = true; }
+  /// Gives a picture file its smaller copies, from its next bind on, for good: it is drawn at sizes
+  /// unknown beforehand. Without them it takes a quarter less memory.
+  void needMipmaps() { wantsMipmaps_ = mipmapsForGood_ = true; }
+  /// For a frame that draws it smaller than its pixels, where its smaller copies, if it has them,
+  /// blend in: they stay for this scene, and with `needsCopies` it gets them from its next bind on.
+  /// They go again in a scene that draws it no smaller (`dropMipmapsUnneededInScene`).
+  void drawnSmaller(bool needsCopies) {
+    wantsMipmaps_ = wantsMipmaps_ || needsCopies;
+    smallerInScene_ = scenesBegun();
+  }
+  /// Counts the scenes; the director calls it as one begins.
+  static void beginScene();
+  static unsigned long scenesBegun();
+  /// Lets go of the smaller copies of every picture that no frame of this scene has drawn smaller,
+  /// keeping its pixels: a picture that one scene draws smaller takes no more memory in the next
+  /// for it. Needs the GL context.
+  static void dropMipmapsUnneededInScene();
 
   /// Where its pixels are opaque, as a bind draws them now: none when that is not known, as for a
   /// picture whose file is not read yet, or pixels that were pasted.
@@ -99,6 +113,8 @@ class Texture : public Ref {
   /// Takes the decoder's pixels, waiting for them if need be.
   void takeDecoded();
   void addMipmaps();
+  /// GL cannot let go of the smaller levels alone: the first is copied into a texture of its own.
+  void dropMipmaps();
   /// Read from its file at the first draw, and again when it has been released.
   bool isRereadable() const { return rereadable_; }
 
@@ -120,6 +136,9 @@ class Texture : public Ref {
   bool coverage_ = false;
   bool mipmapped_ = false;
   bool wantsMipmaps_ = false;
+  bool mipmapsForGood_ = false;
+  /// The last scene that drew it smaller than its pixels.
+  unsigned long smallerInScene_ = 0;
   /// The frame of the last failed read, after which it is tried again.
   unsigned long failedInFrame_ = 0;
   unsigned long drawnInFrame_ = 0;

@@ -2,14 +2,13 @@
 
 namespace engine {
 
-/// Bits per pixel of the window's buffers.
+/// Bits per pixel of the window's colour. The window holds colour alone: a frame that needs depth
+/// gets it where it is drawn.
 struct GlAttributes {
   int red = 8;
   int green = 8;
   int blue = 8;
   int alpha = 8;
-  int depth = 24;
-  int stencil = 8;
 };
 
 /// What the engine calls at the turning points of the program's life, on the UI thread.

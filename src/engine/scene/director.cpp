@@ -63,6 +63,7 @@ void Director::changeScene() {
   }
   // The old scene dies first, so that the new one finds the nodes that outlive it without a parent.
   running_ = topmost();
+  Texture::beginScene();
   drainReleasePool();
   GlyphAtlas::instance().beginScene();
   if (running_) running_->onEnter();
@@ -73,6 +74,8 @@ void Director::changeScene() {
 void Director::letGoOfUnused() {
   if (firstFrameOfScene_ == 0 || Texture::framesCounted() < firstFrameOfScene_) return;
   pictures().letGoOfUnused(handedInFrame_, std::exchange(firstFrameOfScene_, 0));
+  // After the pictures let go of, which need no copy of their first level.
+  if (gl::context() != 0) Texture::dropMipmapsUnneededInScene();
   audio().releaseEffects(handedInFrame_);
   freePages_.returnNow();
 }
@@ -165,26 +168,32 @@ bool Director::rasterise() {
     return std::span<const Rect>(areas);
   };
   changedPixels_ = {Rect({}, frameSize())};
-  if (windowKeepsFrame_) {
+  // What draws GL of its own draws models, which need depth: the window has none, so such a frame
+  // is drawn whole into the kept frame, with a depth buffer for as long as frames have models.
+  const bool needsDepth = gl::context() != 0 && renderer_->hasCommands();
+  if (windowKeepsFrame_ && !needsDepth) {
+    kept_->releasePicture();
     std::vector<Rect> changed =
         renderer_->rasterise(view, partsToDraw(std::exchange(windowHoldsFrame_, true)));
     if (!changed.empty()) changedPixels_ = std::move(changed);
     return true;
   }
+  windowHoldsFrame_ = true;
   bool holdsFrame = false;
-  // What draws GL of its own may need depth, which the kept frame does not have; and the first
-  // frame of all comes sooner without the kept frame's copy, whose shader is yet to be compiled.
-  const bool direct =
-      gl::context() == 0 || renderer_->hasCommands() || Texture::framesCounted() == 0;
-  if (direct || !kept_->bind(view.size, holdsFrame)) {
+  // The first frame of all comes sooner without the kept frame's copy, whose shader is yet to be
+  // compiled.
+  const bool direct = gl::context() == 0 || (!needsDepth && Texture::framesCounted() == 0);
+  if (direct || !kept_->bind(view.size, needsDepth, holdsFrame)) {
     kept_->forget();
     renderer_->rasterise(view);
     return true;
   }
-  renderer_->rasterise({{}, view.size}, partsToDraw(holdsFrame));
+  renderer_->rasterise({{}, view.size}, partsToDraw(holdsFrame && !needsDepth));
   kept_->show(view);
   return true;
 }
+
+bool Director::holdsDepthBuffer() const { return kept_->hasDepth(); }
 
 Image Director::screenshot() {
   RenderTexture target(viewport().size);

@@ -73,6 +73,8 @@ class Director {
   /// The parts of the window's frame buffer that the last frame rasterised there changed, in its
   /// pixels from the lower left corner.
   const std::vector<Rect>& changedPixels() const { return changedPixels_; }
+  /// Whether it holds a depth buffer: only while the frames that it rasterises draw models.
+  bool holdsDepthBuffer() const;
   /// How long the frames may rest, unless an event comes, before one can show something new or has
   /// a timer to run: 0 while anything moves, infinity when nothing waits for time.
   float secondsUntilNextFrame() const;

@@ -76,8 +76,8 @@ void requestContext(const GlAttributes& gl) {
   SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, gl.green);
   SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, gl.blue);
   SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, gl.alpha);
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, gl.depth);
-  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, gl.stencil);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
 }
 
 /// GL drivers hold memory in their own variables, which would leak each time SDL unloads them.

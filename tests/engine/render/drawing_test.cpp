@@ -28,6 +28,15 @@ class DrawingTest : public Canvas {
     node->setAnchor({});
     return node;
   }
+
+  /// Stripes of one texel, which a picture drawn at half its size shows blended.
+  static Image striped() {
+    Image stripes(64, 64, kRed);
+    for (int y = 0; y < 64; y += 2) {
+      for (int x = 0; x < 64; ++x) stripes.at(x, y) = kBlue;
+    }
+    return stripes;
+  }
 };
 
 /// Paints all that the scissor lets it, with GL of its own.
@@ -320,16 +329,61 @@ TEST_F(DrawingTest, OnlyAPictureDrawnSmallerThanItIsTakesRoomForMipmaps) {
   }
 }
 
+TEST_F(DrawingTest, MipmapsThatASceneDoesNotNeedGoAndThePictureDrawsTheSame) {
+  if (!gl::hasMipmaps()) return;
+  const TemporaryFolder folder;
+  files::addSearchPath(folder.Path());
+  const Image stripes = striped();
+  for (const char* file : {"sheet.png", "skin.png", "mask.png", "plain.png"}) {
+    ASSERT_TRUE(stripes.save(folder.Path() + "/" + file));
+  }
+  constexpr size_t kLevel = 64 * 64 * 4;
+  Texture* sheet = pictures().texture("sheet.png");
+  // Drawn at sizes unknown beforehand, as a model's skin is: it keeps them.
+  Texture* skin = pictures().texture("skin.png");
+  skin->needMipmaps();
+  // A mask is sampled at whatever size it is drawn: it keeps them too.
+  Texture* mask = pictures().texture("mask.png");
+  sprite(scene(), "sheet.png")->setScale(0.5f);
+  sprite(scene(), "skin.png")->setPosition(200, 0);
+  sprite(scene(), "mask.png")->setScale(0.5f);
+  shoot();
+  ASSERT_GT(sheet->uploadedBytes(), kLevel);
+  ASSERT_GT(skin->uploadedBytes(), kLevel);
+  ASSERT_GT(mask->uploadedBytes(), kLevel);
+
+  // The next scene draws them at their size, and the sheet beside a copy that never had mipmaps.
+  director().replaceScene(create<Scene>());
+  frame();
+  Sprite* again = sprite(scene(), "sheet.png");
+  sprite(scene(), "skin.png")->setPosition(200, 0);
+  sprite(scene(), "plain.png")->setPosition(100, 0);
+  auto* clip = add<ClippingNode>(scene());
+  clip->setPosition(300, 0);
+  clip->setStencil(create<Sprite>("mask.png"));
+  patch(*clip, kRed, {-50, -50, 100, 100});
+  shoot();
+  frame();
+  EXPECT_EQ(sheet->uploadedBytes(), kLevel);
+  EXPECT_GT(skin->uploadedBytes(), kLevel);
+  EXPECT_GT(mask->uploadedBytes(), kLevel);
+  shoot();
+  for (int y = 1; y < 64; y += 3) {
+    for (int x = 1; x < 64; x += 3) EXPECT_EQ(pixel(x, y), pixel(100 + x, y)) << x << ", " << y;
+  }
+
+  // Drawn smaller again, it has them again.
+  again->setScale(0.5f);
+  shoot();
+  EXPECT_GT(sheet->uploadedBytes(), kLevel);
+}
+
 TEST_F(DrawingTest, MipmapsPutOffForAFirstFrameAreMadeLaterAndDrawAsIfMadeAtOnce) {
   // Without mipmaps there is nothing to put off.
   if (!gl::hasMipmaps()) return;
   const TemporaryFolder folder;
   files::addSearchPath(folder.Path());
-  // Stripes of one texel, which a picture drawn at half its size shows blended.
-  Image stripes(64, 64, kRed);
-  for (int y = 0; y < 64; y += 2) {
-    for (int x = 0; x < 64; ++x) stripes.at(x, y) = kBlue;
-  }
+  const Image stripes = striped();
   for (const char* file : {"later.png", "at-once.png"}) {
     ASSERT_TRUE(stripes.save(folder.Path() + "/" + file));
   }

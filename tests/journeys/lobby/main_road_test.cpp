@@ -1,3 +1,5 @@
+#include "engine/render/pictures.h"
+#include "engine/render/texture.h"
 #include "tests/journeys/lobby/lobby_journey.h"
 
 namespace {
@@ -10,6 +12,10 @@ TEST_F(MainRoad, ANewcomerGetsFromTheLoginToATable) {
   EXPECT_TRUE(IsShown("Panel_Notice"));
   EXPECT_THAT(TextOf("Label_Notice"), testing::HasSubstr("欢迎"));
   Save("login");
+  engine::Texture::forEach([](const engine::Texture& texture) {
+    EXPECT_FALSE(texture.path().ends_with("Image/lobby.png"))
+        << "the login holds the lobby's sheet";
+  });
 
   SubmitLogin();
   TapWhenReady("CheckBox_Male");
@@ -31,6 +37,10 @@ TEST_F(MainRoad, ANewcomerGetsFromTheLoginToATable) {
   EXPECT_EQ(TextOf("Panel_UserInfo/Label_Gold"), "100000");
   EXPECT_EQ(PictureOf("Panel_UserInfo/Image_Icon"), "Image/character_icon/character_icon8.png");
   Save("lobby");
+  // The head chooser drew the lobby's sheet smaller; the lobby draws it at its size.
+  Step();
+  const engine::Texture* sheet = engine::pictures().texture("Image/lobby.png");
+  EXPECT_EQ(sheet->uploadedBytes(), size_t{4} * sheet->width() * sheet->height());
 
   Tap(kTexasTile);
   EXPECT_EQ(TextOf("Button_0/Label_Blind"), "盲注 50/100");

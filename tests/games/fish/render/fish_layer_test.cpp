@@ -77,6 +77,15 @@ class FishLayerTest : public testing::Test {
     return count;
   }
 
+  /// How many pixels differ at all in colour.
+  static int Differing(const engine::Image& a, const engine::Image& b) {
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y) {
+      for (int x = 0; x < a.width(); ++x) count += a.at(x, y).rgb() != b.at(x, y).rgb();
+    }
+    return count;
+  }
+
   Screen screen_;
   engine::Node* root_ = engine::create<engine::Layer>();
   FireLayer* layer_ = FireLayer::create();
@@ -195,6 +204,50 @@ TEST_F(FishLayerTest, APreviewCoversTheTablesFishAndFadesWithItsSprite) {
 
   preview.setOpacity(128);
   EXPECT_NEAR(screen_.PixelAt(nose).r, (full.r + kWater.r) / 2.0, 6);
+}
+
+TEST_F(FishLayerTest, TheWindowHasNoDepthAndItsFramesDrawFishWithDepthOnlyWhileThereAreFish) {
+  screen_.Capture();
+  engine::Director& director = engine::director();
+  const auto windowDepthBits = [] {
+    GLint bits = -1;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glGetIntegerv(GL_DEPTH_BITS, &bits);
+    return bits;
+  };
+  EXPECT_EQ(windowDepthBits(), 0) << "the window holds colour alone";
+  // What the window's frame buffer holds, top row first.
+  const auto window = [&] {
+    const engine::Rect view = director.viewport();
+    engine::Image image(view.size.width, view.size.height);
+    for (int y = 0; y < image.height(); ++y) {
+      glReadPixels(view.left(), view.bottom() + image.height() - 1 - y, image.width(), 1, GL_RGBA,
+                   GL_UNSIGNED_BYTE, &image.at(0, y));
+    }
+    return image;
+  };
+  const auto drawn = [&] {
+    director.requestRedraw();
+    return director.runFrame(Screen::kFrameSeconds, engine::Raster::Draw);
+  };
+  for (const bool inWindow : {false, true}) {
+    SCOPED_TRACE(inWindow ? "the window keeps the frame" : "over the kept frame");
+    director.setWindowKeepsFrame(inWindow);
+    // A clownfish that passes in front of the shark drawn before it.
+    AddFish(kShark, {480, 300});
+    AddFish(kClownfish, {500, 300});
+    const engine::Image whole = screen_.Capture();
+    ASSERT_TRUE(drawn());
+    EXPECT_TRUE(director.holdsDepthBuffer());
+    EXPECT_EQ(Differing(window(), whole), 0);
+    EXPECT_EQ(windowDepthBits(), 0);
+
+    layer_->removeAllChildren();
+    ASSERT_TRUE(drawn());
+    EXPECT_FALSE(director.holdsDepthBuffer()) << "let go once no model is drawn";
+    EXPECT_EQ(Differing(window(), screen_.Capture()), 0);
+  }
+  director.setWindowKeepsFrame(false);
 }
 
 TEST_F(FishLayerTest, EffectsDrawTheSameAfterTheRendererIsRecreated) {
