@@ -14,6 +14,7 @@ constexpr int kLogLength = 1024;
 int opened = 0;
 bool isOpen = false;
 bool mipmaps = false;
+bool swizzle = false;
 bool oneTextureAtATime = false;
 
 bool mentions(GLenum property, const char* word) {
@@ -45,12 +46,15 @@ void contextOpened() {
   ++opened;
   isOpen = true;
   mipmaps = mentions(GL_VERSION, "OpenGL ES 3");
+  swizzle = mipmaps;
   oneTextureAtATime = mentions(GL_RENDERER, "llvmpipe") || mentions(GL_RENDERER, "softpipe");
 }
 
 void contextClosed() { isOpen = false; }
 
 bool hasMipmaps() { return mipmaps; }
+
+bool hasSwizzle() { return swizzle; }
 
 bool bindsOneTextureAtATime() { return oneTextureAtATime; }
 

@@ -30,23 +30,31 @@ bool mipmapsOwed = false;
 /// Textures may be made on any thread.
 std::atomic<unsigned long> lastRevision = 0;
 
+/// How GL keeps the texels of a coverage texture: one byte of alpha that a swizzle spreads over all
+/// four channels where it can, else luminance and alpha, both that alpha. Either way a draw samples
+/// the alpha of white premultiplied.
+GLenum coverageFormat() { return gl::hasSwizzle() ? GL_RED : GL_LUMINANCE_ALPHA; }
+
+size_t coverageTexelBytes() { return gl::hasSwizzle() ? 1 : 2; }
+
 /// Sends the rows from `top` up to `bottom` to the bound texture, premultiplied, with the first at
-/// (x, y). Coverage goes as luminance and alpha, both the alpha of white premultiplied.
+/// (x, y). Coverage goes in `coverageFormat`.
 void sendRows(const Image& pixels, int top, int bottom, int x, int y, bool coverage) {
   const int rows = bottom - top;
   if (coverage) {
-    std::vector<uint8_t> pairs(static_cast<size_t>(pixels.width()) * rows * 2);
+    const size_t texelBytes = coverageTexelBytes();
+    std::vector<uint8_t> texels(static_cast<size_t>(pixels.width()) * rows * texelBytes);
     for (int row = 0; row < rows; ++row) {
       const Color4B* from = &pixels.at(0, top + row);
-      uint8_t* to = &pairs[static_cast<size_t>(row) * pixels.width() * 2];
+      uint8_t* to = &texels[static_cast<size_t>(row) * pixels.width() * texelBytes];
       for (int column = 0; column < pixels.width(); ++column) {
-        to[2 * column] = to[2 * column + 1] = from[column].a;
+        std::fill_n(to + column * texelBytes, texelBytes, from[column].a);
       }
     }
-    // A row of pairs need not fill whole words.
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 2);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, pixels.width(), rows, GL_LUMINANCE_ALPHA,
-                    GL_UNSIGNED_BYTE, pairs.data());
+    // A row of them need not fill whole words.
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, pixels.width(), rows, coverageFormat(),
+                    GL_UNSIGNED_BYTE, texels.data());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     return;
   }
@@ -138,7 +146,7 @@ size_t Texture::pixelBytes() const {
 size_t Texture::uploadedBytes() const {
   if (context_ == 0 || context_ != gl::context()) return 0;
   if (name_ == 0) return 0;
-  const size_t texelBytes = coverage_ ? 2 : sizeof(Color4B);
+  const size_t texelBytes = coverage_ ? coverageTexelBytes() : sizeof(Color4B);
   size_t bytes = 0;
   for (int level = 0, width = width_, height = height_; level <= (mipmapped_ ? kSmallestMipmap : 0);
        ++level, width = std::max(1, width / 2), height = std::max(1, height / 2)) {
@@ -294,8 +302,15 @@ void Texture::upload() {
     glGenerateMipmap(GL_TEXTURE_2D);
     mipmapped_ = true;
   } else if (coverage_) {
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE_ALPHA, pixels_.width(), pixels_.height(), 0,
-                 GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE, nullptr);
+    const GLenum format = coverageFormat();
+    glTexImage2D(GL_TEXTURE_2D, 0, format == GL_RED ? GL_R8 : format, pixels_.width(),
+                 pixels_.height(), 0, format, GL_UNSIGNED_BYTE, nullptr);
+    if (format == GL_RED) {
+      for (const GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B,
+                                   GL_TEXTURE_SWIZZLE_A}) {
+        glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+      }
+    }
     sendRows(pixels_, 0, pixels_.height(), 0, 0, true);
   } else if (keepsNoCopy) {
     if (!premultiplied_) premultiply(pixels_);

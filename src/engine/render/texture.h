@@ -40,8 +40,8 @@ class Texture : public Ref {
   void paste(const Image& patch, int x, int y);
   /// Whether it has been pasted into and starts clear in the current GL context.
   bool hasLostPixels() const;
-  /// Its pixels are white and differ in alpha alone, as glyphs do: GL keeps two bytes of each
-  /// instead of four. Before the first bind.
+  /// Its pixels are white and differ in alpha alone, as glyphs do: GL keeps one byte of each where
+  /// it can (`gl::hasSwizzle`), two elsewhere, instead of four. Before the first bind.
   void setCoverageOnly() { coverage_ = true; }
 
   /// Whether it can be bound without reading its file on this thread. If not, its file is being

@@ -1,4 +1,4 @@
-#include <GLES2/gl2.h>
+#include <GLES3/gl31.h>
 
 #include <cstdio>
 
@@ -283,6 +283,38 @@ TEST_F(DrawingTest, OnlyAPictureDrawnSmallerThanItIsTakesRoomForMipmaps) {
   EXPECT_EQ(pictures().texture("whole.png")->uploadedBytes(), kLevel);
   if (gl::hasMipmaps()) {
     EXPECT_EQ(pictures().texture("halved.png")->uploadedBytes(), kLevel + kLevel / 4 + kLevel / 16);
+  }
+}
+
+TEST_F(DrawingTest, CoverageKeepsOneByteOfEachTexelInGLAndDrawsAsWhiteOfThatAlpha) {
+  // Coverage of 0, a half and all, in columns of 10, and more pasted over the half later.
+  Image coverage(30, 10);
+  for (int y = 0; y < 10; ++y) {
+    for (int x = 0; x < 30; ++x)
+      coverage.at(x, y) = {255, 255, 255, uint8_t(x < 10 ? 0 : x < 20 ? 128 : 255)};
+  }
+  RefPtr<Texture> page = create<Texture>(Image(30, 10));
+  page->setCoverageOnly();
+  page->paste(coverage, 0, 0);
+  patch(scene(), {0, 0, 200, 255}, {0, 0, 100, 20});
+  Sprite* text = sprite(scene(), create<SpriteFrame>(page.get(), Rect{0, 0, 30, 10}, Size(30, 10)));
+  text->setColor({255, 0, 0});
+  shoot();
+  EXPECT_THAT(pixel(5, 5), IsColor(0, 0, 200));
+  EXPECT_THAT(pixel(15, 5), IsColor(128, 0, 100));
+  EXPECT_THAT(pixel(25, 5), IsColor(255, 0, 0));
+  page->paste(Image(10, 10, kWhite), 10, 0);
+  shoot();
+  EXPECT_THAT(pixel(15, 5), IsColor(255, 0, 0));
+  if (gl::hasSwizzle()) {
+    EXPECT_EQ(page->uploadedBytes(), 30u * 10);
+    page->bind();
+    GLint red = 0;
+    GLint green = 0;
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_RED_SIZE, &red);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_GREEN_SIZE, &green);
+    EXPECT_EQ(red, 8);
+    EXPECT_EQ(green, 0) << "one channel";
   }
 }
 
