@@ -16,9 +16,6 @@
 namespace engine {
 namespace {
 
-/// In smaller mipmaps the frames of a sheet would run into each other.
-constexpr int kSmallestMipmap = 2;
-
 std::set<Texture*>& alive() {
   static auto* textures = new std::set<Texture*>;
   return *textures;
@@ -148,7 +145,7 @@ size_t Texture::uploadedBytes() const {
   if (name_ == 0) return 0;
   const size_t texelBytes = coverage_ ? coverageTexelBytes() : sizeof(Color4B);
   size_t bytes = 0;
-  for (int level = 0, width = width_, height = height_; level <= (mipmapped_ ? kSmallestMipmap : 0);
+  for (int level = 0, width = width_, height = height_; level <= mipmaps_;
        ++level, width = std::max(1, width / 2), height = std::max(1, height / 2)) {
     bytes += static_cast<size_t>(width) * height * texelBytes;
   }
@@ -229,7 +226,7 @@ bool Texture::bind() {
     upload();
   }
   glBindTexture(GL_TEXTURE_2D, name_);
-  if (wantsMipmaps_ && !mipmapped_ && !path_.empty() && gl::hasMipmaps()) {
+  if (wantedMipmaps_ > mipmaps_ && !path_.empty() && failedInFrame_ == 0 && gl::hasMipmaps()) {
     if (mipmapsDeferred) {
       mipmapsOwed = true;
     } else {
@@ -253,7 +250,7 @@ bool Texture::bind() {
 
 void Texture::upload() {
   context_ = gl::context();
-  mipmapped_ = false;
+  mipmaps_ = 0;
   wrapStale_ = true;
   staleBottom_ = 0;
   failedInFrame_ = 0;
@@ -281,17 +278,12 @@ void Texture::upload() {
   glBindTexture(GL_TEXTURE_2D, name_);
   // The sampling is set before the storage, so that GL makes room for no more levels than drawn.
   const bool mipmapped =
-      wantsMipmaps_ && !path_.empty() && !unread && gl::hasMipmaps() && !mipmapsDeferred;
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                  mipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
-  if (gl::hasMipmaps()) {
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, mipmapped ? kSmallestMipmap : 0);
-  }
+      wantedMipmaps_ > 0 && !path_.empty() && !unread && gl::hasMipmaps() && !mipmapsDeferred;
+  sampleWith(mipmapped ? wantedMipmaps_ : 0);
   // Pixels that GL alone keeps are premultiplied in their place, without a copy.
   const bool keepsNoCopy = pasted_ || rereadable_;
   if (mipmapped) {
-    glTexStorage2D(GL_TEXTURE_2D, kSmallestMipmap + 1, GL_RGBA8, pixels_.width(), pixels_.height());
+    glTexStorage2D(GL_TEXTURE_2D, wantedMipmaps_ + 1, GL_RGBA8, pixels_.width(), pixels_.height());
     if (keepsNoCopy) {
       if (!premultiplied_) premultiply(pixels_);
       glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, pixels_.width(), pixels_.height(), GL_RGBA,
@@ -300,7 +292,7 @@ void Texture::upload() {
       sendRows(pixels_, 0, pixels_.height(), 0, 0, false);
     }
     glGenerateMipmap(GL_TEXTURE_2D);
-    mipmapped_ = true;
+    mipmaps_ = wantedMipmaps_;
   } else if (coverage_) {
     const GLenum format = coverageFormat();
     glTexImage2D(GL_TEXTURE_2D, 0, format == GL_RED ? GL_R8 : format, pixels_.width(),
@@ -325,11 +317,35 @@ void Texture::upload() {
   premultiplied_ = false;
 }
 
+void Texture::sampleWith(int mipmaps) {
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                  mipmaps > 0 ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+  if (gl::hasMipmaps()) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, mipmaps);
+}
+
 void Texture::addMipmaps() {
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kSmallestMipmap);
+  // Room made for its levels cannot grow: its pixels are copied in GL, as they are, to a texture
+  // with room for all the copies wanted, which are made from them as at an upload.
+  GLint drawingTo = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &drawingTo);
+  GLuint reading = 0;
+  glGenFramebuffers(1, &reading);
+  glBindFramebuffer(GL_FRAMEBUFFER, reading);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name_, 0);
+  GLuint grown = 0;
+  glGenTextures(1, &grown);
+  glBindTexture(GL_TEXTURE_2D, grown);
+  sampleWith(wantedMipmaps_);
+  glTexStorage2D(GL_TEXTURE_2D, wantedMipmaps_ + 1, GL_RGBA8, width_, height_);
+  glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, width_, height_);
+  glBindFramebuffer(GL_FRAMEBUFFER, drawingTo);
+  glDeleteFramebuffers(1, &reading);
+  glDeleteTextures(1, &name_);
+  name_ = grown;
   glGenerateMipmap(GL_TEXTURE_2D);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-  mipmapped_ = true;
+  mipmaps_ = wantedMipmaps_;
+  wrapStale_ = true;
 }
 
 }  // namespace engine

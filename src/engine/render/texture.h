@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -53,9 +54,16 @@ class Texture : public Ref {
   /// Binds it to the active texture unit, uploading what has changed. Needs the GL context. False
   /// when it binds `clear` in its place, for its file is still being read.
   bool bind();
-  /// Gives a picture file its smaller copies, from its next bind on: it is drawn smaller than its
-  /// pixels, or at sizes unknown beforehand. Without them it takes a quarter less memory.
-  void needMipmaps() { wantsMipmaps_ = true; }
+  /// The most smaller copies that a picture file has; in smaller ones the frames of a sheet would
+  /// run into each other.
+  static constexpr int kMostMipmaps = 2;
+  /// Gives a picture file the first `copies` of its smaller copies, each half the size of the one
+  /// before, from its next bind on: it is drawn smaller than its pixels, or at sizes unknown
+  /// beforehand. Each is made when first needed, from the pixels, so that those it had stay the
+  /// same; one takes a quarter of the memory of the pixels, the next a sixteenth.
+  void needMipmaps(int copies = kMostMipmaps) {
+    wantedMipmaps_ = std::max(wantedMipmaps_, std::min(copies, kMostMipmaps));
+  }
 
   /// Where its pixels are opaque, as a bind draws them now: none when that is not known, as for a
   /// picture whose file is not read yet, or pixels that were pasted.
@@ -98,7 +106,10 @@ class Texture : public Ref {
   void upload();
   /// Takes the decoder's pixels, waiting for them if need be.
   void takeDecoded();
+  /// Makes its smaller copies anew, as many as wanted, in room for them alone.
   void addMipmaps();
+  /// Sets how it is sampled, with `mipmaps` smaller copies; it is bound.
+  static void sampleWith(int mipmaps);
   /// Read from its file at the first draw, and again when it has been released.
   bool isRereadable() const { return rereadable_; }
 
@@ -118,8 +129,9 @@ class Texture : public Ref {
   int context_ = 0;
   bool rereadable_ = false;
   bool coverage_ = false;
-  bool mipmapped_ = false;
-  bool wantsMipmaps_ = false;
+  /// The smaller copies that it has in GL, and that it needs.
+  int mipmaps_ = 0;
+  int wantedMipmaps_ = 0;
   /// The frame of the last failed read, after which it is tried again.
   unsigned long failedInFrame_ = 0;
   unsigned long drawnInFrame_ = 0;
