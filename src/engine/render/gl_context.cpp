@@ -21,6 +21,7 @@ std::vector<void (*)()>& deleters() {
 int opened = 0;
 bool isOpen = false;
 bool mipmaps = false;
+bool swizzle = false;
 bool oneTextureAtATime = false;
 
 bool mentions(GLenum property, const char* word) {
@@ -52,12 +53,15 @@ void contextOpened() {
   ++opened;
   isOpen = true;
   mipmaps = mentions(GL_VERSION, "OpenGL ES 3");
+  swizzle = mipmaps;
   oneTextureAtATime = mentions(GL_RENDERER, "llvmpipe") || mentions(GL_RENDERER, "softpipe");
 }
 
 void contextClosed() { isOpen = false; }
 
 bool hasMipmaps() { return mipmaps; }
+
+bool hasSwizzle() { return swizzle; }
 
 bool bindsOneTextureAtATime() { return oneTextureAtATime; }
 

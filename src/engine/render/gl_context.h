@@ -17,6 +17,9 @@ void contextClosed();
 
 /// Whether textures of any size can have mipmaps, and only as many as asked for.
 bool hasMipmaps();
+/// Whether a texture can show one of its channels in all four, so that a single byte of each
+/// texel does the work of four.
+bool hasSwizzle();
 
 /// A software renderer pays for every sampler of a shader at every pixel, and little for a draw
 /// call, so it is given a batch one texture at a time. Set from the renderer's name on opening.

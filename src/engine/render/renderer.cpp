@@ -1,6 +1,7 @@
 #include "engine/render/renderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "engine/render/pictures.h"
@@ -11,9 +12,12 @@
 namespace engine {
 namespace {
 
-/// A picture drawn at less than this part of its size needs its mipmaps. The shader's bias keeps
-/// them out down to two thirds; the margin is for the sampler's estimate of a turned quad.
-constexpr float kSmallestUnmipmappedScale = 0.95f;
+/// The bias of the rasteriser's shader toward the larger of a picture's smaller copies: a picture
+/// drawn at a scale s is sampled from the copy of level log2(1 / s) + bias, blended with the next
+/// where that is not whole, and from its own pixels alone where that is not above 0.
+constexpr float kMipmapBias = -0.6f;
+/// A margin for the sampler's estimate of the scale, which it rounds.
+constexpr float kEstimateMargin = 0.95f;
 /// Texels to a pixel past which a picture that has mipmaps may blend them in.
 constexpr float kLeastSmaller = 1.001f;
 
@@ -29,6 +33,23 @@ float texelsPerPixel(const Quad& quad, float pixelScale) {
     return pixels > 0 ? texels.length() / pixels : 0.0f;
   };
   return std::max(along(0, 1), along(0, 2));
+}
+
+/// How many of its picture's smaller copies a draw of `quad`, at `texels` to a pixel, may sample.
+/// The sampler may take a turned quad for smaller than it is, by as much as the bias makes up for:
+/// such a quad counts as needing the copies of the levels that its scale reaches without the bias.
+int mipmapsSampled(const Quad& quad, float texels) {
+  const Vertex* corners = quad.corners;
+  const bool upright = corners[0].position.x == corners[1].position.x ||
+                       corners[0].position.y == corners[1].position.y;
+  int mipmaps = 0;
+  while (mipmaps < Texture::kMostMipmaps) {
+    const float sampledAbove = upright ? kEstimateMargin * std::exp2(mipmaps - kMipmapBias)
+                                       : std::exp2(mipmaps) / kEstimateMargin;
+    if (texels <= sampledAbove) break;
+    ++mipmaps;
+  }
+  return mipmaps;
 }
 
 /// Pixels around an area that drawing it may change: those of its rounding out, and more.
@@ -68,7 +89,7 @@ void Renderer::addQuads(std::span<const Quad> quads, const Rect& bounds, bool gr
   for (const Quad& quad : quads) {
     if (!quad.texture) continue;
     const float texels = texelsPerPixel(quad, pixelScale_);
-    if (texels > kLeastSmaller) quad.texture->drawnSmaller(texels > 1 / kSmallestUnmipmappedScale);
+    if (texels > kLeastSmaller) quad.texture->drawnSmaller(mipmapsSampled(quad, texels));
   }
   layer_->addQuads(quads, bounds, greyscale);
 }
@@ -85,7 +106,7 @@ void Renderer::addFrameCallback(std::function<void()> callback, float globalZOrd
 
 void Renderer::pushClip(const Rect& bounds, const std::optional<Mask>& mask) {
   // A mask is sampled at whatever size it is drawn: it keeps the smaller copies that it has.
-  if (mask) mask->frame->texture()->drawnSmaller(false);
+  if (mask) mask->frame->texture()->drawnSmaller(0);
   layer_->pushClip(bounds, mask);
 }
 

@@ -16,9 +16,6 @@
 namespace engine {
 namespace {
 
-/// In smaller mipmaps the frames of a sheet would run into each other.
-constexpr int kSmallestMipmap = 2;
-
 std::set<Texture*>& alive() {
   static auto* textures = new std::set<Texture*>;
   return *textures;
@@ -31,23 +28,31 @@ bool mipmapsOwed = false;
 /// Textures may be made on any thread.
 std::atomic<unsigned long> lastRevision = 0;
 
+/// How GL keeps the texels of a coverage texture: one byte of alpha that a swizzle spreads over all
+/// four channels where it can, else luminance and alpha, both that alpha. Either way a draw samples
+/// the alpha of white premultiplied.
+GLenum coverageFormat() { return gl::hasSwizzle() ? GL_RED : GL_LUMINANCE_ALPHA; }
+
+size_t coverageTexelBytes() { return gl::hasSwizzle() ? 1 : 2; }
+
 /// Sends the rows from `top` up to `bottom` to the bound texture, premultiplied, with the first at
-/// (x, y). Coverage goes as luminance and alpha, both the alpha of white premultiplied.
+/// (x, y). Coverage goes in `coverageFormat`.
 void sendRows(const Image& pixels, int top, int bottom, int x, int y, bool coverage) {
   const int rows = bottom - top;
   if (coverage) {
-    std::vector<uint8_t> pairs(static_cast<size_t>(pixels.width()) * rows * 2);
+    const size_t texelBytes = coverageTexelBytes();
+    std::vector<uint8_t> texels(static_cast<size_t>(pixels.width()) * rows * texelBytes);
     for (int row = 0; row < rows; ++row) {
       const Color4B* from = &pixels.at(0, top + row);
-      uint8_t* to = &pairs[static_cast<size_t>(row) * pixels.width() * 2];
+      uint8_t* to = &texels[static_cast<size_t>(row) * pixels.width() * texelBytes];
       for (int column = 0; column < pixels.width(); ++column) {
-        to[2 * column] = to[2 * column + 1] = from[column].a;
+        std::fill_n(to + column * texelBytes, texelBytes, from[column].a);
       }
     }
-    // A row of pairs need not fill whole words.
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 2);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, pixels.width(), rows, GL_LUMINANCE_ALPHA,
-                    GL_UNSIGNED_BYTE, pairs.data());
+    // A row of them need not fill whole words.
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, pixels.width(), rows, coverageFormat(),
+                    GL_UNSIGNED_BYTE, texels.data());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     return;
   }
@@ -139,9 +144,9 @@ size_t Texture::pixelBytes() const {
 size_t Texture::uploadedBytes() const {
   if (context_ == 0 || context_ != gl::context()) return 0;
   if (name_ == 0) return 0;
-  const size_t texelBytes = coverage_ ? 2 : sizeof(Color4B);
+  const size_t texelBytes = coverage_ ? coverageTexelBytes() : sizeof(Color4B);
   size_t bytes = 0;
-  for (int level = 0, width = width_, height = height_; level <= (mipmapped_ ? kSmallestMipmap : 0);
+  for (int level = 0, width = width_, height = height_; level <= mipmaps_;
        ++level, width = std::max(1, width / 2), height = std::max(1, height / 2)) {
     bytes += static_cast<size_t>(width) * height * texelBytes;
   }
@@ -222,11 +227,11 @@ bool Texture::bind() {
     upload();
   }
   glBindTexture(GL_TEXTURE_2D, name_);
-  if (wantsMipmaps_ && !mipmapped_ && !path_.empty() && gl::hasMipmaps()) {
+  if (wantedMipmaps_ > mipmaps_ && !path_.empty() && failedInFrame_ == 0 && gl::hasMipmaps()) {
     if (mipmapsDeferred) {
       mipmapsOwed = true;
     } else {
-      addMipmaps();
+      keepMipmaps(wantedMipmaps_);
     }
   }
   if (staleBottom_ > 0) {
@@ -246,7 +251,7 @@ bool Texture::bind() {
 
 void Texture::upload() {
   context_ = gl::context();
-  mipmapped_ = false;
+  mipmaps_ = 0;
   wrapStale_ = true;
   staleBottom_ = 0;
   failedInFrame_ = 0;
@@ -274,17 +279,12 @@ void Texture::upload() {
   glBindTexture(GL_TEXTURE_2D, name_);
   // The sampling is set before the storage, so that GL makes room for no more levels than drawn.
   const bool mipmapped =
-      wantsMipmaps_ && !path_.empty() && !unread && gl::hasMipmaps() && !mipmapsDeferred;
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                  mipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
-  if (gl::hasMipmaps()) {
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, mipmapped ? kSmallestMipmap : 0);
-  }
+      wantedMipmaps_ > 0 && !path_.empty() && !unread && gl::hasMipmaps() && !mipmapsDeferred;
+  sampleWith(mipmapped ? wantedMipmaps_ : 0);
   // Pixels that GL alone keeps are premultiplied in their place, without a copy.
   const bool keepsNoCopy = pasted_ || rereadable_;
   if (mipmapped) {
-    glTexStorage2D(GL_TEXTURE_2D, kSmallestMipmap + 1, GL_RGBA8, pixels_.width(), pixels_.height());
+    glTexStorage2D(GL_TEXTURE_2D, wantedMipmaps_ + 1, GL_RGBA8, pixels_.width(), pixels_.height());
     if (keepsNoCopy) {
       if (!premultiplied_) premultiply(pixels_);
       glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, pixels_.width(), pixels_.height(), GL_RGBA,
@@ -293,10 +293,17 @@ void Texture::upload() {
       sendRows(pixels_, 0, pixels_.height(), 0, 0, false);
     }
     glGenerateMipmap(GL_TEXTURE_2D);
-    mipmapped_ = true;
+    mipmaps_ = wantedMipmaps_;
   } else if (coverage_) {
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE_ALPHA, pixels_.width(), pixels_.height(), 0,
-                 GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE, nullptr);
+    const GLenum format = coverageFormat();
+    glTexImage2D(GL_TEXTURE_2D, 0, format == GL_RED ? GL_R8 : format, pixels_.width(),
+                 pixels_.height(), 0, format, GL_UNSIGNED_BYTE, nullptr);
+    if (format == GL_RED) {
+      for (const GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B,
+                                   GL_TEXTURE_SWIZZLE_A}) {
+        glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+      }
+    }
     sendRows(pixels_, 0, pixels_.height(), 0, 0, true);
   } else if (keepsNoCopy) {
     if (!premultiplied_) premultiply(pixels_);
@@ -311,11 +318,40 @@ void Texture::upload() {
   premultiplied_ = false;
 }
 
-void Texture::addMipmaps() {
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kSmallestMipmap);
-  glGenerateMipmap(GL_TEXTURE_2D);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-  mipmapped_ = true;
+void Texture::sampleWith(int mipmaps) {
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                  mipmaps > 0 ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+  if (gl::hasMipmaps()) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, mipmaps);
+}
+
+void Texture::keepMipmaps(int mipmaps) {
+  GLint drawingTo = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &drawingTo);
+  GLuint reading = 0;
+  glGenFramebuffers(1, &reading);
+  glBindFramebuffer(GL_FRAMEBUFFER, reading);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name_, 0);
+  const bool readable = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  GLuint kept = 0;
+  if (readable) {
+    glGenTextures(1, &kept);
+    glBindTexture(GL_TEXTURE_2D, kept);
+    sampleWith(mipmaps);
+    glTexStorage2D(GL_TEXTURE_2D, mipmaps + 1, GL_RGBA8, width_, height_);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, width_, height_);
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(drawingTo));
+  glDeleteFramebuffers(1, &reading);
+  if (!readable) {
+    glBindTexture(GL_TEXTURE_2D, name_);
+    return;
+  }
+  glDeleteTextures(1, &name_);
+  name_ = kept;
+  if (mipmaps > 0) glGenerateMipmap(GL_TEXTURE_2D);
+  mipmaps_ = mipmaps;
+  wrapStale_ = true;
 }
 
 void Texture::beginScene() { ++scenes; }
@@ -325,37 +361,12 @@ unsigned long Texture::scenesBegun() { return scenes; }
 void Texture::dropMipmapsUnneededInScene() {
   for (Texture* texture : alive()) {
     const bool current = texture->name_ != 0 && texture->context_ == gl::context();
-    if (current && texture->mipmapped_ && !texture->mipmapsForGood_ &&
+    if (current && texture->mipmaps_ > 0 && !texture->mipmapsForGood_ &&
         texture->smallerInScene_ != scenes) {
-      texture->dropMipmaps();
+      texture->wantedMipmaps_ = 0;
+      texture->keepMipmaps(0);
     }
   }
-}
-
-void Texture::dropMipmaps() {
-  GLint drawnInto = 0;
-  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &drawnInto);
-  GLuint reading = 0;
-  glGenFramebuffers(1, &reading);
-  glBindFramebuffer(GL_FRAMEBUFFER, reading);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name_, 0);
-  GLuint single = 0;
-  glGenTextures(1, &single);
-  glBindTexture(GL_TEXTURE_2D, single);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-  const bool readable = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-  if (readable) glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, width_, height_);
-  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(drawnInto));
-  glDeleteFramebuffers(1, &reading);
-  glDeleteTextures(1, readable ? &name_ : &single);
-  if (!readable) return;
-  name_ = single;
-  mipmapped_ = false;
-  wantsMipmaps_ = false;
-  wrapStale_ = true;
 }
 
 }  // namespace engine

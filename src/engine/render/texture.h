@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -40,8 +41,8 @@ class Texture : public Ref {
   void paste(const Image& patch, int x, int y);
   /// Whether it has been pasted into and starts clear in the current GL context.
   bool hasLostPixels() const;
-  /// Its pixels are white and differ in alpha alone, as glyphs do: GL keeps two bytes of each
-  /// instead of four. Before the first bind.
+  /// Its pixels are white and differ in alpha alone, as glyphs do: GL keeps one byte of each where
+  /// it can (`gl::hasSwizzle`), two elsewhere, instead of four. Before the first bind.
   void setCoverageOnly() { coverage_ = true; }
 
   /// Whether it can be bound without reading its file on this thread. If not, its file is being
@@ -53,14 +54,22 @@ class Texture : public Ref {
   /// Binds it to the active texture unit, uploading what has changed. Needs the GL context. False
   /// when it binds `clear` in its place, for its file is still being read.
   bool bind();
-  /// Gives a picture file its smaller copies, from its next bind on, for good: it is drawn at sizes
-  /// unknown beforehand. Without them it takes a quarter less memory.
-  void needMipmaps() { wantsMipmaps_ = mipmapsForGood_ = true; }
+  /// The most smaller copies that a picture file has; in smaller ones the frames of a sheet would
+  /// run into each other.
+  static constexpr int kMostMipmaps = 2;
+  /// Gives a picture file all its smaller copies, from its next bind on, for good: it is drawn at
+  /// sizes unknown beforehand. Without them it takes a quarter less memory.
+  void needMipmaps() {
+    wantedMipmaps_ = kMostMipmaps;
+    mipmapsForGood_ = true;
+  }
   /// For a frame that draws it smaller than its pixels, where its smaller copies, if it has them,
-  /// blend in: they stay for this scene, and with `needsCopies` it gets them from its next bind on.
-  /// They go again in a scene that draws it no smaller (`dropMipmapsUnneededInScene`).
-  void drawnSmaller(bool needsCopies) {
-    wantsMipmaps_ = wantsMipmaps_ || needsCopies;
+  /// blend in: they stay for this scene, and it gets the first `copies` of them (each half the size
+  /// of the one before) from its next bind on. Each is made when first needed, from the pixels, so
+  /// that those it had stay the same; one takes a quarter of the memory of the pixels, the next a
+  /// sixteenth. They go again in a scene that draws it no smaller (`dropMipmapsUnneededInScene`).
+  void drawnSmaller(int copies) {
+    wantedMipmaps_ = std::max(wantedMipmaps_, std::min(copies, kMostMipmaps));
     smallerInScene_ = scenesBegun();
   }
   /// Counts the scenes; the director calls it as one begins.
@@ -112,9 +121,11 @@ class Texture : public Ref {
   void upload();
   /// Takes the decoder's pixels, waiting for them if need be.
   void takeDecoded();
-  void addMipmaps();
-  /// GL cannot let go of the smaller levels alone: the first is copied into a texture of its own.
-  void dropMipmaps();
+  /// Copies its pixels in GL, as they are, to a texture with room for `mipmaps` smaller copies
+  /// alone, and makes them from the pixels as an upload does: room made for levels cannot change.
+  void keepMipmaps(int mipmaps);
+  /// Sets how it is sampled, with `mipmaps` smaller copies; it is bound.
+  static void sampleWith(int mipmaps);
   /// Read from its file at the first draw, and again when it has been released.
   bool isRereadable() const { return rereadable_; }
 
@@ -134,11 +145,12 @@ class Texture : public Ref {
   int context_ = 0;
   bool rereadable_ = false;
   bool coverage_ = false;
-  bool mipmapped_ = false;
-  bool wantsMipmaps_ = false;
   bool mipmapsForGood_ = false;
   /// The last scene that drew it smaller than its pixels.
   unsigned long smallerInScene_ = 0;
+  /// The smaller copies that it has in GL, and that it needs.
+  int mipmaps_ = 0;
+  int wantedMipmaps_ = 0;
   /// The frame of the last failed read, after which it is tried again.
   unsigned long failedInFrame_ = 0;
   unsigned long drawnInFrame_ = 0;

@@ -1,4 +1,4 @@
-#include <GLES2/gl2.h>
+#include <GLES3/gl31.h>
 
 #include <cstdio>
 
@@ -313,19 +313,114 @@ TEST_F(DrawingTest, APictureFromAFolderThatChangesKeepsThePixelsItWasReadWith) {
   EXPECT_TRUE(misses_.empty());
 }
 
-TEST_F(DrawingTest, OnlyAPictureDrawnSmallerThanItIsTakesRoomForMipmaps) {
+/// The levels of a texture that GL has room for.
+int levelsInGl(Texture& texture) {
+  texture.bind();
+  int levels = 0;
+  for (GLint width = 1; levels <= Texture::kMostMipmaps + 1 && width > 0; ++levels) {
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, levels, GL_TEXTURE_WIDTH, &width);
+    if (width == 0) break;
+  }
+  return levels;
+}
+
+TEST_F(DrawingTest, APictureHasRoomForTheSmallerCopiesThatItsDrawsCanSampleAlone) {
+  const auto named = [](float scale, float degrees) {
+    return "drawn-" + std::to_string(scale) + "-" + std::to_string(degrees) + ".png";
+  };
+  if (!gl::hasMipmaps()) return;
   const TemporaryFolder folder;
   files::addSearchPath(folder.Path());
-  for (const char* file : {"whole.png", "halved.png"}) {
+  // Upright, a copy is sampled below two thirds of the size and the next below a third; a turned
+  // picture is taken for smaller.
+  const struct {
+    float scale;
+    float degrees;
+    int copies;
+  } kCases[] = {{1, 0, 0},  {0.75f, 0, 0},  {0.6f, 0, 1},  {0.5f, 0, 1}, {0.3f, 0, 2},
+                {2, 30, 0}, {0.75f, 30, 1}, {0.5f, 30, 1}, {0.4f, 30, 2}};
+  for (const auto& drawn : kCases) {
+    const std::string file = named(drawn.scale, drawn.degrees);
     ASSERT_TRUE(Image(64, 64, kRed).save(folder.Path() + "/" + file));
+    Sprite* picture = sprite(scene(), file);
+    picture->setScale(drawn.scale);
+    picture->setRotation(drawn.degrees);
   }
-  sprite(scene(), "whole.png");
-  sprite(scene(), "halved.png")->setScale(0.5f);
   shoot();
   constexpr size_t kLevel = 64 * 64 * 4;
-  EXPECT_EQ(pictures().texture("whole.png")->uploadedBytes(), kLevel);
-  if (gl::hasMipmaps()) {
-    EXPECT_EQ(pictures().texture("halved.png")->uploadedBytes(), kLevel + kLevel / 4 + kLevel / 16);
+  constexpr size_t kBytes[] = {kLevel, kLevel + kLevel / 4, kLevel + kLevel / 4 + kLevel / 16};
+  for (const auto& drawn : kCases) {
+    Texture& texture = *pictures().texture(named(drawn.scale, drawn.degrees));
+    EXPECT_EQ(levelsInGl(texture), 1 + drawn.copies) << drawn.scale << " " << drawn.degrees;
+    EXPECT_EQ(texture.uploadedBytes(), kBytes[drawn.copies]) << drawn.scale << " " << drawn.degrees;
+  }
+}
+
+TEST_F(DrawingTest, APictureWithFewerCopiesOrCopiesMadeLaterDrawsAsOneWithAllMadeAtOnce) {
+  if (!gl::hasMipmaps()) return;
+  const TemporaryFolder folder;
+  files::addSearchPath(folder.Path());
+  // Stripes and squares, which each level shows blended otherwise.
+  Image pattern(64, 64, kRed);
+  for (int y = 0; y < 64; ++y) {
+    for (int x = 0; x < 64; ++x) {
+      if ((y % 2 == 0) != (x / 4 % 2 == 0)) pattern.at(x, y) = kBlue;
+    }
+  }
+  for (const char* file : {"grown.png", "at-once.png"}) {
+    ASSERT_TRUE(pattern.save(folder.Path() + "/" + file));
+  }
+  Sprite* grown = sprite(scene(), "grown.png");
+  Sprite* atOnce = sprite(scene(), "at-once.png");
+  atOnce->setPosition(100, 0);
+  grown->setScale(0.5f);
+  atOnce->setScale(0.25f);
+  shoot();
+  EXPECT_EQ(levelsInGl(*pictures().texture("grown.png")), 2);
+  EXPECT_EQ(levelsInGl(*pictures().texture("at-once.png")), 3);
+  // At a half with one copy and with two, then at a quarter, where the first gets its second.
+  for (const float scale : {0.5f, 0.25f}) {
+    grown->setScale(scale);
+    atOnce->setScale(scale);
+    shoot();
+    for (int y = 1; y < 64 * scale; y += 2) {
+      for (int x = 1; x < 64 * scale; x += 2) {
+        ASSERT_EQ(pixel(x, y), pixel(100 + x, y)) << scale << ": " << x << ", " << y;
+      }
+    }
+  }
+  EXPECT_EQ(levelsInGl(*pictures().texture("grown.png")), 3);
+}
+
+TEST_F(DrawingTest, CoverageKeepsOneByteOfEachTexelInGLAndDrawsAsWhiteOfThatAlpha) {
+  // Coverage of 0, a half and all, in columns of 10, and more pasted over the half later.
+  Image coverage(30, 10);
+  for (int y = 0; y < 10; ++y) {
+    for (int x = 0; x < 30; ++x)
+      coverage.at(x, y) = {255, 255, 255, uint8_t(x < 10 ? 0 : x < 20 ? 128 : 255)};
+  }
+  RefPtr<Texture> page = create<Texture>(Image(30, 10));
+  page->setCoverageOnly();
+  page->paste(coverage, 0, 0);
+  patch(scene(), {0, 0, 200, 255}, {0, 0, 100, 20});
+  Sprite* text = sprite(scene(), create<SpriteFrame>(page.get(), Rect{0, 0, 30, 10}, Size(30, 10)));
+  text->setColor({255, 0, 0});
+  shoot();
+  EXPECT_THAT(pixel(5, 5), IsColor(0, 0, 200));
+  EXPECT_THAT(pixel(15, 5), IsColor(128, 0, 100));
+  EXPECT_THAT(pixel(25, 5), IsColor(255, 0, 0));
+  page->paste(Image(10, 10, kWhite), 10, 0);
+  shoot();
+  EXPECT_THAT(pixel(15, 5), IsColor(255, 0, 0));
+  if (gl::hasSwizzle()) {
+    EXPECT_EQ(page->uploadedBytes(), 30u * 10);
+    page->bind();
+    GLint red = 0;
+    GLint green = 0;
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_RED_SIZE, &red);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_GREEN_SIZE, &green);
+    EXPECT_EQ(red, 8);
+    EXPECT_EQ(green, 0) << "one channel";
   }
 }
 
