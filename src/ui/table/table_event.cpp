@@ -163,6 +163,13 @@ void HeardAmount::Clear() {
   told_ = 0;
 }
 
+int64_t HeardAmount::Settled(int64_t held) {
+  *this = {};
+  told_ = held;
+  drawn_ = held;
+  return held;
+}
+
 void HeardAmount::Paid(int64_t amount) {
   if (amount <= 0) return;
   const int64_t ofNoticed = std::min(amount, noticed_);

@@ -32,6 +32,10 @@ class HeardAmount {
   void Paid(int64_t amount);
   /// The table has emptied what it shows, and the element holds 0, as at a new hand.
   void Clear();
+  /// The element's total is final, as once the betting has closed: it holds every bet, whichever
+  /// notices came. The table shows `held` from then on, and the notices that it holds no change
+  /// for are dropped. Returns `held`.
+  int64_t Settled(int64_t held);
 
  private:
   /// The total that the changes heard have told: at first what the first drawing holds, or 0 where

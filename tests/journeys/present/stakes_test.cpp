@@ -147,6 +147,32 @@ TEST_P(StakesInEitherOrder, ATableDrawnBetweenAStakesTwoPartsShowsItOnce) {
   Save("stake-told-around-a-drawing-" + std::to_string(static_cast<int>(GetParam().sign)));
 }
 
+// A table met in mid-round draws the totals as they are, which may hold stakes whose casts are
+// still on their way. Once the betting ends the totals are final, and the table shows them, as a
+// table announced again in the open round does.
+class StakesMetAfterTheirTotals : public StakesInEitherOrder {};
+
+TEST_P(StakesMetAfterTheirTotals, AreCountedOnceWhenTheRoundOpens) {
+  Rig() = {.seat = 0, .computers = 2};
+  EnterTable(GetParam().sign);
+  hall::Player& staker = AwaitTheStaker();
+  HoldHallClock(true);
+  const std::vector<Stake> stakes = StakesOf(staker);
+  stakes.front().totals();
+  // The client comes back between the two parts, and draws the totals that hold the stake.
+  Reconnect();
+  stakes.front().cast();
+  Wait(1);
+  HoldHallClock(false);
+  constexpr int64_t kHundredOpen = 2;
+  Await("the open round", [&] { return Table().room().Get(Property::GameState) == kHundredOpen; });
+  Wait(1);
+  EXPECT_EQ(ChangedByAnnouncement(*this), "");
+  const std::string area = GetParam().sign == Sign::Baccarat ? "Image_Busy" : "Image_Plate_1";
+  EXPECT_EQ(TextOf(area + "/Label_My_Chips"), std::to_string(kStake));
+  Save("stake-met-after-its-totals-" + std::to_string(static_cast<int>(GetParam().sign)));
+}
+
 std::vector<Case> EveryTableThatStakes() {
   std::vector<Case> cases;
   for (const Sign sign : {Sign::Texas, Sign::ZhaJinHua, Sign::FiveCard, Sign::Baccarat,
@@ -164,6 +190,14 @@ INSTANTIATE_TEST_SUITE_P(EveryTable, StakesInEitherOrder, testing::ValuesIn(Ever
                                   (info.param.order == Manners::Staking::CastFirst
                                        ? "_castFirst"
                                        : "_totalsFirst");
+                         });
+
+INSTANTIATE_TEST_SUITE_P(HundredTables, StakesMetAfterTheirTotals,
+                         testing::Values(Case{Sign::Baccarat, Manners::Staking::TotalsFirst},
+                                         Case{Sign::NiuNiuHundred, Manners::Staking::TotalsFirst},
+                                         Case{Sign::PaiJiuHundred, Manners::Staking::TotalsFirst}),
+                         [](const testing::TestParamInfo<Case>& info) {
+                           return std::to_string(static_cast<int>(info.param.sign));
                          });
 
 }  // namespace

@@ -64,6 +64,30 @@ void CEventHundredTable::LowerLimits(const CRoomElement& room) {
   for (int area = 0; HasArea(area); ++area) UpdateScore(area, room.GetEdgepool(area));
 }
 
+void CEventHundredTable::SettleBets(CRoomElement& room) {
+  // A table met in mid-round drew totals that may already have held bets whose notices came
+  // after the drawing; nothing told it so until now.
+  ResetLimits(room, Limits::PerRound);
+  for (int area = 0; HasArea(area); ++area) {
+    const int64_t held = piles_[area].Settled(room.GetEdgepool(area));
+    CChipsContainer* pile = screen().GetControlContainer(area);
+    if (pile && pile->getChipsCount() != held) {
+      pile->Clear();
+      SetEdgepool(area, held);
+    }
+    UpdateScore(area, held, Limits::PerRound);
+  }
+  // The player's own bets likewise.
+  const auto self = Self();
+  if (!self) return;
+  myChips_ = {};
+  for (int area = 0; HasArea(area); ++area) {
+    const int64_t own = ownBets_[area].Settled(self->GetChips(area));
+    if (engine::Text* label = GetMyChips(area)) label->setText("");
+    if (own > 0) AddMyChips(area, own);
+  }
+}
+
 void CEventHundredTable::SetEdgepool(int area, int64_t amount) {
   CChipsContainer* pile = screen().GetControlContainer(area);
   if (!pile) return;

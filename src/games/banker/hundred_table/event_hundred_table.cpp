@@ -123,6 +123,7 @@ void CEventHundredTable::OnStateChanged(CRoomElement& room, RoomState state) {
       break;
     case RoomState::Open:
       StopTick();
+      SettleBets(room);
       SendCards();
       break;
     case RoomState::Free:

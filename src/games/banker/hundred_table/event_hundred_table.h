@@ -93,6 +93,9 @@ class CEventHundredTable : public SinkOf<CSceneHundredTable, CTableEvent>,
   void ClearEdgepool();
   /// Moves the limits by the room's totals.
   void LowerLimits(const CRoomElement& room);
+  /// Once the betting has closed, the room's totals and the player's own hold every bet of the
+  /// round: the piles, the limits and the own bets show them, whatever notices the table heard.
+  void SettleBets(CRoomElement& room);
   /// A change of the player's own bet on an area.
   void OnOwnBetChanged(const _UPDATE_BUFFER& change);
   enum class Limits { All, PerRound };
