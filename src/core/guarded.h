@@ -22,6 +22,14 @@ class Guarded {
 
   void Set(T value) { Exchange(std::move(value)); }
 
+  /// Changes the value in place under the lock, so that no other change falls between the
+  /// read and the write. The change must call nothing that takes this lock.
+  template <typename Change>
+  void Update(Change&& change) {
+    const ScopedLock lock(lock_);
+    std::forward<Change>(change)(value_);
+  }
+
  private:
   mutable CLock lock_;
   T value_{};

@@ -44,10 +44,14 @@ class CTcpClient : public Implements<CTcpClient, CUnknownEx, IChannelEvent, IEve
 
   /// The stored address, which the next `Connect()` uses.
   std::string GetRemoteIP() const { return remote_.Get().ip; }
-  void SetRemoteIP(const std::string& ip) { remote_.Set({ip, GetRemotePort()}); }
+  void SetRemoteIP(const std::string& ip) {
+    remote_.Update([&](Endpoint& remote) { remote.ip = ip; });
+  }
   size_t GetRemoteIPLength() const { return GetRemoteIP().size(); }
   bool CompRemoteIP(const std::string& ip) const { return GetRemoteIP() == ip; }
-  void SetRemotePort(uint16_t port) { remote_.Set({GetRemoteIP(), port}); }
+  void SetRemotePort(uint16_t port) {
+    remote_.Update([&](Endpoint& remote) { remote.port = port; });
+  }
   uint16_t GetRemotePort() const { return remote_.Get().port; }
 
   void OnConnect(IChannelItem* item) override;

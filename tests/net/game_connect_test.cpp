@@ -27,9 +27,8 @@ Guarded<std::vector<std::string>> g_calls;
 
 template <typename... Args>
 void Note(const char* format, const Args&... args) {
-  std::vector<std::string> calls = g_calls.Get();
-  calls.push_back(Format(format, args...));
-  g_calls.Set(calls);
+  std::string call = Format(format, args...);
+  g_calls.Update([&](std::vector<std::string>& calls) { calls.push_back(std::move(call)); });
 }
 
 void NoteGame(const GameListRecord& game, IMemoryStream& award) {

@@ -31,9 +31,8 @@ class CoreTest::Recorder final : public Implements<Recorder, CUnknownEx, IEventE
   }
 
   void OnMessage(IMemoryStream& message) override {
-    std::vector<ByteList> all = messages.Get();
-    all.push_back(script::Rest(message));
-    messages.Set(all);
+    ByteList rest = script::Rest(message);
+    messages.Update([&](std::vector<ByteList>& all) { all.push_back(std::move(rest)); });
   }
 
   Events events;
