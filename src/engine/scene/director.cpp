@@ -77,7 +77,14 @@ void Director::letGoOfUnused() {
   // After the pictures let go of, which need no copy of their first level.
   if (gl::context() != 0) Texture::dropMipmapsUnneededInScene();
   audio().releaseEffects(handedInFrame_);
+  for (void (*letGo)(unsigned long) : keptByTheRule_) letGo(handedInFrame_);
   freePages_.returnNow();
+}
+
+void Director::keepByTheRule(void (*letGo)(unsigned long askedSince)) {
+  if (std::find(keptByTheRule_.begin(), keptByTheRule_.end(), letGo) == keptByTheRule_.end()) {
+    keptByTheRule_.push_back(letGo);
+  }
 }
 
 void Director::setNotificationNode(Node* node) {

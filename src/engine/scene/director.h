@@ -87,6 +87,10 @@ class Director {
   int drawCalls() const;
   /// The frames run so far; resources are stamped with it as they are asked for.
   unsigned long frameNumber() const { return frames_; }
+  /// Puts what a library keeps under the rule by which pictures and sounds go (`letGoOfUnused`):
+  /// `letGo` is called with the frame in which the new scene was handed over, and lets go of what
+  /// nothing holds and nobody has asked for since. Added once however often it is given.
+  void keepByTheRule(void (*letGo)(unsigned long askedSince));
 
   /// The least time between two frames of the window; 1/60 s until set.
   float animationInterval() const { return animationInterval_; }
@@ -113,9 +117,9 @@ class Director {
   bool drawFrame(Raster raster);
   /// Rasterises as much of the frame as has changed since the last; false when nothing has.
   bool rasterise();
-  /// What is kept: once a new scene has drawn its first frame, the pictures that it did not draw
-  /// and the sounds that are not playing are let go, unless they were asked for since the scene
-  /// was handed over: what it loaded for later.
+  /// What is kept: once a new scene has drawn its first frame, the pictures that it did not draw,
+  /// the sounds that are not playing and what else nothing holds are let go, unless they were asked
+  /// for since the scene was handed over: what it loaded for later.
   void letGoOfUnused();
 
   Camera camera_;
@@ -148,6 +152,7 @@ class Director {
   /// Those of the frame being drawn; kept for its memory.
   std::vector<RefPtr<Texture>> missing_;
   bool awaitsFirstFrame_ = false;
+  std::vector<void (*)(unsigned long)> keptByTheRule_;
 };
 
 inline Director& director() { return Director::instance(); }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/io/files.h"
+#include "engine/scene/director.h"
 #include "engine/three_d/gltf_reader.h"
 #include "engine/three_d/skin.h"
 
@@ -11,8 +12,14 @@ namespace engine {
 
 namespace {
 
-std::map<std::string, RefPtr<Model>, std::less<>>& loaded() {
-  static auto* models = new std::map<std::string, RefPtr<Model>, std::less<>>;
+struct Kept {
+  RefPtr<Model> model;
+  /// The director's frame in which it was last asked for.
+  unsigned long asked = 0;
+};
+
+std::map<std::string, Kept, std::less<>>& loaded() {
+  static auto* models = new std::map<std::string, Kept, std::less<>>;
   return *models;
 }
 
@@ -20,16 +27,29 @@ std::map<std::string, RefPtr<Model>, std::less<>>& loaded() {
 
 size_t Model::loadedBytes() {
   size_t sum = 0;
-  for (const auto& [file, model] : loaded()) sum += model->mesh().bytes();
+  for (const auto& [file, kept] : loaded()) sum += kept.model->mesh().bytes();
   return sum;
+}
+
+void Model::letGoOfUnused(unsigned long askedSince) {
+  std::erase_if(loaded(), [askedSince](const auto& entry) {
+    const Kept& kept = entry.second;
+    return kept.model->referenceCount() == 1 && kept.asked < askedSince;
+  });
 }
 
 Model* Model::load(std::string_view file) {
   auto* cache = &loaded();
-  if (const auto found = cache->find(file); found != cache->end()) return found->second;
+  const unsigned long now = director().frameNumber();
+  if (const auto found = cache->find(file); found != cache->end()) {
+    found->second.asked = now;
+    return found->second.model;
+  }
   const std::optional<std::string> bytes = files::read(file);
   Model* model = bytes ? readGltf(*bytes, std::string(file)) : nullptr;
-  if (model) cache->emplace(file, model);
+  if (!model) return nullptr;
+  cache->emplace(file, Kept{model, now});
+  director().keepByTheRule(letGoOfUnused);
   return model;
 }
 

@@ -2,8 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "engine/io/files.h"
 #include "engine/render/image.h"
+#include "engine/scene/director.h"
+#include "engine/scene/scene.h"
 #include "engine/three_d/sprite_3d.h"
 #include "tests/support/screen.h"
 #include "tests/tools/resources/workshop.h"
@@ -67,6 +71,38 @@ TEST_F(ModelsTest, TheCollisionMeshCoversTheSolidPartsAlone) {
   EXPECT_LT(bounds.highest.xy().distanceTo({50, 10}), 2);
   EXPECT_FALSE(box->hasAnimation());
   EXPECT_EQ(Model::load("cube.c3t")->mesh().triangles().size(), 36U);
+}
+
+TEST_F(ModelsTest, AModelThatNoNodeHoldsGoesOnceTheNextSceneIsShownUnlessAskedForSince) {
+  // Once a scene has drawn its first frame, what it does not hold goes: what earlier ones read.
+  const auto showNext = [this](engine::Scene* scene, const std::function<void()>& handedOver) {
+    engine::director().replaceScene(scene);
+    handedOver();
+    screen_.Step();
+    screen_.Capture();
+    screen_.Step();
+  };
+  showNext(engine::create<engine::Scene>(), [] {});
+  engine::RefPtr<engine::Sprite3D> held = engine::create<engine::Sprite3D>("paddler.glb");
+  ASSERT_TRUE(held);
+  const size_t paddler = held->model().mesh().bytes();
+  const size_t box = Model::load("paddler_box.glb")->mesh().bytes();
+  ASSERT_TRUE(Model::load("cube.c3t"));
+  EXPECT_EQ(Model::loadedBytes(), paddler + box + Model::load("cube.c3t")->mesh().bytes());
+
+  screen_.Step();
+  engine::Scene* next = engine::create<engine::Scene>();
+  next->addChild(held);
+  // Asked for after the scene was handed over: what the next scene loads for later.
+  showNext(next, [] { Model::load("paddler_box.glb"); });
+  EXPECT_EQ(Model::loadedBytes(), paddler + box) << "the cube goes";
+
+  held = nullptr;
+  showNext(engine::create<engine::Scene>(), [] {});
+  EXPECT_EQ(Model::loadedBytes(), 0U);
+  const Model* again = Model::load("cube.c3t");
+  ASSERT_TRUE(again) << "a model let go of is read again";
+  EXPECT_EQ(again->mesh().triangles().size(), 36U);
 }
 
 TEST_F(ModelsTest, AMissingOrDamagedFileIsNoModel) {
