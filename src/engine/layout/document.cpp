@@ -5,22 +5,46 @@
 #include "engine/io/files.h"
 #include "engine/io/misses.h"
 #include "engine/layout/format/encoding.h"
+#include "engine/scene/director.h"
 
 namespace engine {
 
+namespace {
+
+struct Kept {
+  std::shared_ptr<const LayoutDocument> document;
+  /// The director's frame in which it was last asked for.
+  unsigned long asked = 0;
+};
+
+std::map<std::string, Kept>& documentsByPath() {
+  static auto* documents = new std::map<std::string, Kept>;
+  return *documents;
+}
+
+}  // namespace
+
 std::shared_ptr<const LayoutDocument> LayoutDocument::load(std::string_view file) {
-  static std::map<std::string, std::shared_ptr<const LayoutDocument>> documentsByPath;
   const std::string path = files::fullPath(file);
   if (path.empty()) return nullptr;
 
-  std::shared_ptr<const LayoutDocument>& document = documentsByPath[path];
-  if (document) return document;
+  Kept& kept = documentsByPath()[path];
+  kept.asked = director().frameNumber();
+  if (kept.document) return kept.document;
   if (std::optional<std::string> buffer = format::decode(files::read(path).value_or(""), file)) {
-    document = std::make_shared<LayoutDocument>(std::move(*buffer));
+    kept.document = std::make_shared<LayoutDocument>(std::move(*buffer));
+    director().keepByTheRule(letGoOfUnused);
   } else {
     reportMiss(Miss::File, file);
   }
-  return document;
+  return kept.document;
+}
+
+void LayoutDocument::letGoOfUnused(unsigned long askedSince) {
+  std::erase_if(documentsByPath(), [askedSince](const auto& entry) {
+    const Kept& kept = entry.second;
+    return kept.document.use_count() <= 1 && kept.asked < askedSince;
+  });
 }
 
 int indexOf(const Animations* animations, std::string_view name) {

@@ -13,8 +13,13 @@ namespace engine {
 
 class LayoutDocument {
  public:
-  /// Reads the file on first use. Reports a miss and gives null when it is missing or damaged.
+  /// Reads the file on first use, and keeps it while anything holds it or until the engine lets go
+  /// of what a new scene does not use (see `Director::keepByTheRule`). Reports a miss and gives
+  /// null when it is missing or damaged.
   static std::shared_ptr<const LayoutDocument> load(std::string_view file);
+  /// Lets go of the documents that nothing else holds and that nobody has asked for since that
+  /// frame.
+  static void letGoOfUnused(unsigned long askedSince);
 
   /// `buffer` has been verified.
   explicit LayoutDocument(std::string buffer) : buffer_(std::move(buffer)) {}

@@ -1,6 +1,10 @@
+#include <functional>
+#include <string>
+
 #include "engine/layout/animations.h"
 #include "engine/layout/skeleton.h"
 #include "engine/render/clipping_node.h"
+#include "engine/render/image.h"
 #include "tests/engine/widgets/layout_fixture.h"
 
 namespace {
@@ -49,6 +53,31 @@ TEST_F(LayoutTest, ReportsWhatIsMissingOrDamaged) {
   EXPECT_FALSE(screen_.Get<ImageView>("Head").setPicture("none.png"));
   EXPECT_EQ(screen_.PictureOf("Head"), "theme/coin.png");
   EXPECT_THAT(screen_.TakeMisses(), testing::SizeIs(1));
+}
+
+TEST_F(LayoutTest, ALayoutThatNothingHoldsIsReadAgainOnceTheNextSceneIsShown) {
+  const auto install = [this](int width) {
+    Install("<layout out='Bar.csb' name='Bar' size='" + std::to_string(width) + ",10'/>");
+  };
+  const auto width = [] { return loadNodeFile("Bar.csb")->contentSize().width; };
+  // What is kept goes once a scene has drawn its first frame.
+  const auto showNext = [this](const std::function<void()>& handedOver) {
+    director().replaceScene(create<Scene>());
+    handedOver();
+    screen_.Step();
+    screen_.Capture();
+    screen_.Step();
+  };
+  install(100);
+  EXPECT_EQ(width(), 100);
+  install(200);
+  EXPECT_EQ(width(), 100) << "read once for the scene";
+  screen_.Step();
+  showNext([&] { EXPECT_EQ(width(), 100) << "asked for by the next scene"; });
+  EXPECT_EQ(width(), 100);
+  screen_.Step();
+  showNext([] {});
+  EXPECT_EQ(width(), 200);
 }
 
 TEST_F(LayoutTest, AClippingNodeIsCompiledAndLoadedAgain) {
