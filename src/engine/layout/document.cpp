@@ -1,24 +1,16 @@
 #include "engine/layout/document.h"
 
-#include <map>
-
 #include "engine/io/files.h"
 #include "engine/io/misses.h"
 #include "engine/layout/format/encoding.h"
-#include "engine/scene/director.h"
+#include "engine/scene/kept_by_rule.h"
 
 namespace engine {
 
 namespace {
 
-struct Kept {
-  std::shared_ptr<const LayoutDocument> document;
-  /// The director's frame in which it was last asked for.
-  unsigned long asked = 0;
-};
-
-std::map<std::string, Kept>& documentsByPath() {
-  static auto* documents = new std::map<std::string, Kept>;
+KeptByTheRule<std::shared_ptr<const LayoutDocument>>& documentsByPath() {
+  static auto* documents = new KeptByTheRule<std::shared_ptr<const LayoutDocument>>;
   return *documents;
 }
 
@@ -28,23 +20,24 @@ std::shared_ptr<const LayoutDocument> LayoutDocument::load(std::string_view file
   const std::string path = files::fullPath(file);
   if (path.empty()) return nullptr;
 
-  Kept& kept = documentsByPath()[path];
-  kept.asked = director().frameNumber();
-  if (kept.document) return kept.document;
-  if (std::optional<std::string> buffer = format::decode(files::read(path).value_or(""), file)) {
-    kept.document = std::make_shared<LayoutDocument>(std::move(*buffer));
-    director().keepByTheRule(letGoOfUnused);
-  } else {
+  if (const auto* kept = documentsByPath().find(path)) return *kept;
+  std::optional<std::string> buffer = format::decode(files::read(path).value_or(""), file);
+  if (!buffer) {
     reportMiss(Miss::File, file);
+    return nullptr;
   }
-  return kept.document;
+  auto document = std::make_shared<const LayoutDocument>(std::move(*buffer));
+  documentsByPath().keep(path, document);
+  director().keepByTheRule(letGoOfUnused);
+  return document;
 }
 
 void LayoutDocument::letGoOfUnused(unsigned long askedSince) {
-  std::erase_if(documentsByPath(), [askedSince](const auto& entry) {
-    const Kept& kept = entry.second;
-    return kept.document.use_count() <= 1 && kept.asked < askedSince;
-  });
+  documentsByPath().letGoUnless(
+      [](const std::shared_ptr<const LayoutDocument>& document) {
+        return document.use_count() > 1;
+      },
+      askedSince);
 }
 
 int indexOf(const Animations* animations, std::string_view name) {

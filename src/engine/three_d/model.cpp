@@ -1,10 +1,9 @@
 #include "engine/three_d/model.h"
 
-#include <map>
 #include <string>
 
 #include "engine/io/files.h"
-#include "engine/scene/director.h"
+#include "engine/scene/kept_by_rule.h"
 #include "engine/three_d/gltf_reader.h"
 #include "engine/three_d/skin.h"
 
@@ -12,14 +11,8 @@ namespace engine {
 
 namespace {
 
-struct Kept {
-  RefPtr<Model> model;
-  /// The director's frame in which it was last asked for.
-  unsigned long asked = 0;
-};
-
-std::map<std::string, Kept, std::less<>>& loaded() {
-  static auto* models = new std::map<std::string, Kept, std::less<>>;
+KeptByTheRule<RefPtr<Model>>& loaded() {
+  static auto* models = new KeptByTheRule<RefPtr<Model>>;
   return *models;
 }
 
@@ -27,28 +20,21 @@ std::map<std::string, Kept, std::less<>>& loaded() {
 
 size_t Model::loadedBytes() {
   size_t sum = 0;
-  for (const auto& [file, kept] : loaded()) sum += kept.model->mesh().bytes();
+  loaded().forEach([&sum](const RefPtr<Model>& model) { sum += model->mesh().bytes(); });
   return sum;
 }
 
 void Model::letGoOfUnused(unsigned long askedSince) {
-  std::erase_if(loaded(), [askedSince](const auto& entry) {
-    const Kept& kept = entry.second;
-    return kept.model->referenceCount() == 1 && kept.asked < askedSince;
-  });
+  loaded().letGoUnless([](const RefPtr<Model>& model) { return model->referenceCount() > 1; },
+                       askedSince);
 }
 
 Model* Model::load(std::string_view file) {
-  auto* cache = &loaded();
-  const unsigned long now = director().frameNumber();
-  if (const auto found = cache->find(file); found != cache->end()) {
-    found->second.asked = now;
-    return found->second.model;
-  }
+  if (RefPtr<Model>* kept = loaded().find(file)) return *kept;
   const std::optional<std::string> bytes = files::read(file);
   Model* model = bytes ? readGltf(*bytes, std::string(file)) : nullptr;
   if (!model) return nullptr;
-  cache->emplace(file, Kept{model, now});
+  loaded().keep(std::string(file), model);
   director().keepByTheRule(letGoOfUnused);
   return model;
 }
