@@ -71,6 +71,8 @@ class DeafServer {
   DeafServer();
 
   uint16_t Port() const { return listener_.GetLocalPort(); }
+  /// Waits until a connect to it is under way; false when none comes.
+  [[nodiscard]] bool AwaitCaller() const;
 
  private:
   CSocketEx listener_;
