@@ -129,19 +129,21 @@ DeafServer::DeafServer() {
   EXPECT_TRUE(queued_.Create() && queued_.Connect({"127.0.0.1", Port()}));
 }
 
-bool DeafServer::AwaitCaller() const {
+bool DeafServer::HasCaller() const {
   // In the system's table of TCP sockets, a connect that the full queue leaves unanswered waits
   // in SYN_SENT towards the port.
   constexpr char kSynSent[] = "02";
   const std::string towards = Format("0100007F:%04X", Port());
-  return Await([&] {
-    std::ifstream table("/proc/net/tcp");
-    for (std::string line; std::getline(table, line);) {
-      std::istringstream fields(line);
-      std::string slot, local, remote, state;
-      fields >> slot >> local >> remote >> state;
-      if (remote == towards && state == kSynSent) return true;
-    }
-    return false;
-  });
+  std::ifstream table("/proc/net/tcp");
+  for (std::string line; std::getline(table, line);) {
+    std::istringstream fields(line);
+    std::string slot, local, remote, state;
+    fields >> slot >> local >> remote >> state;
+    if (remote == towards && state == kSynSent) return true;
+  }
+  return false;
+}
+
+bool DeafServer::AwaitCaller() const {
+  return Await([this] { return HasCaller(); });
 }

@@ -71,7 +71,9 @@ class DeafServer {
   DeafServer();
 
   uint16_t Port() const { return listener_.GetLocalPort(); }
-  /// Waits until a connect to it is under way; false when none comes.
+  /// Whether a connect to it is under way.
+  bool HasCaller() const;
+  /// Waits until one is; false when none comes.
   [[nodiscard]] bool AwaitCaller() const;
 
  private:
