@@ -1,6 +1,5 @@
 #include "net/game_connect.h"
 
-#include <chrono>
 #include <thread>
 
 #include "build_settings.h"
@@ -270,9 +269,8 @@ TEST_F(GameConnect, AConnectThatTheClientBreaksOffEndsAsAsked) {
   EXPECT_EQ(TakeEvents(), Events({Posted(3, kAsked)}));
   const DeafServer deaf;
   std::jthread waiting([&] { connection_->Connect("127.0.0.1", deaf.Port()); });
-  ASSERT_TRUE(Await([&] { return connection_->GetSocketState() == SocketState::Connecting; }));
-  // Time to reach its connect, which the close breaks off.
-  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  // Its connect is under way, and the close breaks it off.
+  ASSERT_TRUE(deaf.AwaitCaller());
   connection_->Close();
   waiting.join();
   EXPECT_EQ(AwaitEvents(), Events({Posted(3, kAsked)})) << "no failed connect";

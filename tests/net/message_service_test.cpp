@@ -1,7 +1,5 @@
 #include "net/message_service.h"
 
-#include <chrono>
-
 #include "engine/io/clock.h"
 #include "tests/support/peer/core_test.h"
 #include "tests/support/peer/scripted_server.h"
@@ -155,11 +153,11 @@ TEST_F(MessageService, AConnectionThatCannotBeReachedHoldsUpNoOtherReconnect) {
   server_.Accept().Close();
   ASSERT_TRUE(Await([&] { return reachable->GetSocketState() == SocketState::Idle; }));
 
-  const auto start = std::chrono::steady_clock::now();
+  // The unreachable one's heartbeat is due first, and its connect waits for 5 seconds.
   engine::Clock::step(5);
+  ASSERT_TRUE(deaf.AwaitCaller());
   const Peer again = server_.Accept();
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
-  EXPECT_TRUE(IsConnectingAside()) << "the other one still waits";
+  EXPECT_TRUE(deaf.HasCaller()) << "the other one still waits";
   unreachable->Retire();
   reachable->Retire();
 }

@@ -253,9 +253,8 @@ TEST_F(Transport, AFailedConnectLeavesAnotherThreadsConnectionStanding) {
   // The two ends race, so that each round may show a slip.
   for (int round = 0; round < 10; ++round) {
     std::jthread waiting([&] { client_->Connect("127.0.0.1", deaf.Port()); });
-    ASSERT_TRUE(Await([&] { return client_->GetSocketState() == SocketState::Connecting; }));
-    // Time to reach its connect, which the next one's breaks off.
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    // Its connect is under way, and the next one's breaks it off.
+    ASSERT_TRUE(deaf.AwaitCaller());
     Peer peer = Connect();
     waiting.join();
     ASSERT_EQ(client_->GetSocketState(), SocketState::Connected) << "round " << round;

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include "engine/render/picture_decoder.h"
@@ -48,14 +49,20 @@ class ReadingTest : public Canvas {
 
   static bool drawn() { return director().runFrame(1.0f / 60, Raster::Draw); }
 
-  /// Draws frames until the window shows `color` at (x, y), for a few seconds at the most.
-  static bool showsInTime(int x, int y, Color3B color) {
+  /// Draws frames until the condition holds, which the reader brings about on its own thread, for
+  /// a few seconds at the most.
+  static bool drawnUntil(const std::function<bool()>& condition) {
     for (int tries = 0; tries < 500; ++tries) {
       drawn();
-      if (shown(x, y) == color) return true;
+      if (condition()) return true;
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return false;
+  }
+
+  /// Until the window shows `color` at (x, y).
+  static bool showsInTime(int x, int y, Color3B color) {
+    return drawnUntil([&] { return shown(x, y) == color; });
   }
 
   /// The window's pixel, y up.
@@ -124,11 +131,8 @@ TEST_F(ReadingTest, APictureThatACommandBindsHoldsTheFrameBackUntilItIsRead) {
   EXPECT_FALSE(drawn());
   EXPECT_FALSE(drawn());
   unplug();
-  for (int tries = 0; tries < 500 && !binder->bound; ++tries) {
-    drawn();
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  EXPECT_TRUE(binder->bound) << "bound with its pixels once they are there";
+  EXPECT_TRUE(drawnUntil([&] { return binder->bound; }))
+      << "bound with its pixels once they are there";
 }
 
 TEST_F(ReadingTest, APictureOfTheSceneWaitsForTheFileBeingRead) {
@@ -152,6 +156,8 @@ TEST_F(ReadingTest, AFileThatIsNoPictureIsReportedOnceAndDrawnClear) {
   add<Sprite>(scene(), "cut.png")->setAnchor({});
   drawn();
   unplug();
+  // However long the reader takes to find it wanting; and in the frames after, not again.
+  EXPECT_TRUE(drawnUntil([&] { return !misses_.empty(); }));
   for (int frame = 0; frame < 20; ++frame) {
     drawn();
     std::this_thread::sleep_for(std::chrono::milliseconds(5));

@@ -315,13 +315,19 @@ TEST_F(KilledHall, ComesBackWholeWhateverTheMomentOfTheKill) {
   size_t hands = 0;
   for (int kill = 0; kill < 6; ++kill) {
     SCOPED_TRACE("kill " + std::to_string(kill));
-    PlayAndKill(
-        [](Hall&, Guest& guest) {
+    // The first kill waits for a hand to be kept, which a busy machine may take longer to play
+    // than all the moments together; the moment of each kill is left to chance all the same.
+    const std::string line = PlayAndKill(
+        [first = kill == 0](Hall& hall, Guest& guest) {
           guest.SignIn();
           guest.EnterTable(kHighCardSign);
+          if (first && !AdvanceUntil(hall, [&] { return !guest.player().results().empty(); })) {
+            return std::string("no hand");
+          }
           return std::string("playing");
         },
         Duration(std::uniform_int_distribution(5, 150)(chance)));
+    ASSERT_EQ(line, "playing");
 
     Hall hall(InFolder());
     const Player& character = *hall.accounts().Find("tester")->character;

@@ -1,10 +1,7 @@
 #include "tests/support/journey/hall_process.h"
 
-#include <arpa/inet.h>
 #include <fcntl.h>
-#include <netinet/in.h>
 #include <signal.h>
-#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -28,28 +25,22 @@ constexpr int kSeed = 3;
 /// How often its console is read meanwhile.
 constexpr auto kLook = 10ms;
 
-/// A port that nobody listens on now. The program binds it again at once, with SO_REUSEADDR.
-uint16_t FreePort() {
-  const int descriptor = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t length = sizeof address;
-  if (descriptor < 0 || bind(descriptor, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
-      getsockname(descriptor, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
-    if (descriptor >= 0) close(descriptor);
-    throw std::runtime_error("no free port on the loopback");
-  }
-  close(descriptor);
-  return ntohs(address.sin_port);
+/// A free port, held until the socket goes.
+hall::Socket ReservePort() {
+  hall::Socket reserved = hall::Socket::Reserve(0);
+  if (!reserved) throw std::runtime_error("no free port on the loopback");
+  return reserved;
 }
 
 }  // namespace
 
 HallProcess::HallProcess(std::string state)
     : state_(std::move(state)),
-      ports_{
-          .web = FreePort(), .game = FreePort(), .balancing = FreePort(), .message = FreePort()} {}
+      reserved_{ReservePort(), ReservePort(), ReservePort(), ReservePort()},
+      ports_{.web = reserved_[0].port(),
+             .game = reserved_[1].port(),
+             .balancing = reserved_[2].port(),
+             .message = reserved_[3].port()} {}
 
 HallProcess::~HallProcess() {
   if (process_ > 0) Kill();

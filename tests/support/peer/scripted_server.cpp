@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 
 #include "net/channel.h"
 #include "tests/support/peer/await.h"
@@ -125,4 +127,23 @@ DeafServer::DeafServer() {
   EXPECT_TRUE(listener_.Create() && listener_.Bind({"127.0.0.1", 0}));
   EXPECT_EQ(listen(listener_.GetHandle(), 0), 0);
   EXPECT_TRUE(queued_.Create() && queued_.Connect({"127.0.0.1", Port()}));
+}
+
+bool DeafServer::HasCaller() const {
+  // In the system's table of TCP sockets, a connect that the full queue leaves unanswered waits
+  // in SYN_SENT towards the port.
+  constexpr char kSynSent[] = "02";
+  const std::string towards = Format("0100007F:%04X", Port());
+  std::ifstream table("/proc/net/tcp");
+  for (std::string line; std::getline(table, line);) {
+    std::istringstream fields(line);
+    std::string slot, local, remote, state;
+    fields >> slot >> local >> remote >> state;
+    if (remote == towards && state == kSynSent) return true;
+  }
+  return false;
+}
+
+bool DeafServer::AwaitCaller() const {
+  return Await([this] { return HasCaller(); });
 }

@@ -71,6 +71,10 @@ class DeafServer {
   DeafServer();
 
   uint16_t Port() const { return listener_.GetLocalPort(); }
+  /// Whether a connect to it is under way.
+  bool HasCaller() const;
+  /// Waits until one is; false when none comes.
+  [[nodiscard]] bool AwaitCaller() const;
 
  private:
   CSocketEx listener_;
