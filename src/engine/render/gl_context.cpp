@@ -23,6 +23,7 @@ bool isOpen = false;
 bool mipmaps = false;
 bool swizzle = false;
 bool oneTextureAtATime = false;
+bool keepsTriangles = false;
 
 bool mentions(GLenum property, const char* word) {
   const auto* text = reinterpret_cast<const char*>(glGetString(property));
@@ -55,6 +56,7 @@ void contextOpened() {
   mipmaps = mentions(GL_VERSION, "OpenGL ES 3");
   swizzle = mipmaps;
   oneTextureAtATime = mentions(GL_RENDERER, "llvmpipe") || mentions(GL_RENDERER, "softpipe");
+  keepsTriangles = oneTextureAtATime;
 }
 
 void contextClosed() { isOpen = false; }
@@ -66,6 +68,10 @@ bool hasSwizzle() { return swizzle; }
 bool bindsOneTextureAtATime() { return oneTextureAtATime; }
 
 void setBindsOneTextureAtATime(bool oneAtATime) { oneTextureAtATime = oneAtATime; }
+
+bool keepsSentTriangles() { return keepsTriangles; }
+
+void setKeepsSentTriangles(bool keeps) { keepsTriangles = keeps; }
 
 void addUnusedProgramDeleter(void (*deleteUnused)()) {
   if (std::find(deleters().begin(), deleters().end(), deleteUnused) == deleters().end()) {

@@ -26,6 +26,12 @@ bool hasSwizzle();
 bool bindsOneTextureAtATime();
 void setBindsOneTextureAtATime(bool oneAtATime);
 
+/// A software renderer keeps a record of every triangle that it is sent, some 350 bytes, until it
+/// has rasterised the frame, so that who sends many in a frame should wait for it now and then
+/// (`glFinish`). Set from the renderer's name on opening.
+bool keepsSentTriangles();
+void setKeepsSentTriangles(bool keeps);
+
 /// The depth buffer of a frame that draws models, in the window and off the screen alike. Fins
 /// close to a fish's body need 24 bits to be drawn as they are modelled.
 inline constexpr GLenum kDepthFormat = GL_DEPTH_COMPONENT24_OES;

@@ -4,6 +4,7 @@
 
 #include <unordered_map>
 
+#include "engine/render/gl_context.h"
 #include "engine/render/pictures.h"
 #include "engine/render/texture.h"
 #include "engine/three_d/program.h"
@@ -18,6 +19,12 @@ constexpr char kCausticsFile[] = "model/caustics.png";
 /// How many fish of this batch have been drawn. Each gets a slice of the depth range over the last
 /// one's, so that fish which cross pass over each other instead of through.
 int drawnInBatch = 0;
+
+/// A software GL keeps the fish's triangles, some 15 000 in a busy sea, until it has rasterised
+/// them all, which held 5 to 6 MB at once. Waiting for it after every few thousand keeps about a
+/// megabyte, and the four-seat table draws as many frames a second.
+constexpr int kMostTrianglesWaiting = 3000;
+int trianglesWaiting = 0;
 
 engine::ProgramState& StateOfModel(const std::string& path) {
   static auto* states = new std::unordered_map<std::string, engine::RefPtr<engine::ProgramState>>;
@@ -35,6 +42,7 @@ engine::ProgramState& StateOfModel(const std::string& path) {
 void EffectFish::beginBatch() {
   g_cache3D.clear();
   drawnInBatch = 0;
+  trianglesWaiting = 0;
 }
 
 void EffectFish::setTarget(EffectSprite3D* sprite) {
@@ -68,4 +76,9 @@ void EffectFish::draw(const engine::Mat4& transform) {
   }
   program.setUniform("u_depthSlice", drawnInBatch++);
   glDrawElements(GL_TRIANGLES, mesh.indexCount(), GL_UNSIGNED_SHORT, nullptr);
+  trianglesWaiting += mesh.indexCount() / 3;
+  if (engine::gl::keepsSentTriangles() && trianglesWaiting >= kMostTrianglesWaiting) {
+    glFinish();
+    trianglesWaiting = 0;
+  }
 }
