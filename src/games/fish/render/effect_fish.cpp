@@ -1,7 +1,8 @@
 #include "games/fish/render/effect_fish.h"
 
-#include <GLES2/gl2.h>
+#include <GLES3/gl3.h>
 
+#include <cstring>
 #include <unordered_map>
 
 #include "engine/render/gl_context.h"
@@ -21,10 +22,44 @@ constexpr char kCausticsFile[] = "model/caustics.png";
 int drawnInBatch = 0;
 
 /// A software GL keeps the fish's triangles, some 15 000 in a busy sea, until it has rasterised
-/// them all, which held 5 to 6 MB at once. Waiting for it after every few thousand keeps about a
-/// megabyte, and the four-seat table draws as many frames a second.
-constexpr int kMostTrianglesWaiting = 3000;
-int trianglesWaiting = 0;
+/// them all, which held 5 to 6 MB at once. It is given them in parts of a few thousand, each
+/// rasterised while the next is sent and waited for before the one after, which keeps about a
+/// megabyte of them.
+constexpr int kMostTrianglesAPart = 3000;
+
+struct SentParts {
+  int triangles = 0;
+  /// Passed when the part before the one being sent is rasterised.
+  GLsync before = nullptr;
+  int context = 0;
+  bool fences = false;
+};
+SentParts sent;
+
+void forgetPartBefore() {
+  if (sent.before && sent.context == engine::gl::context()) glDeleteSync(sent.before);
+  sent.before = nullptr;
+}
+
+/// Has the part sent so far rasterised, and waits for the one before it.
+void endPart() {
+  sent.triangles = 0;
+  if (sent.context != engine::gl::context()) {
+    sent.before = nullptr;
+    sent.context = engine::gl::context();
+    const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    sent.fences = version && std::strstr(version, "OpenGL ES 3");
+  }
+  if (!sent.fences) {
+    glFinish();
+    return;
+  }
+  const GLsync thisPart = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+  glFlush();
+  if (sent.before) glClientWaitSync(sent.before, 0, GL_TIMEOUT_IGNORED);
+  forgetPartBefore();
+  sent.before = thisPart;
+}
 
 engine::ProgramState& StateOfModel(const std::string& path) {
   static auto* states = new std::unordered_map<std::string, engine::RefPtr<engine::ProgramState>>;
@@ -42,7 +77,8 @@ engine::ProgramState& StateOfModel(const std::string& path) {
 void EffectFish::beginBatch() {
   g_cache3D.clear();
   drawnInBatch = 0;
-  trianglesWaiting = 0;
+  sent.triangles = 0;
+  forgetPartBefore();
 }
 
 void EffectFish::setTarget(EffectSprite3D* sprite) {
@@ -76,9 +112,6 @@ void EffectFish::draw(const engine::Mat4& transform) {
   }
   program.setUniform("u_depthSlice", drawnInBatch++);
   glDrawElements(GL_TRIANGLES, mesh.indexCount(), GL_UNSIGNED_SHORT, nullptr);
-  trianglesWaiting += mesh.indexCount() / 3;
-  if (engine::gl::keepsSentTriangles() && trianglesWaiting >= kMostTrianglesWaiting) {
-    glFinish();
-    trianglesWaiting = 0;
-  }
+  sent.triangles += mesh.indexCount() / 3;
+  if (engine::gl::keepsSentTriangles() && sent.triangles >= kMostTrianglesAPart) endPart();
 }
