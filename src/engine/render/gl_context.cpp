@@ -20,6 +20,7 @@ std::vector<void (*)()>& deleters() {
 
 int opened = 0;
 bool isOpen = false;
+bool gles3 = false;
 bool mipmaps = false;
 bool swizzle = false;
 bool oneTextureAtATime = false;
@@ -53,13 +54,16 @@ int context() { return isOpen ? opened : 0; }
 void contextOpened() {
   ++opened;
   isOpen = true;
-  mipmaps = mentions(GL_VERSION, "OpenGL ES 3");
-  swizzle = mipmaps;
+  gles3 = mentions(GL_VERSION, "OpenGL ES 3");
+  mipmaps = gles3;
+  swizzle = gles3;
   oneTextureAtATime = mentions(GL_RENDERER, "llvmpipe") || mentions(GL_RENDERER, "softpipe");
   keepsTriangles = oneTextureAtATime;
 }
 
 void contextClosed() { isOpen = false; }
+
+bool isGles3() { return gles3; }
 
 bool hasMipmaps() { return mipmaps; }
 

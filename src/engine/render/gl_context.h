@@ -15,6 +15,8 @@ int context();
 void contextOpened();
 void contextClosed();
 
+/// Whether the context is GL ES 3, which has fences and copies between frame buffers.
+bool isGles3();
 /// Whether textures of any size can have mipmaps, and only as many as asked for.
 bool hasMipmaps();
 /// Whether a texture can show one of its channels in all four, so that a single byte of each

@@ -2,7 +2,6 @@
 
 #include <GLES3/gl3.h>
 
-#include <cstring>
 #include <string>
 
 #include "engine/render/gl_context.h"
@@ -74,8 +73,7 @@ bool KeptFrame::bind(Size pixels, bool withDepth, bool& holdsFrame) {
   if (size_ != pixels) releasePicture();
   if (context_ == 0) {
     context_ = gl::context();
-    const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
-    blits_ = version && std::strstr(version, "OpenGL ES 3");
+    blits_ = gl::isGles3();
   }
   if (!blits_ && program_ == 0) {
     program_ = gl::buildProgram(kVertexShader,

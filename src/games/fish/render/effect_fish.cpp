@@ -2,7 +2,6 @@
 
 #include <GLES3/gl3.h>
 
-#include <cstring>
 #include <unordered_map>
 
 #include "engine/render/gl_context.h"
@@ -32,7 +31,6 @@ struct SentParts {
   /// Passed when the part before the one being sent is rasterised.
   GLsync before = nullptr;
   int context = 0;
-  bool fences = false;
 };
 SentParts sent;
 
@@ -47,10 +45,8 @@ void endPart() {
   if (sent.context != engine::gl::context()) {
     sent.before = nullptr;
     sent.context = engine::gl::context();
-    const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
-    sent.fences = version && std::strstr(version, "OpenGL ES 3");
   }
-  if (!sent.fences) {
+  if (!engine::gl::isGles3()) {
     glFinish();
     return;
   }
