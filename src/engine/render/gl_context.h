@@ -28,7 +28,7 @@ bool hasSwizzle();
 bool bindsOneTextureAtATime();
 void setBindsOneTextureAtATime(bool oneAtATime);
 
-/// A software renderer keeps a record of every triangle that it is sent, some 350 bytes, until it
+/// A software renderer keeps a record of every triangle that it is sent, some 400 bytes, until it
 /// has rasterised the frame, so that who sends many in a frame should wait for it now and then
 /// (`glFinish`). Set from the renderer's name on opening.
 bool keepsSentTriangles();
