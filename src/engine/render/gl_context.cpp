@@ -20,9 +20,11 @@ std::vector<void (*)()>& deleters() {
 
 int opened = 0;
 bool isOpen = false;
+bool gles3 = false;
 bool mipmaps = false;
 bool swizzle = false;
 bool oneTextureAtATime = false;
+bool keepsTriangles = false;
 
 bool mentions(GLenum property, const char* word) {
   const auto* text = reinterpret_cast<const char*>(glGetString(property));
@@ -52,12 +54,16 @@ int context() { return isOpen ? opened : 0; }
 void contextOpened() {
   ++opened;
   isOpen = true;
-  mipmaps = mentions(GL_VERSION, "OpenGL ES 3");
-  swizzle = mipmaps;
+  gles3 = mentions(GL_VERSION, "OpenGL ES 3");
+  mipmaps = gles3;
+  swizzle = gles3;
   oneTextureAtATime = mentions(GL_RENDERER, "llvmpipe") || mentions(GL_RENDERER, "softpipe");
+  keepsTriangles = oneTextureAtATime;
 }
 
 void contextClosed() { isOpen = false; }
+
+bool isGles3() { return gles3; }
 
 bool hasMipmaps() { return mipmaps; }
 
@@ -66,6 +72,10 @@ bool hasSwizzle() { return swizzle; }
 bool bindsOneTextureAtATime() { return oneTextureAtATime; }
 
 void setBindsOneTextureAtATime(bool oneAtATime) { oneTextureAtATime = oneAtATime; }
+
+bool keepsSentTriangles() { return keepsTriangles; }
+
+void setKeepsSentTriangles(bool keeps) { keepsTriangles = keeps; }
 
 void addUnusedProgramDeleter(void (*deleteUnused)()) {
   if (std::find(deleters().begin(), deleters().end(), deleteUnused) == deleters().end()) {

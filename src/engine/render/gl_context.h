@@ -15,6 +15,8 @@ int context();
 void contextOpened();
 void contextClosed();
 
+/// Whether the context is GL ES 3, which has fences and copies between frame buffers.
+bool isGles3();
 /// Whether textures of any size can have mipmaps, and only as many as asked for.
 bool hasMipmaps();
 /// Whether a texture can show one of its channels in all four, so that a single byte of each
@@ -25,6 +27,12 @@ bool hasSwizzle();
 /// call, so it is given a batch one texture at a time. Set from the renderer's name on opening.
 bool bindsOneTextureAtATime();
 void setBindsOneTextureAtATime(bool oneAtATime);
+
+/// A software renderer keeps a record of every triangle that it is sent, some 400 bytes, until it
+/// has rasterised the frame, so that who sends many in a frame should wait for it now and then
+/// (`glFinish`). Set from the renderer's name on opening.
+bool keepsSentTriangles();
+void setKeepsSentTriangles(bool keeps);
 
 /// The depth buffer of a frame that draws models, in the window and off the screen alike. Fins
 /// close to a fish's body need 24 bits to be drawn as they are modelled.

@@ -1,6 +1,6 @@
 #include "engine/render/kept_frame.h"
 
-#include <GLES2/gl2.h>
+#include <GLES3/gl3.h>
 
 #include <string>
 
@@ -73,6 +73,9 @@ bool KeptFrame::bind(Size pixels, bool withDepth, bool& holdsFrame) {
   if (size_ != pixels) releasePicture();
   if (context_ == 0) {
     context_ = gl::context();
+    blits_ = gl::isGles3();
+  }
+  if (!blits_ && program_ == 0) {
     program_ = gl::buildProgram(kVertexShader,
                                 std::string(gl::kFragmentPrecision) + kFragmentShader, kAttributes);
     constexpr float kCorners[] = {0, 0, 1, 0, 0, 1, 1, 1};
@@ -108,6 +111,17 @@ void KeptFrame::show(const Rect& viewport) {
   glDisable(GL_SCISSOR_TEST);
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT);
+  if (blits_) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+    const auto width = static_cast<GLint>(size_.width);
+    const auto height = static_cast<GLint>(size_.height);
+    const auto left = static_cast<GLint>(viewport.left());
+    const auto bottom = static_cast<GLint>(viewport.bottom());
+    glBlitFramebuffer(0, 0, width, height, left, bottom, left + width, bottom + height,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    return;
+  }
   glViewport(viewport.left(), viewport.bottom(), viewport.size.width, viewport.size.height);
   glDisable(GL_BLEND);
   glUseProgram(program_);

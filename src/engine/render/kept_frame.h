@@ -39,6 +39,8 @@ class KeptFrame {
   unsigned program_ = 0;
   unsigned corners_ = 0;
   int context_ = 0;
+  /// Whether GL copies the picture itself (GL ES 3), so that no shader of its own is needed.
+  bool blits_ = false;
   Size size_;
   bool holdsFrame_ = false;
 };

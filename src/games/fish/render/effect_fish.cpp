@@ -1,9 +1,10 @@
 #include "games/fish/render/effect_fish.h"
 
-#include <GLES2/gl2.h>
+#include <GLES3/gl3.h>
 
 #include <unordered_map>
 
+#include "engine/render/gl_context.h"
 #include "engine/render/pictures.h"
 #include "engine/render/texture.h"
 #include "engine/three_d/program.h"
@@ -18,6 +19,43 @@ constexpr char kCausticsFile[] = "model/caustics.png";
 /// How many fish of this batch have been drawn. Each gets a slice of the depth range over the last
 /// one's, so that fish which cross pass over each other instead of through.
 int drawnInBatch = 0;
+
+/// A software GL keeps the fish's triangles, some 15 000 in a busy sea, until it has rasterised
+/// them all, which held 5 to 6 MB at once. It is given them in parts of a few thousand, each
+/// rasterised while the next is sent and waited for before the one after, which keeps about a
+/// megabyte of them.
+constexpr int kMostTrianglesAPart = 3000;
+
+struct SentParts {
+  int triangles = 0;
+  /// Passed when the part before the one being sent is rasterised.
+  GLsync before = nullptr;
+  int context = 0;
+};
+SentParts sent;
+
+void forgetPartBefore() {
+  if (sent.before && sent.context == engine::gl::context()) glDeleteSync(sent.before);
+  sent.before = nullptr;
+}
+
+/// Has the part sent so far rasterised, and waits for the one before it.
+void endPart() {
+  sent.triangles = 0;
+  if (sent.context != engine::gl::context()) {
+    sent.before = nullptr;
+    sent.context = engine::gl::context();
+  }
+  if (!engine::gl::isGles3()) {
+    glFinish();
+    return;
+  }
+  const GLsync thisPart = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+  glFlush();
+  if (sent.before) glClientWaitSync(sent.before, 0, GL_TIMEOUT_IGNORED);
+  forgetPartBefore();
+  sent.before = thisPart;
+}
 
 engine::ProgramState& StateOfModel(const std::string& path) {
   static auto* states = new std::unordered_map<std::string, engine::RefPtr<engine::ProgramState>>;
@@ -35,6 +73,8 @@ engine::ProgramState& StateOfModel(const std::string& path) {
 void EffectFish::beginBatch() {
   g_cache3D.clear();
   drawnInBatch = 0;
+  sent.triangles = 0;
+  forgetPartBefore();
 }
 
 void EffectFish::setTarget(EffectSprite3D* sprite) {
@@ -68,4 +108,6 @@ void EffectFish::draw(const engine::Mat4& transform) {
   }
   program.setUniform("u_depthSlice", drawnInBatch++);
   glDrawElements(GL_TRIANGLES, mesh.indexCount(), GL_UNSIGNED_SHORT, nullptr);
+  sent.triangles += mesh.indexCount() / 3;
+  if (engine::gl::keepsSentTriangles() && sent.triangles >= kMostTrianglesAPart) endPart();
 }

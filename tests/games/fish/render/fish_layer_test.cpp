@@ -250,6 +250,23 @@ TEST_F(FishLayerTest, TheWindowHasNoDepthAndItsFramesDrawFishWithDepthOnlyWhileT
   director.setWindowKeepsFrame(false);
 }
 
+TEST_F(FishLayerTest, ASeaSentToTheGlInPartsThatItIsWaitedForDrawsAsOneSentWhole) {
+  // Every kind, twice, overlapping: far more triangles than a software GL is left to keep.
+  int triangles = 0;
+  for (const _PREY& prey : fish::FourSeatRules().preys) {
+    for (const float x : {300.0f, 340.0f}) {
+      triangles += AddFish(prey.name, {x + triangles % 500, 320}).model().mesh().indexCount() / 3;
+    }
+  }
+  ASSERT_GT(triangles, 10000);
+  const bool software = engine::gl::keepsSentTriangles();
+  engine::gl::setKeepsSentTriangles(false);
+  const engine::Image whole = screen_.Capture();
+  engine::gl::setKeepsSentTriangles(true);
+  EXPECT_EQ(Differing(screen_.Capture(), whole), 0);
+  engine::gl::setKeepsSentTriangles(software);
+}
+
 TEST_F(FishLayerTest, EffectsDrawTheSameAfterTheRendererIsRecreated) {
   AddFish(kClownfish, {300, 300});
   AddPreview({700, 300});
