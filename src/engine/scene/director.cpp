@@ -118,7 +118,7 @@ bool Director::runFrame(float seconds, Raster raster) {
   changeScene();
   const bool rasterised = drawFrame(raster);
   GlyphAtlas::instance().endFrame(seconds);
-  Font::closeRasterisingFaces();
+  Font::closeFaces();
   drainReleasePool();
   letGoOfUnused();
   freePages_.pass(seconds);
