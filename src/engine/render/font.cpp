@@ -73,14 +73,16 @@ Font& Font::named(std::string_view file) {
   return file == kDefaultFile ? *blank : named(kDefaultFile);
 }
 
-void Font::closeRasterisingFaces() {
+void Font::closeFaces() {
   for (const auto& [file, font] : loaded()) {
-    std::erase_if(font->faces_, [](const auto& entry) {
-      if (entry.first == kMeasuringSize) return false;
-      TTF_CloseFont(entry.second);
-      return true;
-    });
+    for (const auto& [size, face] : std::exchange(font->faces_, {})) TTF_CloseFont(face);
   }
+}
+
+size_t Font::openFaces() {
+  size_t open = 0;
+  for (const auto& [file, font] : loaded()) open += font->faces_.size();
+  return open;
 }
 
 std::optional<Font::Bytes> Font::bytesOf(std::string_view file) {

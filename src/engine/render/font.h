@@ -37,10 +37,12 @@ class Font {
   /// At `size` pixels to the em; no pixels for a blank.
   GlyphImage rasterise(char32_t character, int size);
 
-  /// Closes the faces that glyphs were rasterised with, and the glyphs that they cache: the atlas
-  /// holds what they drew, and a face opens again for a glyph that it has not. The faces that
-  /// measure stay.
-  static void closeRasterisingFaces();
+  /// Closes every open face, and the glyphs that they cache: the atlas holds what they drew and
+  /// each font the advances that it measured, and a face opens again for a glyph or a character
+  /// that they have not.
+  static void closeFaces();
+  /// The faces open in every font.
+  static size_t openFaces();
 
   /// What the fonts read so far hold of their files in memory, in bytes; a mapped file is the
   /// system's to page in and out, and counts for nothing.

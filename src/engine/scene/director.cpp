@@ -71,7 +71,13 @@ void Director::changeScene() {
   awaitsFirstFrame_ = true;
 }
 
-void Director::letGoOfUnused() {
+void Director::letGoOfUnused(float seconds) {
+  // A table's voices and effects stay decoded while they are heard, not for the whole table.
+  sinceEffectsSwept_ += seconds;
+  if (sinceEffectsSwept_ >= kSecondsEffectsKept) {
+    audio().releaseEffects(std::exchange(effectsSweptInFrame_, frames_));
+    sinceEffectsSwept_ = 0;
+  }
   if (firstFrameOfScene_ == 0 || Texture::framesCounted() < firstFrameOfScene_) return;
   pictures().letGoOfUnused(handedInFrame_, std::exchange(firstFrameOfScene_, 0));
   // After the pictures let go of, which need no copy of their first level.
@@ -125,9 +131,9 @@ bool Director::runFrame(float seconds, Raster raster) {
   changeScene();
   const bool rasterised = drawFrame(raster);
   GlyphAtlas::instance().endFrame(seconds);
-  Font::closeRasterisingFaces();
+  Font::closeFaces();
   drainReleasePool();
-  letGoOfUnused();
+  letGoOfUnused(seconds);
   freePages_.pass(seconds);
   ++frames_;
   return rasterised;

@@ -21,6 +21,9 @@ enum class Raster { Skip, Draw };
 /// Runs the frames and the stack of scenes. One per process; UI thread only.
 class Director {
  public:
+  /// A sound that has not been played for this long, and more by up to as long again, is let go.
+  static constexpr float kSecondsEffectsKept = 10;
+
   static Director& instance();
 
   // Scenes. A change takes effect in the next frame, between its updates and its drawing. The old
@@ -119,8 +122,10 @@ class Director {
   bool rasterise();
   /// What is kept: once a new scene has drawn its first frame, the pictures that it did not draw,
   /// the sounds that are not playing and what else nothing holds are let go, unless they were asked
-  /// for since the scene was handed over: what it loaded for later.
-  void letGoOfUnused();
+  /// for since the scene was handed over: what it loaded for later. Within a scene, every
+  /// `kSecondsEffectsKept` of frames, the sounds that are not playing go unless they were asked for
+  /// since the time before.
+  void letGoOfUnused(float seconds);
 
   Camera camera_;
   Size frameSize_;
@@ -141,6 +146,9 @@ class Director {
   bool windowKeepsFrame_ = false;
   bool windowHoldsFrame_ = false;
   unsigned long frames_ = 0;
+  /// The seconds of frames since the sounds were last looked at, and that frame.
+  float sinceEffectsSwept_ = 0;
+  unsigned long effectsSweptInFrame_ = 0;
   /// The frame in which the scene that runs, or is about to, was handed over.
   unsigned long handedInFrame_ = 0;
   /// The first frame drawn of the scene that came last, once it is due (see

@@ -161,5 +161,30 @@ TEST_F(AudioTest, AnEffectAskedForSinceAFrameIsKeptByARuleForThatFrame) {
   EXPECT_EQ(audio().decodedBytes(), 0u);
 }
 
+TEST_F(AudioTest, AnEffectUnheardForTheSecondsKeptGoesWithinTheSceneAndOneThatPlaysStays) {
+  ASSERT_TRUE(open("dummy"));
+  const auto playOnce = [] { audio().stopEffect(audio().playEffect(kChips)); };
+  const auto frames = [](float seconds) {
+    for (int frame = 0; frame < 4; ++frame) director().runFrame(seconds / 4);
+  };
+  playOnce();
+  audio().playEffect(kClick, true);
+  const size_t both = audio().decodedBytes();
+  frames(Director::kSecondsEffectsKept);
+  EXPECT_EQ(audio().decodedBytes(), both) << "played since the sweep before";
+  frames(Director::kSecondsEffectsKept / 2);
+  playOnce();
+  frames(Director::kSecondsEffectsKept);
+  EXPECT_EQ(audio().decodedBytes(), both) << "played again since the sweep before";
+  frames(2 * Director::kSecondsEffectsKept);
+  EXPECT_GT(audio().decodedBytes(), 0u) << "the loop plays on";
+  EXPECT_LT(audio().decodedBytes(), both);
+  audio().stopAllEffects();
+  frames(2 * Director::kSecondsEffectsKept);
+  EXPECT_EQ(audio().decodedBytes(), 0u);
+  playOnce();
+  EXPECT_GT(audio().decodedBytes(), 0u) << "decoded again";
+}
+
 }  // namespace
 }  // namespace engine

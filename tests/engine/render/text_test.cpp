@@ -127,6 +127,23 @@ TEST_F(TextTest, SurvivesAFullAtlasBadBytesAndAMissingFont) {
   EXPECT_THAT(misses_, testing::ElementsAre("font/absent.ttf"));
 }
 
+TEST_F(TextTest, AFrameLeavesNoFaceOpenAndAFaceOpenedAgainMeasuresAsBefore) {
+  label("牌i", 30);
+  Font& font = Font::named("");
+  const float wide = font.advance(U'牌');
+  frame();
+  EXPECT_EQ(Font::openFaces(), 0u) << "the measuring face goes too";
+  EXPECT_EQ(font.advance(U'牌'), wide);
+  EXPECT_EQ(Font::openFaces(), 0u) << "a character measured before needs no face";
+  // A character new to the font opens its face again, at the size that measured the others.
+  const float narrow = font.advance(U'l');
+  EXPECT_EQ(Font::openFaces(), 1u);
+  EXPECT_GT(narrow, 0.1f);
+  EXPECT_LT(narrow, wide / 2);
+  frame();
+  EXPECT_EQ(Font::openFaces(), 0u);
+}
+
 TEST_F(TextTest, AGlyphPageGrowsAsItsRowsFillItAndWhatItHoldsIsDrawnAsBefore) {
   label("牌", 30);
   const Ink before = ink(kWhite);
