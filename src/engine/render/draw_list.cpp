@@ -152,21 +152,28 @@ bool DrawList::addDifference(const DrawList& before, const Mat4& toScreen, Size 
                              std::vector<Change>& changes) const {
   if (quadCount_ != before.quadCount_ || batches_.size() != before.batches_.size() ||
       clips_.size() != before.clips_.size() ||
-      !std::equal(batches_.begin(), batches_.end(), before.batches_.begin(), sameBatch) ||
-      !std::equal(clips_.begin(), clips_.end(), before.clips_.begin(), sameClip)) {
+      !std::equal(batches_.begin(), batches_.end(), before.batches_.begin(), sameBatch)) {
     return false;
   }
+  // A clipping that moved, grew or took another mask changes what its quads show, each within its
+  // old and its new place, as a quad that moved does.
   const std::span<const BatchVertex> now = vertices();
   const std::span<const BatchVertex> then = before.vertices();
   for (const Batch& batch : batches_) {
-    const Rect& clip = clips_[batch.clip].bounds;
+    const Clip& clip = clips_[batch.clip];
+    const Clip& clipBefore = before.clips_[batch.clip];
+    const bool clipChanged = !sameClip(clip, clipBefore);
     for (int quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad) {
       const size_t first = quad * kCorners;
-      if (std::equal(&now[first], &now[first] + kCorners, &then[first], sameVertex)) continue;
-      for (const BatchVertex* corners : {&now[first], &then[first]}) {
+      if (!clipChanged &&
+          std::equal(&now[first], &now[first] + kCorners, &then[first], sameVertex)) {
+        continue;
+      }
+      for (const auto& [corners, within] :
+           {std::pair(&now[first], &clip.bounds), std::pair(&then[first], &clipBefore.bounds)}) {
         const std::optional<Rect> bounds = screenBounds(corners, toScreen, design);
         if (!bounds) return false;
-        const Rect shown = bounds->intersection(clip);
+        const Rect shown = bounds->intersection(*within);
         if (shown.size.width <= 0 || shown.size.height <= 0) continue;
         changes.push_back({quad, shown});
       }

@@ -69,9 +69,10 @@ class DrawList {
     Rect area;
   };
   /// Adds to `changes` where on the screen it draws otherwise than `before`: the old and the new
-  /// places of each quad that changed, within its clipping. False when that cannot be told: a
-  /// change of batches, of clipping or of the number of quads, or a command, whose look is not
-  /// known. Textures count by identity; their pixels are for the caller to compare.
+  /// places of each quad that changed, or whose clipping did, within its old and its new clipping.
+  /// False when that cannot be told: a change of batches or of the number of quads, or a command,
+  /// whose look is not known. Textures count by identity; their pixels are for the caller to
+  /// compare.
   bool addDifference(const DrawList& before, const Mat4& toScreen, Size design,
                      std::vector<Change>& changes) const;
   /// For each of its quads from `firstQuad` on that hides whatever is drawn under it in a part of

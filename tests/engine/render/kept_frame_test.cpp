@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include "engine/actions/actions.h"
+#include "engine/render/clipping_node.h"
 #include "engine/render/gl_context.h"
 #include "engine/render/radial_progress.h"
 #include "engine/render/rasteriser.h"
@@ -75,6 +76,15 @@ TEST_F(KeptFrameTest, ChangesDrawnInTheirPlaceAloneLeaveTheFrameAsIfDrawnWhole) 
     ColorRect* over = patch(scene(), {250, 250, 0, 160}, {100, 100, 30, 30});
     auto* ring = add<RadialProgress>(scene(), picture({"WWWW", "WWWW", "WWWW", "WWWW"}));
     ring->setPosition(700, 400);
+    // A panel that clips what is in it, and a badge cut by a stencil.
+    ColorRect* panel = patch(scene(), {40, 40, 40, 255}, {800, 100, 60, 40});
+    panel->setClipsToBounds(true);
+    patch(*panel, {90, 200, 220, 255}, {10, 10, 200, 200});
+    auto* badge = add<ClippingNode>(scene());
+    badge->setPosition(900, 300);
+    Sprite* stencil = create<Sprite>(picture({"W.", "WW"}));
+    badge->setStencil(stencil);
+    patch(*badge, {220, 120, 30, 255}, {-20, -20, 40, 40});
     ASSERT_TRUE(drawn());
     const Rect whole({}, director().frameSize());
     if (inWindow) {
@@ -97,6 +107,17 @@ TEST_F(KeptFrameTest, ChangesDrawnInTheirPlaceAloneLeaveTheFrameAsIfDrawnWhole) 
         {[&] { ring->setPercent(37.5f); }, true},
         {[&] { over->setVisible(false); }, false},
         {[&] { sprite->setPosition(600, 100); }, true},
+        {[&] {
+           panel->setContentSize({60, 70});
+         },
+         true},
+        {[&] {
+           panel->setContentSize({45, 20});
+         },
+         true},
+        {[&] { stencil->setPosition(6, -4); }, true},
+        {[&] { badge->setAlphaThreshold(1); }, true},
+        {[&] { panel->setPosition(820, 130); }, true},
         {[&] {
            sprite->setPosition(1000, 550);
            under->setPosition(20, 20);
